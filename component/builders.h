@@ -1,0 +1,86 @@
+// The builder objects handed to item builders: the request's kernel, component model and item
+// object, with the frame-call patterns that builders share.
+#pragma once
+#include "frame/constants.h"
+#include "frame/model.h"
+#include "platform/com_ptr.h"
+
+namespace qz::component {
+
+using namespace qz::frame;
+
+// What every builder of one item kind works with during one request.
+template <class I>
+class ItemBuilder {
+public:
+    ItemBuilder(IDDKernel* kernel, IDDComponentModel* componentModel, I* obj)
+        : kernel_(kernel), componentModel_(componentModel), obj_(obj) {}
+    IDDKernel* Kernel() const { return kernel_.get(); }
+    IDDComponentModel* ComponentModel() const { return componentModel_.get(); }
+    I* Obj() const { return obj_.get(); }
+
+private:
+    ComPtr<IDDKernel> kernel_;
+    ComPtr<IDDComponentModel> componentModel_;
+    ComPtr<I> obj_;
+};
+
+class VarBuilder : public ItemBuilder<IDDVariable> {
+    using ItemBuilder::ItemBuilder;
+};
+class CmdBuilder : public ItemBuilder<IDDCommand> {
+    using ItemBuilder::ItemBuilder;
+};
+class MenuBuilder : public ItemBuilder<IDDMenu> {
+    using ItemBuilder::ItemBuilder;
+};
+class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {
+    using ItemBuilder::ItemBuilder;
+};
+class MethodBuilder : public ItemBuilder<IDDMethod> {
+    using ItemBuilder::ItemBuilder;
+};
+class ArrayBuilder : public ItemBuilder<IDDArray> {
+    using ItemBuilder::ItemBuilder;
+};
+class CollectionBuilder : public ItemBuilder<IDDCollection> {
+    using ItemBuilder::ItemBuilder;
+};
+
+template <int32_t Kind>
+struct RelationInterface;
+template <>
+struct RelationInterface<ITEM_REFRESH_RELATION> { using type = IDDRefreshRelation; };
+template <>
+struct RelationInterface<ITEM_UNIT_RELATION> { using type = IDDUnitRelation; };
+template <>
+struct RelationInterface<ITEM_WRITE_AS_ONE_RELATION> { using type = IDDWriteAsOneRelation; };
+
+template <int32_t Kind>
+class RelationBuilder : public ItemBuilder<typename RelationInterface<Kind>::type> {
+    using ItemBuilder<typename RelationInterface<Kind>::type>::ItemBuilder;
+};
+using RefreshBuilder = RelationBuilder<ITEM_REFRESH_RELATION>;
+using UnitBuilder = RelationBuilder<ITEM_UNIT_RELATION>;
+using WriteAsOneBuilder = RelationBuilder<ITEM_WRITE_AS_ONE_RELATION>;
+
+// One run of a method body: the run's arguments as the body receives them.
+class MethodRun {
+public:
+    MethodRun(IDDKernel* kernel, IDDComponentModel* componentModel, BStr& name, IDDItem** obj, VARIANT_BOOL* inAbort)
+        : kernel_(kernel), componentModel_(componentModel), name_(name), obj_(obj), inAbort_(inAbort) {}
+    IDDKernel* Kernel() const { return kernel_.get(); }
+    IDDComponentModel* ComponentModel() const { return componentModel_.get(); }
+    BStr& Name() const { return name_; }
+    IDDItem** Obj() const { return obj_; }
+    bool InAbort() const { return inAbort_ && *inAbort_ != VARIANT_FALSE; }
+
+private:
+    ComPtr<IDDKernel> kernel_;
+    ComPtr<IDDComponentModel> componentModel_;
+    BStr& name_;
+    IDDItem** obj_;
+    VARIANT_BOOL* inAbort_;
+};
+
+}  // namespace qz::component

@@ -1,0 +1,44 @@
+// The data-model class: a thin shell that hands each operation to registration or dispatch.
+#pragma once
+#include "component/module.h"
+#include "frame/model.h"
+#include "platform/object.h"
+
+namespace qz::component {
+
+using namespace qz::frame;
+
+class DDDataModel final : public Implements<DDDataModel, IDDDataModel, _DDDataModel> {
+public:
+    static constexpr const char* kClassName = "DDDataModel";
+
+    HRESULT GetTypeInfoCount(uint32_t* count) override { if (count) *count = 0; return S_OK; }
+    HRESULT GetCompilerAttrs(ICollection** result) override;
+    HRESULT InitVariables(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitCommands(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitCollections(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitMenus(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitEditDisplays(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitMethods(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitRelations(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT InitArrays(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
+    HRESULT ComputeArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDArray** Obj, IDDArray** result) override;
+    HRESULT ComputeCmdAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDCommand** Obj, IDDCommand** result) override;
+    HRESULT ComputeCollectionAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDCollection** Obj, IDDCollection** result) override;
+    HRESULT ComputeEditDisplayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDEditDisplay** Obj, IDDEditDisplay** result) override;
+    HRESULT ComputeMenuAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMenu** Obj, IDDMenu** result) override;
+    HRESULT ComputeMethodAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMethod** Obj, IDDMethod** result) override;
+    HRESULT ComputeRefreshSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDRefreshRelation** Obj, IDDRefreshRelation** result) override;
+    HRESULT ComputeUnitSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDUnitRelation** Obj, IDDUnitRelation** result) override;
+    HRESULT ComputeVarAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDVariable** Obj, IDDVariable** result) override;
+    HRESULT ComputeWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDWriteAsOneRelation** Obj, IDDWriteAsOneRelation** result) override;
+    HRESULT ExecuteMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDItem** Obj, VARIANT_BOOL* InAbort) override;
+    HRESULT ComputeMethodValidity(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMethod** Obj, VARIANT_BOOL* result) override;
+    HRESULT ComputeVarType(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDVariable** Obj, IDDVariable** result) override;
+    HRESULT ComputeVarValidity(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDVariable** Obj, VARIANT_BOOL* result) override;
+
+private:
+    ModuleReference module_;
+};
+
+}  // namespace qz::component

@@ -1,0 +1,75 @@
+// The library's entry points: class factories, unloading and self-registration.
+#include "component/data_model.h"
+#include "component/kernel_information.h"
+#include "platform/registry_store.h"
+#include "platform/server_registration.h"
+
+namespace qz::component {
+
+namespace {
+
+template <class Cls>
+class ClassFactory final : public Implements<ClassFactory<Cls>, IClassFactory> {
+public:
+    static constexpr const char* kClassName = "ClassFactory";
+    HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        return Guard([&] {
+            ComPtr<Cls> object = Cls::Make();
+            Check(object->QueryInterface(iid, out));
+        });
+    }
+    HRESULT LockServer(int32_t lock) override {
+        if (lock) ModuleCount::Lock(); else ModuleCount::Unlock();
+        return S_OK;
+    }
+
+private:
+    ModuleReference module_;
+};
+
+std::vector<ClassRegistration> Classes() {
+    std::string project = ToUtf8(kProjectName);
+    return {
+        {clsid::KernelInformation, "KernelInformation", project + ".KernelInformation", _KernelInformation::kIid},
+        {clsid::DDDataModel, "DDDataModel", project + ".DDDataModel", _DDDataModel::kIid},
+    };
+}
+
+}  // namespace
+
+}  // namespace qz::component
+
+using namespace qz;
+using namespace qz::component;
+
+#define QZ_EXPORT extern "C" __attribute__((visibility("default")))
+
+QZ_EXPORT HRESULT DllCanUnloadNow() { return ModuleCount::Idle() ? S_OK : S_FALSE; }
+
+QZ_EXPORT HRESULT DllGetClassObject(const GUID& clsid, const GUID& iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (clsid == frame::clsid::KernelInformation) return ClassFactory<KernelInformation>::Make()->QueryInterface(iid, out);
+    if (clsid == frame::clsid::DDDataModel) return ClassFactory<DDDataModel>::Make()->QueryInterface(iid, out);
+    return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+QZ_EXPORT HRESULT DllRegisterServer() {
+    return Guard([] {
+        std::string path = LibraryPath();
+        RegistryStore::Update(RegistryStore::DefaultPath(), [&](RegistryStore& store) {
+            RegisterServer(store, path, frame::kTypeLibrary, "1.0", Classes());
+        });
+    });
+}
+
+QZ_EXPORT HRESULT DllUnregisterServer() {
+    return Guard([] {
+        RegistryStore::Update(RegistryStore::DefaultPath(), [&](RegistryStore& store) {
+            UnregisterServer(store, frame::kTypeLibrary, Classes());
+        });
+    });
+}

@@ -1,0 +1,73 @@
+// The frame's constants: item kinds, classes, handlings, types, data kinds, operations, response types.
+#pragma once
+#include <cstdint>
+
+namespace qz::frame {
+
+enum ItemKind : int32_t {
+    ITEM_VARIABLE = 0,
+    ITEM_COMMAND = 1,
+    ITEM_MENU = 2,
+    ITEM_EDIT_DISPLAY = 3,
+    ITEM_METHOD = 4,
+    ITEM_REFRESH_RELATION = 5,
+    ITEM_UNIT_RELATION = 6,
+    ITEM_WRITE_AS_ONE_RELATION = 7,
+    ITEM_ARRAY = 8,
+    ITEM_COLLECTION = 9,
+};
+constexpr int32_t kItemKindCount = 10;
+
+enum VarClass : int32_t {
+    CLASS_INPUT = 0,
+    CLASS_COMPUTATION = 1,
+    CLASS_CORRECTION = 2,
+    CLASS_LOCAL_DISPLAY = 3,
+    CLASS_ANALOG_OUTPUT = 4,
+    CLASS_FREQUENCY = 5,
+    CLASS_DISCRETE = 6,
+    CLASS_HART = 7,
+    CLASS_DEVICE = 8,
+    CLASS_DYNAMIC = 9,
+    CLASS_DIAGNOSTIC = 10,
+    CLASS_SERVICE = 11,
+    CLASS_LOCAL = 12,
+};
+constexpr int32_t kClassCount = 13;
+
+enum Handling : int32_t { HANDLING_WRITE = 0, HANDLING_READ = 1 };
+
+enum TypeCode : int32_t {
+    TYPE_FLOAT = 0,
+    TYPE_UNSIGNED_INTEGER = 3,
+    TYPE_ENUMERATED = 4,
+    TYPE_BIT_ENUMERATED = 5,
+    TYPE_INDEX = 6,
+    TYPE_ASCII = 7,
+    TYPE_PACKED_ASCII = 8,
+    TYPE_DATE = 11,
+};
+
+enum DataKind : int32_t { DATA_CONSTANT = 0, DATA_REFERENCE = 1 };
+
+enum Operation : int32_t { OPERATION_READ = 0, OPERATION_WRITE = 1, OPERATION_COMMAND = 2 };
+
+enum ResponseType : int32_t {
+    SUCCESS = 0,
+    DATA_ENTRY_WARNING = 1,
+    MISC_WARNING = 2,
+    DATA_ENTRY_ERROR = 3,
+    MODE_ERROR = 4,
+    PROCESS_ERROR = 5,
+    MISC_ERROR = 6,
+};
+
+enum MenuQualifier : int32_t { DISPLAY_VALUE = 0, READ_ONLY = 1 };
+
+// Status buffers of method runs: response code at index 0.
+constexpr int32_t STATUS_SIZE = 3;
+constexpr int32_t XMTR_STATUS_SIZE = 25;
+
+const char* ItemKindName(int32_t kind);  // "variable", "command", ...; "unknown" otherwise
+
+}  // namespace qz::frame

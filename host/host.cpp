@@ -1,0 +1,180 @@
+// The reference frame's session: component loading, registration, computing and dumping items.
+#include "host/host.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+namespace qz::host {
+
+Host::Host(const std::string& libraryPath) {
+    RegisterHostClasses();
+    library_ = ComponentLibrary::Load(libraryPath);
+    Check(library_->CreateInstance(clsid::DDDataModel, IDDDataModel::kIid, model_.put_void()));
+    if (!model_) Throw(E_POINTER, u"Host", u"the component answered no data model");
+    kernel_ = DDKernel::Make(this);
+    componentModel_ = DDComponentModel::Make();
+    commandList_ = DDItemRefList::Make();
+    relationList_ = DDItemRefList::Make();
+}
+
+Host::~Host() {
+    kernel_->Detach();
+    entries_.clear();
+    index_.clear();
+}
+
+std::string Host::DefaultLibraryPath() {
+    if (const char* env = std::getenv("QZ_COMPONENT_LIBRARY"); env && *env) return env;
+    // Beside the running program, then in the component folder of a build tree.
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path dir = ec ? std::filesystem::current_path() : self.parent_path();
+    for (const auto& candidate : {dir / "QZRWLNA6K815309.so", dir.parent_path() / "component" / "QZRWLNA6K815309.so"})
+        if (std::filesystem::exists(candidate, ec)) return candidate.string();
+    return (dir / "QZRWLNA6K815309.so").string();
+}
+
+ComPtr<IKernelInformation> Host::KernelInformation() const {
+    ComPtr<IKernelInformation> info;
+    Check(library_->CreateInstance(clsid::KernelInformation, IKernelInformation::kIid, info.put_void()));
+    if (!info) Throw(E_POINTER, u"Host", u"the component answered no kernel information");
+    return info;
+}
+
+void Host::RegisterAll() {
+    IDDComponentModel* cm = componentModel_.get();
+    IDDItemRefList* commands = commandList_.get();
+    IDDItemRefList* relations = relationList_.get();
+    Check(model_->InitVariables(cm, commands, relations));
+    Check(model_->InitCommands(cm, commands, relations));
+    Check(model_->InitCollections(cm, commands, relations));
+    Check(model_->InitMenus(cm, commands, relations));
+    Check(model_->InitEditDisplays(cm, commands, relations));
+    Check(model_->InitMethods(cm, commands, relations));
+    Check(model_->InitRelations(cm, commands, relations));
+    Check(model_->InitArrays(cm, commands, relations));
+}
+
+void Host::Reindex() {
+    const auto& views = componentModel_->ItemCollection()->Elements();
+    for (; indexedViews_ < views.size(); ++indexedViews_) {
+        HostObjectBase* view = HostOf(views[indexedViews_].get());
+        auto* item = dynamic_cast<DDItem*>(view);
+        if (!item) continue;
+        HostObjectBase* owner = HostOf(item->Owner().get());
+        BStr name;
+        int32_t kind = -1;
+        if (!owner || !ReadItemRef(owner->Object<IUnknown>("ItemRef").get(), name, kind)) continue;
+        // A second registration under the same name and kind replaces the first.
+        if (Entry* existing = Lookup(name.View(), kind)) {
+            existing->object = item->Owner();
+            existing->computed = false;
+            continue;
+        }
+        index_[std::u16string(name.View())].push_back(entries_.size());
+        entries_.push_back({std::u16string(name.View()), kind, item->Owner()});
+    }
+}
+
+const std::vector<Entry>& Host::Entries() {
+    Reindex();
+    return entries_;
+}
+
+Entry* Host::FindEntry(std::u16string_view name, int32_t kind) {
+    if (indexedViews_ != componentModel_->ItemCollection()->Elements().size()) Reindex();
+    return Lookup(name, kind);
+}
+
+Entry* Host::Lookup(std::u16string_view name, int32_t kind) {
+    auto it = index_.find(std::u16string(name));
+    if (it == index_.end()) return nullptr;
+    for (size_t i : it->second)
+        if (kind < 0 || entries_[i].kind == kind) return &entries_[i];
+    return nullptr;
+}
+
+namespace {
+template <class I, class Fn>
+void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, Fn fn) {
+    ComPtr<I> obj = ComPtr<IUnknown>(entry.object).as<I>();
+    BStr name(entry.name);
+    I* raw = obj.get();
+    raw->AddRef();  // Obj is the caller's own variable; the operation may store into it
+    I* result = nullptr;
+    HRESULT hr = fn(kernel, cm, &name, &raw, &result);
+    raw->Release();
+    if (result) result->Release();
+    Check(hr);
+}
+}  // namespace
+
+void Host::Compute(Entry& entry) {
+    if (HostObjectBase* h = HostOf(entry.object.get())) h->ResetForCompute();
+    IDDKernel* k = kernel_.get();
+    IDDComponentModel* cm = componentModel_.get();
+    IDDDataModel* m = model_.get();
+    entry.computing = true;
+    struct Done {
+        Entry& e;
+        ~Done() { e.computing = false; }
+    } done{entry};
+    switch (entry.kind) {
+        case ITEM_VARIABLE:
+            ComputeAs<IDDVariable>(entry, k, cm, [m](auto... a) { return m->ComputeVarAttrs(a...); });
+            break;
+        case ITEM_COMMAND:
+            ComputeAs<IDDCommand>(entry, k, cm, [m](auto... a) { return m->ComputeCmdAttrs(a...); });
+            break;
+        case ITEM_MENU:
+            ComputeAs<IDDMenu>(entry, k, cm, [m](auto... a) { return m->ComputeMenuAttrs(a...); });
+            break;
+        case ITEM_EDIT_DISPLAY:
+            ComputeAs<IDDEditDisplay>(entry, k, cm, [m](auto... a) { return m->ComputeEditDisplayAttrs(a...); });
+            break;
+        case ITEM_METHOD:
+            ComputeAs<IDDMethod>(entry, k, cm, [m](auto... a) { return m->ComputeMethodAttrs(a...); });
+            break;
+        case ITEM_REFRESH_RELATION:
+            ComputeAs<IDDRefreshRelation>(entry, k, cm, [m](auto... a) { return m->ComputeRefreshSpecifier(a...); });
+            break;
+        case ITEM_UNIT_RELATION:
+            ComputeAs<IDDUnitRelation>(entry, k, cm, [m](auto... a) { return m->ComputeUnitSpecifier(a...); });
+            break;
+        case ITEM_WRITE_AS_ONE_RELATION:
+            ComputeAs<IDDWriteAsOneRelation>(entry, k, cm, [m](auto... a) { return m->ComputeWriteAsOneSpecifier(a...); });
+            break;
+        case ITEM_ARRAY:
+            ComputeAs<IDDArray>(entry, k, cm, [m](auto... a) { return m->ComputeArrayAttrs(a...); });
+            break;
+        case ITEM_COLLECTION:
+            ComputeAs<IDDCollection>(entry, k, cm, [m](auto... a) { return m->ComputeCollectionAttrs(a...); });
+            break;
+        default:
+            Throw(E_INVALIDARG, u"Host", u"unknown item kind");
+    }
+    entry.computed = true;
+}
+
+void Host::EnsureComputed(Entry& entry) {
+    if (entry.computed || entry.computing) return;
+    Compute(entry);
+}
+
+nlohmann::json Host::Dump(const Entry& entry) const {
+    nlohmann::json attributes = nlohmann::json::object();
+    if (HostObjectBase* h = HostOf(entry.object.get())) {
+        attributes = h->Dump();
+        attributes.erase("class");
+    }
+    return {{"name", ToUtf8(entry.name)}, {"kind", ItemKindName(entry.kind)}, {"attributes", attributes}};
+}
+
+void Host::SetValue(Entry& variable, const Variant& value) {
+    if (HostObjectBase* h = HostOf(variable.object.get())) h->Store("Value", value, true);
+}
+
+}  // namespace qz::host

@@ -1,0 +1,77 @@
+// The reference frame: loads a component library, registers its items and computes them on request.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/model.h"
+#include "host/objects.h"
+#include "platform/runtime.h"
+
+namespace qz::host {
+
+// One registered item, as the frame knows it.
+struct Entry {
+    std::u16string name;
+    int32_t kind = 0;
+    ComPtr<IUnknown> object;
+    bool computed = false;
+    bool computing = false;
+};
+
+class Host {
+public:
+    // Loads the library and creates its data model; raises ComError when it cannot.
+    explicit Host(const std::string& libraryPath);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // The default component library: QZ_COMPONENT_LIBRARY, else the one beside this program.
+    static std::string DefaultLibraryPath();
+
+    const std::shared_ptr<ComponentLibrary>& Library() const { return library_; }
+    const ComPtr<IDDDataModel>& Model() const { return model_; }
+    ComPtr<IKernelInformation> KernelInformation() const;
+    const ComPtr<DDKernel>& Kernel() const { return kernel_; }
+    const ComPtr<DDComponentModel>& ComponentModel() const { return componentModel_; }
+    const ComPtr<DDItemRefList>& CommandList() const { return commandList_; }
+    const ComPtr<DDItemRefList>& RelationList() const { return relationList_; }
+
+    // The eight registration operations, in the order of the data model's interface.
+    void RegisterAll();
+    // Registered items in the order the item collection received them.
+    const std::vector<Entry>& Entries();
+    // Exact, case-sensitive look-up; kind -1 matches any kind.
+    Entry* FindEntry(std::u16string_view name, int32_t kind = -1);
+
+    // Resets what the builder appends to and runs the item's compute operation.
+    void Compute(Entry& entry);
+    // Computes the item unless it is computed or being computed (a cycle).
+    void EnsureComputed(Entry& entry);
+    // The item's attributes as JSON.
+    nlohmann::json Dump(const Entry& entry) const;
+    const std::vector<std::string>& Messages() const { return componentModel_->Log()->Messages(); }
+
+    // Sets a variable's current value (as the device or the user would).
+    void SetValue(Entry& variable, const Variant& value);
+
+private:
+    void Reindex();
+    Entry* Lookup(std::u16string_view name, int32_t kind);
+
+    std::shared_ptr<ComponentLibrary> library_;
+    ComPtr<IDDDataModel> model_;
+    ComPtr<DDKernel> kernel_;
+    ComPtr<DDComponentModel> componentModel_;
+    ComPtr<DDItemRefList> commandList_;
+    ComPtr<DDItemRefList> relationList_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::u16string, std::vector<size_t>> index_;
+    size_t indexedViews_ = 0;
+};
+
+}  // namespace qz::host

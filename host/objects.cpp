@@ -1,0 +1,283 @@
+// Behaviour of the reference frame's objects beyond the generic property bag.
+#include "host/objects.h"
+
+#include <mutex>
+
+#include "host/host.h"
+#include "platform/runtime.h"
+
+namespace qz::host {
+
+namespace {
+template <class Cls>
+void Creatable(const GUID& clsid) {
+    RegisterClassCreator(clsid, Cls::kClassName, [](const GUID& iid, void** out) -> HRESULT {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        HRESULT hr = Recorder::Get().Enter([] { return std::string("new ") + Cls::kClassName; });
+        if (Failed(hr)) return hr;
+        ComPtr<Cls> object = Cls::Make();
+        return object->QueryInterface(iid, out);
+    });
+}
+}  // namespace
+
+void RegisterHostClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        namespace c = clsid;
+        Creatable<DDItemRef>(c::DDItemRef);
+        Creatable<DDVariable>(c::DDVariable);
+        Creatable<DDCommand>(c::DDCommand);
+        Creatable<DDMenu>(c::DDMenu);
+        Creatable<DDEditDisplay>(c::DDEditDisplay);
+        Creatable<DDMethod>(c::DDMethod);
+        Creatable<DDRefreshRelation>(c::DDRefreshRelation);
+        Creatable<DDUnitRelation>(c::DDUnitRelation);
+        Creatable<DDWriteAsOneRelation>(c::DDWriteAsOneRelation);
+        Creatable<DDArray>(c::DDArray);
+        Creatable<DDCollection>(c::DDCollection);
+        Creatable<DDItemRefList>(c::DDItemRefList);
+        Creatable<DDVarType>(c::DDVarType);
+        Creatable<DDEnumEntry>(c::DDEnumEntry);
+        Creatable<DDBitEnumEntry>(c::DDBitEnumEntry);
+        Creatable<DDStatusClass>(c::DDStatusClass);
+        Creatable<DDOutputClassList>(c::DDOutputClassList);
+        Creatable<DDOutputClass>(c::DDOutputClass);
+        Creatable<DDClassSet>(c::DDClassSet);
+        Creatable<DDIndexValueList>(c::DDIndexValueList);
+        Creatable<DDTransaction>(c::DDTransaction);
+        Creatable<DDTransactionList>(c::DDTransactionList);
+        Creatable<DDDataItem>(c::DDDataItem);
+        Creatable<DDDataItemList>(c::DDDataItemList);
+        Creatable<DDResponseCode>(c::DDResponseCode);
+        Creatable<DDResponseCodeList>(c::DDResponseCodeList);
+        Creatable<DDMenuEntry>(c::DDMenuEntry);
+        Creatable<DDMenuEntryList>(c::DDMenuEntryList);
+        Creatable<DDEditDisplayItem>(c::DDEditDisplayItem);
+        Creatable<DDEditDisplayItemList>(c::DDEditDisplayItemList);
+        Creatable<DDRelationVariableList>(c::DDRelationVariableList);
+        Creatable<DDWriteAsOneMember>(c::DDWriteAsOneMember);
+        Creatable<DDWriteAsOneMemberList>(c::DDWriteAsOneMemberList);
+        Creatable<DDArrayElement>(c::DDArrayElement);
+        Creatable<DDArrayElementList>(c::DDArrayElementList);
+        Creatable<DDCollectionMember>(c::DDCollectionMember);
+        Creatable<DDCollectionMemberList>(c::DDCollectionMemberList);
+    });
+}
+
+HRESULT DDItemRef::Init(const BStr& Name, const int32_t& Kind) {
+    if (HRESULT hr = Enter("IDDItemRef", "Init", "call", TraceArgs(Name, Kind)); Failed(hr)) return hr;
+    Store("Name", Variant::Str(Name));
+    Store("Kind", Variant::I4(Kind));
+    return S_OK;
+}
+
+HRESULT DDIndexValueList::Add(const Variant& Value) {
+    if (HRESULT hr = Enter("IDDIndexValueList", "Add", "call", TraceArgs(Value)); Failed(hr)) return hr;
+    StoreIndexed("Values", int32_t(indexed_.empty() ? 0 : indexed_.front().values.size()), Value, true);
+    return S_OK;
+}
+
+HRESULT DDMessageLog::AddMessage(const BStr& Message) {
+    if (HRESULT hr = Enter("IDDMessageLog", "AddMessage", "call", TraceArgs(Message)); Failed(hr)) return hr;
+    messages_.push_back(Message.Utf8());
+    return S_OK;
+}
+
+HRESULT DDItem::ReadObject(std::string_view name, const GUID& iid, void** out) {
+    if (name == "ItemRef") {
+        HostObjectBase* owner = HostOf(owner_.get());
+        return owner ? owner->ReadObject("ItemRef", iid, out) : S_OK;
+    }
+    // A typed view answers the item when it is of that kind, and nothing otherwise.
+    ComPtr<IUnknown> typed;
+    if (Failed(owner_->QueryInterface(iid, typed.put_void()))) return S_OK;
+    *out = typed.detach();
+    return S_OK;
+}
+
+// Item objects start with the attribute objects a frame creates with them.
+DDVariable::DDVariable() {
+    Store("ClassSet", Variant::Unknown(Unk(DDClassSet::Make())));
+    Store("TypeInfo", Variant::Unknown(Unk(DDVarType::Make())));
+}
+void DDVariable::ResetForCompute() {}
+
+DDCommand::DDCommand() { Store("Transactions", Variant::Unknown(Unk(DDTransactionList::Make()))); }
+// A command is given an empty transaction list before each computation, so a second request
+// does not double its transaction.
+void DDCommand::ResetForCompute() { Store("Transactions", Variant::Unknown(Unk(DDTransactionList::Make()))); }
+
+DDMenu::DDMenu() { Store("Entries", Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
+void DDMenu::ResetForCompute() { Store("Entries", Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
+
+DDEditDisplay::DDEditDisplay() {
+    Store("EditItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store("DisplayItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+}
+void DDEditDisplay::ResetForCompute() {
+    Store("EditItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store("DisplayItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+}
+
+DDMethod::DDMethod() {}
+void DDMethod::ResetForCompute() {}
+
+DDRefreshRelation::DDRefreshRelation() {
+    Store("RefreshVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store("TriggerVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+}
+void DDRefreshRelation::ResetForCompute() {
+    Store("RefreshVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store("TriggerVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+}
+
+DDUnitRelation::DDUnitRelation() { Store("Dependents", Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
+void DDUnitRelation::ResetForCompute() { Store("Dependents", Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
+
+DDWriteAsOneRelation::DDWriteAsOneRelation() { Store("Members", Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
+void DDWriteAsOneRelation::ResetForCompute() { Store("Members", Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
+
+DDArray::DDArray() { Store("Elements", Variant::Unknown(Unk(DDArrayElementList::Make()))); }
+void DDArray::ResetForCompute() { Store("Elements", Variant::Unknown(Unk(DDArrayElementList::Make()))); }
+
+DDCollection::DDCollection() { Store("Members", Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
+void DDCollection::ResetForCompute() { Store("Members", Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
+
+DDComponentModel::DDComponentModel() : items_(DDItemCollection::Make()), log_(DDMessageLog::Make()) {}
+
+HRESULT DDComponentModel::get_Items(IDDItemCollection** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDComponentModel", "Items", "get"); Failed(hr)) return hr;
+    return items_->QueryInterface(IDDItemCollection::kIid, reinterpret_cast<void**>(out));
+}
+
+HRESULT DDComponentModel::get_MessageLog(IDDMessageLog** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDComponentModel", "MessageLog", "get"); Failed(hr)) return hr;
+    return log_->QueryInterface(IDDMessageLog::kIid, reinterpret_cast<void**>(out));
+}
+
+HRESULT DDComponentModel::MethodContext(IDDItem*, const BStr&, IDDMethodContext** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDComponentModel", "MethodContext", "call"); Failed(hr)) return hr;
+    return Guard([] { Throw(E_NOTIMPL, u"DDComponentModel", u"method runs are not available in this frame yet"); });
+}
+
+bool ReadItemRef(IUnknown* ref, BStr& name, int32_t& kind) {
+    HostObjectBase* h = HostOf(ref);
+    if (!h) return false;
+    const Variant* n = h->Find("Name");
+    const Variant* k = h->Find("Kind");
+    if (!n || !k || n->ValueType() != VT_BSTR) return false;
+    name = n->GetStr();
+    kind = k->ToI4();
+    return true;
+}
+
+HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, const GUID& iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDKernel", member, "call", TraceArgs(ref)); Failed(hr)) return hr;
+    return Guard([&] {
+        BStr name;
+        int32_t refKind = -1;
+        if (!host_ || !ReadItemRef(ref, name, refKind)) return;
+        Entry* entry = host_->FindEntry(name.View(), kind);
+        if (!entry) return;
+        host_->EnsureComputed(*entry);
+        Check(entry->object->QueryInterface(iid, out));
+    });
+}
+
+HRESULT DDKernel::ResolveVariable(IDDItemRef* ref, IDDVariable** out) {
+    return Resolve("ResolveVariable", ref, ITEM_VARIABLE, IDDVariable::kIid, reinterpret_cast<void**>(out));
+}
+HRESULT DDKernel::ResolveArray(IDDItemRef* ref, IDDArray** out) {
+    return Resolve("ResolveArray", ref, ITEM_ARRAY, IDDArray::kIid, reinterpret_cast<void**>(out));
+}
+HRESULT DDKernel::ResolveCollection(IDDItemRef* ref, IDDCollection** out) {
+    return Resolve("ResolveCollection", ref, ITEM_COLLECTION, IDDCollection::kIid, reinterpret_cast<void**>(out));
+}
+HRESULT DDKernel::ResolveMethod(IDDItemRef* ref, IDDMethod** out) {
+    return Resolve("ResolveMethod", ref, ITEM_METHOD, IDDMethod::kIid, reinterpret_cast<void**>(out));
+}
+
+namespace {
+// The item view of the item that a reference names, computed first; null when it names nothing.
+void ViewOf(Host* host, IUnknown* ref, IDDItem** out) {
+    BStr name;
+    int32_t kind = -1;
+    if (!host || !ReadItemRef(ref, name, kind)) return;
+    Entry* entry = host->FindEntry(name.View(), kind);
+    if (!entry) return;
+    host->EnsureComputed(*entry);
+    ComPtr<DDItem> view = DDItem::Make(entry->object);
+    Check(view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(out)));
+}
+
+// Ensures the container (an array or collection object) is computed before its list is searched.
+void ComputeContainer(Host* host, IUnknown* container) {
+    HostObjectBase* h = HostOf(container);
+    if (!host || !h) return;
+    BStr name;
+    int32_t kind = -1;
+    ComPtr<IUnknown> ref = h->Object<IUnknown>("ItemRef");
+    if (!ReadItemRef(ref.get(), name, kind)) return;
+    if (Entry* entry = host->FindEntry(name.View(), kind)) host->EnsureComputed(*entry);
+}
+}  // namespace
+
+HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", TraceArgs(array, index)); Failed(hr)) return hr;
+    return Guard([&] {
+        HostObjectBase* h = HostOf(array);
+        if (!h) return;
+        // Only an integral numeric index selects an element.
+        VarType t = index.ValueType();
+        if (t != VT_I2 && t != VT_I4 && t != VT_UI1) return;
+        int32_t wanted = index.ToI4();
+        ComputeContainer(host_, array);
+        ComPtr<IUnknown> list = h->Object<IUnknown>("Elements");
+        HostObjectBase* l = HostOf(list.get());
+        if (!l) return;
+        for (const auto& e : l->Elements()) {
+            HostObjectBase* element = HostOf(e.get());
+            const Variant* i = element ? element->Find("Index") : nullptr;
+            if (i && i->ToI4() == wanted) {
+                ViewOf(host_, element->Object<IUnknown>("Reference").get(), out);
+                return;
+            }
+        }
+    });
+}
+
+HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, IDDItem** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (HRESULT hr = Enter("IDDKernel", "ResolveMember", "call", TraceArgs(collection, name)); Failed(hr)) return hr;
+    return Guard([&] {
+        HostObjectBase* h = HostOf(collection);
+        if (!h || name.ValueType() != VT_BSTR) return;
+        ComputeContainer(host_, collection);
+        ComPtr<IUnknown> list = h->Object<IUnknown>("Members");
+        HostObjectBase* l = HostOf(list.get());
+        if (!l) return;
+        for (const auto& m : l->Elements()) {
+            HostObjectBase* member = HostOf(m.get());
+            const Variant* n = member ? member->Find("Name") : nullptr;
+            if (n && n->ValueType() == VT_BSTR && n->GetStr() == name.GetStr()) {
+                ViewOf(host_, member->Object<IUnknown>("Reference").get(), out);
+                return;
+            }
+        }
+    });
+}
+
+}  // namespace qz::host

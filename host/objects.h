@@ -1,0 +1,159 @@
+// The reference frame's object classes: item objects, attribute objects, lists, the item view,
+// the item collection, the message log, the component model and the kernel.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/model.h"
+#include "host/host_object.h"
+
+namespace qz::host {
+
+class Host;
+
+// Makes the frame's creatable classes available by class id (once per process).
+void RegisterHostClasses();
+
+#define QZ_HOST_CLASS(Cls, I)                                      \
+    class Cls final : public HostObject<Cls, Impl_##I<Cls>> {      \
+    public:                                                        \
+        static constexpr const char* kClassName = #Cls;            \
+    };
+QZ_HOST_CLASS(DDItemRefList, IDDItemRefList)
+QZ_HOST_CLASS(DDClassSet, IDDClassSet)
+QZ_HOST_CLASS(DDEnumEntry, IDDEnumEntry)
+QZ_HOST_CLASS(DDBitEnumEntry, IDDBitEnumEntry)
+QZ_HOST_CLASS(DDStatusClass, IDDStatusClass)
+QZ_HOST_CLASS(DDOutputClass, IDDOutputClass)
+QZ_HOST_CLASS(DDOutputClassList, IDDOutputClassList)
+QZ_HOST_CLASS(DDVarType, IDDVarType)
+QZ_HOST_CLASS(DDDataItem, IDDDataItem)
+QZ_HOST_CLASS(DDDataItemList, IDDDataItemList)
+QZ_HOST_CLASS(DDTransaction, IDDTransaction)
+QZ_HOST_CLASS(DDTransactionList, IDDTransactionList)
+QZ_HOST_CLASS(DDResponseCode, IDDResponseCode)
+QZ_HOST_CLASS(DDResponseCodeList, IDDResponseCodeList)
+QZ_HOST_CLASS(DDMenuEntry, IDDMenuEntry)
+QZ_HOST_CLASS(DDMenuEntryList, IDDMenuEntryList)
+QZ_HOST_CLASS(DDEditDisplayItem, IDDEditDisplayItem)
+QZ_HOST_CLASS(DDEditDisplayItemList, IDDEditDisplayItemList)
+QZ_HOST_CLASS(DDRelationVariableList, IDDRelationVariableList)
+QZ_HOST_CLASS(DDWriteAsOneMember, IDDWriteAsOneMember)
+QZ_HOST_CLASS(DDWriteAsOneMemberList, IDDWriteAsOneMemberList)
+QZ_HOST_CLASS(DDArrayElement, IDDArrayElement)
+QZ_HOST_CLASS(DDArrayElementList, IDDArrayElementList)
+QZ_HOST_CLASS(DDCollectionMember, IDDCollectionMember)
+QZ_HOST_CLASS(DDCollectionMemberList, IDDCollectionMemberList)
+QZ_HOST_CLASS(DDItemCollection, IDDItemCollection)
+#undef QZ_HOST_CLASS
+
+class DDItemRef final : public HostObject<DDItemRef, Impl_IDDItemRef<DDItemRef>> {
+public:
+    static constexpr const char* kClassName = "DDItemRef";
+    HRESULT Init(const BStr& Name, const int32_t& Kind) override;
+};
+
+class DDIndexValueList final : public HostObject<DDIndexValueList, Impl_IDDIndexValueList<DDIndexValueList>> {
+public:
+    static constexpr const char* kClassName = "DDIndexValueList";
+    HRESULT Add(const Variant& Value) override;
+};
+
+class DDMessageLog final : public HostObject<DDMessageLog, Impl_IDDMessageLog<DDMessageLog>> {
+public:
+    static constexpr const char* kClassName = "DDMessageLog";
+    HRESULT AddMessage(const BStr& Message) override;
+    const std::vector<std::string>& Messages() const { return messages_; }
+    void Clear() { messages_.clear(); }
+
+private:
+    std::vector<std::string> messages_;
+};
+
+// The item view of one item object; it keeps the item alive.
+class DDItem final : public HostObject<DDItem, Impl_IDDItem<DDItem>> {
+public:
+    static constexpr const char* kClassName = "DDItem";
+    explicit DDItem(ComPtr<IUnknown> owner) : owner_(std::move(owner)) {}
+    HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override;
+    const ComPtr<IUnknown>& Owner() const { return owner_; }
+
+private:
+    ComPtr<IUnknown> owner_;
+};
+
+// Item objects answer a fresh view through `Item`.
+template <class Self, class Impl>
+class ItemObject : public HostObject<Self, Impl> {
+public:
+    HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override {
+        if (name != "Item") return HostObjectBase::ReadObject(name, iid, out);
+        ComPtr<DDItem> view = DDItem::Make(ComPtr<IUnknown>(this->Unknown()));
+        return view->QueryInterface(iid, out);
+    }
+};
+
+#define QZ_ITEM_CLASS(Cls, I)                                  \
+    class Cls final : public ItemObject<Cls, Impl_##I<Cls>> {  \
+    public:                                                    \
+        static constexpr const char* kClassName = #Cls;        \
+        Cls();                                                 \
+        void ResetForCompute() override;                       \
+    };
+QZ_ITEM_CLASS(DDVariable, IDDVariable)
+QZ_ITEM_CLASS(DDCommand, IDDCommand)
+QZ_ITEM_CLASS(DDMenu, IDDMenu)
+QZ_ITEM_CLASS(DDEditDisplay, IDDEditDisplay)
+QZ_ITEM_CLASS(DDMethod, IDDMethod)
+QZ_ITEM_CLASS(DDRefreshRelation, IDDRefreshRelation)
+QZ_ITEM_CLASS(DDUnitRelation, IDDUnitRelation)
+QZ_ITEM_CLASS(DDWriteAsOneRelation, IDDWriteAsOneRelation)
+QZ_ITEM_CLASS(DDArray, IDDArray)
+QZ_ITEM_CLASS(DDCollection, IDDCollection)
+#undef QZ_ITEM_CLASS
+
+class DDComponentModel final : public Implements<DDComponentModel, IDDComponentModel, IHostObject>, public HostObjectBase {
+public:
+    static constexpr const char* kClassName = "DDComponentModel";
+    DDComponentModel();
+    const char* ClassName() const override { return kClassName; }
+    IUnknown* Unknown() override { return static_cast<IDDComponentModel*>(this); }
+    HostObjectBase* HostSelf() override { return this; }
+    HRESULT GetTypeInfoCount(uint32_t* count) override { if (count) *count = 0; return S_OK; }
+    HRESULT get_Items(IDDItemCollection** out) override;
+    HRESULT get_MessageLog(IDDMessageLog** out) override;
+    HRESULT MethodContext(IDDItem* Obj, const BStr& Name, IDDMethodContext** out) override;
+
+    const ComPtr<DDItemCollection>& ItemCollection() const { return items_; }
+    const ComPtr<DDMessageLog>& Log() const { return log_; }
+
+private:
+    ComPtr<DDItemCollection> items_;
+    ComPtr<DDMessageLog> log_;
+};
+
+class DDKernel final : public Implements<DDKernel, IDDKernel, IHostObject>, public HostObjectBase {
+public:
+    static constexpr const char* kClassName = "DDKernel";
+    explicit DDKernel(Host* host) : host_(host) {}
+    const char* ClassName() const override { return kClassName; }
+    IUnknown* Unknown() override { return static_cast<IDDKernel*>(this); }
+    HostObjectBase* HostSelf() override { return this; }
+    void Detach() { host_ = nullptr; }
+    HRESULT GetTypeInfoCount(uint32_t* count) override { if (count) *count = 0; return S_OK; }
+    HRESULT ResolveVariable(IDDItemRef* ref, IDDVariable** out) override;
+    HRESULT ResolveArray(IDDItemRef* ref, IDDArray** out) override;
+    HRESULT ResolveCollection(IDDItemRef* ref, IDDCollection** out) override;
+    HRESULT ResolveMethod(IDDItemRef* ref, IDDMethod** out) override;
+    HRESULT ResolveElement(IDDArray* array, const Variant& index, IDDItem** out) override;
+    HRESULT ResolveMember(IDDCollection* collection, const Variant& name, IDDItem** out) override;
+
+private:
+    HRESULT Resolve(const char* member, IDDItemRef* ref, int32_t kind, const GUID& iid, void** out);
+    Host* host_;
+};
+
+// Name and kind of an item reference, read directly (no traced call).
+bool ReadItemRef(IUnknown* ref, BStr& name, int32_t& kind);
+
+}  // namespace qz::host

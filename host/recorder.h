@@ -1,0 +1,48 @@
+// Trace recording and fault injection for every call into a host object.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace qz::host {
+
+class Recorder {
+public:
+    static Recorder& Get();
+
+    // Trace: one line per call, in order.
+    void StartTrace() { tracing_ = true; lines_.clear(); }
+    std::vector<std::string> StopTrace() { tracing_ = false; return std::move(lines_); }
+    bool Tracing() const { return tracing_; }
+
+    // Fails the n-th call (1-based) counted from now with the given error; 0 disables.
+    void FailAt(long n, ErrorInfo error) { calls_ = 0; failAt_ = n; error_ = std::move(error); }
+    void ClearFault() { failAt_ = 0; }
+    // Calls counted since the last FailAt (or ResetCount).
+    long Calls() const { return calls_; }
+    void ResetCount() { calls_ = 0; }
+    bool FaultFired() const { return fired_; }
+
+    // Called at the top of every host member; answers the injected failure or S_OK.
+    // The line is built only when tracing.
+    template <class LineFn>
+    HRESULT Enter(LineFn&& line) {
+        ++calls_;
+        if (tracing_) lines_.push_back(line());
+        if (failAt_ != 0 && calls_ == failAt_) return Fire();
+        return S_OK;
+    }
+
+private:
+    HRESULT Fire();
+    bool tracing_ = false;
+    std::vector<std::string> lines_;
+    long calls_ = 0;
+    long failAt_ = 0;
+    bool fired_ = false;
+    ErrorInfo error_;
+};
+
+}  // namespace qz::host

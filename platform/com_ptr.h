@@ -1,0 +1,66 @@
+// The one owning smart pointer for interface references.
+#pragma once
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/unknown.h"
+
+namespace qz {
+
+template <class T>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ComPtr(std::nullptr_t) {}
+    // Takes a new reference on p.
+    explicit ComPtr(T* p) : p_(p) { if (p_) p_->AddRef(); }
+    ComPtr(const ComPtr& o) : ComPtr(o.p_) {}
+    ComPtr(ComPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    ComPtr(const ComPtr<U>& o) : ComPtr(static_cast<T*>(o.get())) {}
+    ~ComPtr() { reset(); }
+    ComPtr& operator=(ComPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+
+    // Adopts a reference that the caller owned.
+    static ComPtr Attach(T* p) { ComPtr r; r.p_ = p; return r; }
+    T* detach() { return std::exchange(p_, nullptr); }
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    void reset() { if (T* p = std::exchange(p_, nullptr)) p->Release(); }
+    // Releases the current reference and gives the address for an out-parameter.
+    T** put() { reset(); return &p_; }
+    void** put_void() { return reinterpret_cast<void**>(put()); }
+    // Hands a new reference to an out-parameter (which may be null).
+    void copy_to(T** out) const { if (out) { *out = p_; if (p_) p_->AddRef(); } }
+
+    // Queries for I; throws on failure (no interface or null).
+    template <class I>
+    ComPtr<I> as() const {
+        if (!p_) Throw(CTL_E_OBJECTNOTSET);
+        ComPtr<I> r;
+        Check(p_->QueryInterface(I::kIid, r.put_void()));
+        return r;
+    }
+    // Queries for I; null on failure.
+    template <class I>
+    ComPtr<I> try_as() const {
+        ComPtr<I> r;
+        if (p_) p_->QueryInterface(I::kIid, r.put_void());
+        return r;
+    }
+
+    friend bool operator==(const ComPtr& a, const ComPtr& b) { return a.p_ == b.p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// The identity of an object: its IUnknown pointer.
+template <class T>
+IUnknown* Identity(const ComPtr<T>& p) {
+    ComPtr<IUnknown> u = p.template try_as<IUnknown>();
+    return u.get();
+}
+
+}  // namespace qz

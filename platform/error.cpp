@@ -1,0 +1,64 @@
+// The thread's error object and the conversion between failing results and exceptions.
+#include "platform/error.h"
+
+#include <new>
+#include <optional>
+
+namespace qz {
+
+namespace {
+thread_local std::optional<ErrorInfo> tCurrentError;
+
+std::string Describe(const ErrorInfo& info) {
+    char num[16];
+    std::snprintf(num, sizeof num, "0x%08X", uint32_t(info.number));
+    std::string s = num;
+    if (!info.source.empty()) s += " " + ToUtf8(info.source);
+    if (!info.description.empty()) s += ": " + ToUtf8(info.description);
+    return s;
+}
+}  // namespace
+
+void SetErrorInfo(const ErrorInfo& info) { tCurrentError = info; }
+void ClearErrorInfo() { tCurrentError.reset(); }
+
+bool TakeErrorInfo(ErrorInfo& out) {
+    if (!tCurrentError) return false;
+    out = std::move(*tCurrentError);
+    tCurrentError.reset();
+    return true;
+}
+
+ComError::ComError(ErrorInfo info) : info_(std::move(info)), what_(Describe(info_)) {}
+
+void Throw(HRESULT hr, std::u16string_view source, std::u16string_view description) {
+    ErrorInfo info{hr, std::u16string(source), std::u16string(description)};
+    if (info.description.empty()) info.description = FromUtf8(HResultMessage(hr));
+    throw ComError(std::move(info));
+}
+
+void ThrowFailed(HRESULT hr) {
+    ErrorInfo info;
+    if (TakeErrorInfo(info) && info.number == hr) throw ComError(std::move(info));
+    Throw(hr);
+}
+
+HRESULT ReturnCurrentException() noexcept {
+    try {
+        throw;
+    } catch (const ComError& e) {
+        SetErrorInfo(e.Info());
+        return e.Number();
+    } catch (const std::bad_alloc&) {
+        SetErrorInfo({E_OUTOFMEMORY, u"", u"out of memory"});
+        return E_OUTOFMEMORY;
+    } catch (const std::exception& e) {
+        SetErrorInfo({E_UNEXPECTED, u"", FromUtf8(e.what())});
+        return E_UNEXPECTED;
+    } catch (...) {
+        SetErrorInfo({E_UNEXPECTED, u"", u"unknown failure"});
+        return E_UNEXPECTED;
+    }
+}
+
+}  // namespace qz

@@ -1,0 +1,60 @@
+// Error information that travels with a failing result, and the exception used inside components.
+#pragma once
+#include <exception>
+#include <string>
+
+#include "platform/bstr.h"
+#include "platform/hresult.h"
+
+namespace qz {
+
+struct ErrorInfo {
+    HRESULT number = S_OK;
+    std::u16string source;
+    std::u16string description;
+};
+
+// The calling thread's current error object.
+void SetErrorInfo(const ErrorInfo& info);
+void ClearErrorInfo();
+// Takes the current error object (and clears it); false when there is none.
+bool TakeErrorInfo(ErrorInfo& out);
+
+// A failing result inside a component or the host; turned back into a result at the boundary.
+class ComError : public std::exception {
+public:
+    explicit ComError(ErrorInfo info);
+    HRESULT Number() const { return info_.number; }
+    const ErrorInfo& Info() const { return info_; }
+    const char* what() const noexcept override { return what_.c_str(); }
+
+private:
+    ErrorInfo info_;
+    std::string what_;
+};
+
+// Raises an error with the given number, source and description (default message when empty).
+[[noreturn]] void Throw(HRESULT hr, std::u16string_view source = {}, std::u16string_view description = {});
+// Turns a failing result into ComError, taking the thread's error object when it carries the same number.
+[[noreturn]] void ThrowFailed(HRESULT hr);
+inline HRESULT Check(HRESULT hr) {
+    if (Failed(hr)) [[unlikely]] ThrowFailed(hr);
+    return hr;
+}
+
+// The one catch-all of an interface boundary: call inside `catch (...)`; sets the error object and
+// answers the result to return.
+HRESULT ReturnCurrentException() noexcept;
+
+// Runs f at an interface boundary: S_OK or the failure it raised.
+template <class F>
+HRESULT Guard(F&& f) noexcept {
+    try {
+        f();
+        return S_OK;
+    } catch (...) {
+        return ReturnCurrentException();
+    }
+}
+
+}  // namespace qz

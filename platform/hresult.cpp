@@ -1,0 +1,33 @@
+// Names and messages of the known result codes.
+#include "platform/hresult.h"
+
+namespace qz {
+
+namespace {
+struct HResultRow {
+    HRESULT hr;
+    std::string_view name;
+    std::string_view message;
+};
+#define QZ_HRESULT_ROW(name, value, message) {name, #name, message},
+constexpr HResultRow kRows[] = {QZ_HRESULT_TABLE(QZ_HRESULT_ROW)};
+#undef QZ_HRESULT_ROW
+
+const HResultRow* Find(HRESULT hr) {
+    for (const auto& row : kRows)
+        if (row.hr == hr) return &row;
+    return nullptr;
+}
+}  // namespace
+
+std::string_view HResultName(HRESULT hr) {
+    const HResultRow* row = Find(hr);
+    return row ? row->name : std::string_view();
+}
+
+std::string_view HResultMessage(HRESULT hr) {
+    const HResultRow* row = Find(hr);
+    return row ? row->message : std::string_view();
+}
+
+}  // namespace qz

@@ -1,0 +1,417 @@
+// Registration store: the key tree in memory, its JSON file, atomic saving and locked updates.
+#include "platform/registry_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/error.h"
+
+namespace qz {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+constexpr char16_t kSource[] = u"RegistryStore";
+
+unsigned char LowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Orders names as the registry compares them: ASCII letters without regard to case.
+struct CaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return LowerAscii(static_cast<unsigned char>(x)) < LowerAscii(static_cast<unsigned char>(y));
+        });
+    }
+};
+
+[[noreturn]] void Fail(HRESULT hr, const std::string& description) { Throw(hr, kSource, FromUtf8(description)); }
+
+[[noreturn]] void WriteFailure(const std::string& what, int error) {
+    Fail(REGDB_E_WRITEREGDB, what + ": " + std::strerror(error));
+}
+
+bool IsValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t extra;
+        uint32_t code;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            unsigned char t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return false;
+            code = (code << 6) | (t & 0x3F);
+        }
+        static constexpr uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Splits a key path into its names; the empty path is the root (no names).
+std::vector<std::string_view> SplitKey(std::string_view key) {
+    std::vector<std::string_view> parts;
+    if (key.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = key.find('\\', start);
+        std::string_view part = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part.empty()) Fail(E_INVALIDARG, "malformed key path \"" + std::string(key) + "\": empty key name");
+        parts.push_back(part);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Folder and file name of a file path.
+std::pair<std::string, std::string> SplitFilePath(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Creates the folder and any missing parent, each with mode 0700; existing ones stay as they are.
+void MakeFolders(const std::string& folder) {
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+    for (size_t pos = 1; pos <= folder.size(); ++pos) {
+        if (pos < folder.size() && folder[pos] != '/') continue;
+        std::string prefix = folder.substr(0, pos);
+        if (prefix.back() == '/') continue;
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) WriteFailure("cannot create the folder " + prefix, errno);
+    }
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now and reports the result.
+    int Close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+// A temporary file that is removed unless it was renamed into place.
+struct TemporaryFile {
+    std::string path;
+    bool renamed = false;
+    ~TemporaryFile() {
+        if (!path.empty() && !renamed) ::unlink(path.c_str());
+    }
+};
+
+// A store file that does not have the expected form.
+struct CorruptStore {
+    std::string what;
+};
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+namespace detail {
+struct RegistryNode {
+    std::map<std::string, std::string, CaseLess> values;
+    std::map<std::string, std::unique_ptr<RegistryNode>, CaseLess> keys;
+};
+}  // namespace detail
+
+namespace {
+
+using Node = detail::RegistryNode;
+
+std::string ChildPath(const std::string& parent, std::string_view name) {
+    return parent.empty() ? std::string(name) : parent + "\\" + std::string(name);
+}
+
+// Fills `node` from the JSON object `j` describing the key at `where`.
+void ReadNode(const Json& j, Node& node, const std::string& where, bool isRoot) {
+    const std::string keyName = where.empty() ? "the root" : "key " + Quoted(where);
+    if (!j.is_object()) throw CorruptStore{keyName + " is not an object"};
+    for (const auto& [member, content] : j.items()) {
+        if (member == "version" && isRoot) continue;
+        if (member == "values" && !isRoot) {
+            if (!content.is_object()) throw CorruptStore{"the values of " + keyName + " are not an object"};
+            for (const auto& [name, value] : content.items()) {
+                if (!value.is_string()) throw CorruptStore{"value " + Quoted(name) + " of " + keyName + " is not a string"};
+                if (!node.values.emplace(name, value.get<std::string>()).second)
+                    throw CorruptStore{keyName + " has value " + Quoted(name) + " twice"};
+            }
+        } else if (member == "keys") {
+            if (!content.is_object()) throw CorruptStore{"the subkeys of " + keyName + " are not an object"};
+            for (const auto& [name, sub] : content.items()) {
+                if (name.empty() || name.find('\\') != std::string::npos)
+                    throw CorruptStore{keyName + " has a subkey with an invalid name " + Quoted(name)};
+                auto child = std::make_unique<Node>();
+                ReadNode(sub, *child, ChildPath(where, name), false);
+                if (!node.keys.emplace(name, std::move(child)).second)
+                    throw CorruptStore{keyName + " has subkey " + Quoted(name) + " twice"};
+            }
+        } else {
+            throw CorruptStore{keyName + " has an unexpected member " + Quoted(member)};
+        }
+    }
+}
+
+Json WriteKeys(const Node& node) {
+    Json keys = Json::object();
+    for (const auto& [name, child] : node.keys) {
+        Json entry = Json::object();
+        if (!child->values.empty()) {
+            Json values = Json::object();
+            for (const auto& [valueName, value] : child->values) values[valueName] = value;
+            entry["values"] = std::move(values);
+        }
+        if (!child->keys.empty()) entry["keys"] = WriteKeys(*child);
+        keys[name] = std::move(entry);
+    }
+    return keys;
+}
+
+// The key at `key` under `root`, or null; N is Node or const Node.
+template <class N>
+N* FindNode(N& root, std::string_view key) {
+    N* node = &root;
+    for (std::string_view part : SplitKey(key)) {
+        auto it = node->keys.find(part);
+        if (it == node->keys.end()) return nullptr;
+        node = it->second.get();
+    }
+    return node;
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(std::string path) : path_(std::move(path)), root_(std::make_unique<Node>()) {
+    if (path_.empty()) Fail(E_INVALIDARG, "the registration store needs a file path");
+}
+
+RegistryStore::~RegistryStore() = default;
+RegistryStore::RegistryStore(RegistryStore&&) noexcept = default;
+RegistryStore& RegistryStore::operator=(RegistryStore&&) noexcept = default;
+
+std::string RegistryStore::DefaultPath() {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v ? v : "";
+    };
+    auto join = [](std::string folder, const char* rest) {
+        if (folder.back() != '/') folder += '/';
+        return folder + rest;
+    };
+    if (std::string file = env("QZ_REGISTRY_FILE"); !file.empty()) return file;
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the convention asks.
+    if (std::string config = env("XDG_CONFIG_HOME"); !config.empty() && config.front() == '/')
+        return join(config, "ddhost/registry.json");
+    std::string home = env("HOME");
+    if (home.empty()) {
+        struct passwd entry;
+        struct passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+            home = found->pw_dir;
+    }
+    if (home.empty()) Fail(E_FAIL, "cannot place the registration store: neither QZ_REGISTRY_FILE nor a home folder is known");
+    return join(home, ".config/ddhost/registry.json");
+}
+
+void RegistryStore::Load() {
+    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            root_ = std::make_unique<Node>();
+            return;
+        }
+        Fail(E_FAIL, "cannot read the registration store " + path_ + ": " + std::strerror(errno));
+    }
+    FileDescriptor file(fd);
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(E_FAIL, "cannot read the registration store " + path_ + ": " + std::strerror(errno));
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+
+    auto fresh = std::make_unique<Node>();
+    try {
+        Json j;
+        try {
+            j = Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            throw CorruptStore{std::string("it is not valid JSON (") + e.what() + ")"};
+        }
+        if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
+        const Json& version = j["version"];
+        if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)
+            throw CorruptStore{"its format version " + version.dump() + " is not " + std::to_string(kFormatVersion)};
+        ReadNode(j, *fresh, "", true);
+    } catch (const CorruptStore& e) {
+        Fail(E_FAIL, "the registration store " + path_ + " is corrupt: " + e.what);
+    }
+    root_ = std::move(fresh);
+}
+
+void RegistryStore::Save() const {
+    Json j = Json::object();
+    j["version"] = kFormatVersion;
+    j["keys"] = WriteKeys(*root_);
+    std::string text;
+    try {
+        text = j.dump(2) + "\n";
+    } catch (const Json::exception& e) {
+        Fail(REGDB_E_WRITEREGDB, std::string("cannot encode the registration store: ") + e.what());
+    }
+
+    auto [folder, name] = SplitFilePath(path_);
+    MakeFolders(folder);
+
+    TemporaryFile temp;
+    std::string pattern = (folder == "/" ? "/" : folder + "/") + "." + name + ".tmp-XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) WriteFailure("cannot create a temporary file in " + folder, errno);
+    temp.path = pattern;
+    FileDescriptor file(fd);
+
+    size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) WriteFailure("cannot write " + temp.path, errno);
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) WriteFailure("cannot flush " + temp.path, errno);
+    if (file.Close() != 0) WriteFailure("cannot close " + temp.path, errno);
+    if (::rename(temp.path.c_str(), path_.c_str()) != 0)
+        WriteFailure("cannot replace " + path_ + " with " + temp.path, errno);
+    temp.renamed = true;
+
+    // Make the rename itself durable; the new store is in place already, so a failure here is not
+    // reported.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+void RegistryStore::Update(const std::string& path, const std::function<void(RegistryStore&)>& edit) {
+    RegistryStore store(path);
+    MakeFolders(SplitFilePath(path).first);
+    const std::string lockPath = path + ".lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) WriteFailure("cannot open the lock file " + lockPath, errno);
+    FileDescriptor lock(fd);  // closing it releases the lock
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) WriteFailure("cannot lock " + lockPath, errno);
+    }
+    store.Load();
+    edit(store);
+    store.Save();
+}
+
+std::optional<std::string> RegistryStore::GetValue(std::string_view key, std::string_view name) const {
+    const Node* node = FindNode(*root_, key);
+    if (!node) return std::nullopt;
+    auto it = node->values.find(name);
+    if (it == node->values.end()) return std::nullopt;
+    return it->second;
+}
+
+void RegistryStore::SetValue(std::string_view key, std::string_view name, std::string_view value) {
+    std::vector<std::string_view> parts = SplitKey(key);
+    if (parts.empty()) Fail(E_INVALIDARG, "the root key cannot hold values");
+    if (!IsValidUtf8(key) || !IsValidUtf8(name) || !IsValidUtf8(value))
+        Fail(E_INVALIDARG, "key " + Quoted(key) + ": names and values must be UTF-8 text");
+    Node* node = root_.get();
+    for (std::string_view part : parts) {
+        auto it = node->keys.find(part);
+        if (it == node->keys.end()) it = node->keys.emplace(std::string(part), std::make_unique<Node>()).first;
+        node = it->second.get();
+    }
+    auto it = node->values.find(name);
+    if (it == node->values.end())
+        node->values.emplace(std::string(name), std::string(value));
+    else
+        it->second = std::string(value);
+}
+
+bool RegistryStore::DeleteValue(std::string_view key, std::string_view name) {
+    Node* node = FindNode(*root_, key);
+    if (!node) return false;
+    auto it = node->values.find(name);
+    if (it == node->values.end()) return false;
+    node->values.erase(it);
+    return true;
+}
+
+bool RegistryStore::DeleteTree(std::string_view key) {
+    std::vector<std::string_view> parts = SplitKey(key);
+    if (parts.empty()) Fail(E_INVALIDARG, "the root key cannot be deleted");
+    std::string_view last = parts.back();
+    std::string_view parentPath = key.substr(0, key.size() - last.size());
+    if (!parentPath.empty()) parentPath.remove_suffix(1);  // the separator
+    Node* parent = FindNode(*root_, parentPath);
+    if (!parent) return false;
+    auto it = parent->keys.find(last);
+    if (it == parent->keys.end()) return false;
+    parent->keys.erase(it);
+    return true;
+}
+
+bool RegistryStore::KeyExists(std::string_view key) const { return FindNode(*root_, key) != nullptr; }
+
+std::vector<std::string> RegistryStore::SubKeys(std::string_view key) const {
+    std::vector<std::string> names;
+    if (const Node* node = FindNode(*root_, key))
+        for (const auto& entry : node->keys) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> RegistryStore::Values(std::string_view key) const {
+    std::vector<std::pair<std::string, std::string>> values;
+    if (const Node* node = FindNode(*root_, key)) values.assign(node->values.begin(), node->values.end());
+    return values;
+}
+
+}  // namespace qz

@@ -1,0 +1,135 @@
+// The reference frame against a small component of the tests' own: registration, lazy
+// resolution, traces, repeated requests, fault injection and object accounting.
+#include <gtest/gtest.h>
+
+#include "host/host.h"
+#include "host/recorder.h"
+
+using namespace qz;
+using namespace qz::host;
+
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override { baseline_ = LedgerTotal(); }
+    void TearDown() override {
+        Recorder::Get().ClearFault();
+        EXPECT_EQ(LedgerTotal(), baseline_) << "objects leaked";
+    }
+    long baseline_ = 0;
+};
+
+std::vector<std::string> Names(Host& host) {
+    std::vector<std::string> out;
+    for (const Entry& e : host.Entries()) out.push_back(ToUtf8(e.name));
+    return out;
+}
+
+TEST_F(HostTest, RegistersTheItemsInOrderWithSharedCommandReference) {
+    Host host(QZ_TEST_COMPONENT);
+    host.RegisterAll();
+    EXPECT_EQ(Names(host), (std::vector<std::string>{"alpha", "beta", "gamma", "delta"}));
+    ASSERT_EQ(host.CommandList()->Elements().size(), 1u);
+    Entry* delta = host.FindEntry(u"delta", ITEM_COMMAND);
+    ASSERT_NE(delta, nullptr);
+    ComPtr<IUnknown> ref = HostOf(delta->object.get())->Object<IUnknown>("ItemRef");
+    EXPECT_EQ(Identity(ref), Identity(host.CommandList()->Elements()[0]));
+    EXPECT_EQ(host.FindEntry(u"Alpha"), nullptr) << "look-up is case-sensitive";
+}
+
+TEST_F(HostTest, ResolvesAndComputesReferencedItemsLazily) {
+    Host host(QZ_TEST_COMPONENT);
+    host.RegisterAll();
+    Entry* beta = host.FindEntry(u"beta");
+    host.Compute(*beta);
+    nlohmann::json j = host.Dump(*beta);
+    EXPECT_EQ(j["attributes"]["Label"], "two");
+    EXPECT_TRUE(host.FindEntry(u"gamma")->computed);
+}
+
+TEST_F(HostTest, TracesEveryFrameCallInOrder) {
+    Host host(QZ_TEST_COMPONENT);
+    host.RegisterAll();
+    Recorder::Get().StartTrace();
+    host.Compute(*host.FindEntry(u"alpha"));
+    std::vector<std::string> trace = Recorder::Get().StopTrace();
+    EXPECT_EQ(trace, (std::vector<std::string>{
+                         "IDDVariable.Label put \"Alpha|de|Alpha-de\"",
+                         "IDDVariable.Help put \"\"",
+                         "new DDVarType",
+                         "IDDVariable.TypeInfo putref <DDVarType>",
+                         "IDDVarType.TypeCode put 0",
+                     }));
+}
+
+TEST_F(HostTest, RepeatedRequestGivesTheSameObjectState) {
+    Host host(QZ_TEST_COMPONENT);
+    host.RegisterAll();
+    for (const char16_t* name : {u"alpha", u"beta", u"gamma", u"delta"}) {
+        Entry* e = host.FindEntry(name);
+        host.Compute(*e);
+        nlohmann::json first = host.Dump(*e);
+        host.Compute(*e);
+        EXPECT_EQ(host.Dump(*e), first) << ToUtf8(name);
+    }
+    nlohmann::json delta = host.Dump(*host.FindEntry(u"delta"));
+    EXPECT_EQ(delta["attributes"]["Transactions"]["elements"].size(), 1u);
+}
+
+// Fails each frame call of a request in turn: the request fails with exactly that error.
+TEST_F(HostTest, EveryInjectedFailureReachesTheCaller) {
+    const ErrorInfo injected{E_ACCESSDENIED, u"FaultSource", u"injected failure"};
+    for (const char16_t* name : {u"alpha", u"beta", u"gamma", u"delta"}) {
+        for (long n = 1;; ++n) {
+            Host host(QZ_TEST_COMPONENT);
+            host.RegisterAll();
+            Entry* e = host.FindEntry(name);
+            Recorder::Get().FailAt(n, injected);
+            bool failed = false;
+            try {
+                host.Compute(*e);
+            } catch (const ComError& err) {
+                failed = true;
+                EXPECT_EQ(err.Info().number, injected.number);
+                EXPECT_EQ(err.Info().source, injected.source);
+                EXPECT_EQ(err.Info().description, injected.description);
+            }
+            bool fired = Recorder::Get().Calls() >= n;
+            Recorder::Get().ClearFault();
+            EXPECT_EQ(failed, fired) << ToUtf8(name) << " call " << n;
+            if (!fired) break;
+            ASSERT_LT(n, 100);
+        }
+    }
+}
+
+TEST_F(HostTest, RegistrationFailureReachesTheCaller) {
+    for (long n = 1;; ++n) {
+        Host host(QZ_TEST_COMPONENT);
+        Recorder::Get().FailAt(n, {E_OUTOFMEMORY, u"Reg", u"no room"});
+        bool failed = false;
+        try {
+            host.RegisterAll();
+        } catch (const ComError& err) {
+            failed = true;
+            EXPECT_EQ(err.Number(), E_OUTOFMEMORY);
+        }
+        bool fired = Recorder::Get().Calls() >= n;
+        Recorder::Get().ClearFault();
+        EXPECT_EQ(failed, fired);
+        if (!fired) break;
+    }
+}
+
+TEST_F(HostTest, MissingOrBrokenLibraryIsAClearError) {
+    try {
+        Host host("/nonexistent/QZRWLNA6K815309.so");
+        FAIL() << "loaded a missing library";
+    } catch (const ComError& e) {
+        EXPECT_EQ(e.Number(), E_FILENOTFOUND);
+        EXPECT_NE(ToUtf8(e.Info().description).find("/nonexistent/"), std::string::npos);
+    }
+}
+
+}  // namespace

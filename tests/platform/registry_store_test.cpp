@@ -1,0 +1,838 @@
+// Tests of the registration store file and of component self-registration in it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "platform/registry_store.h"
+#include "platform/server_registration.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Every key of the store as "Key\\Path", every value as "Key\\Path|name=value".
+std::set<std::string> Flatten(const RegistryStore& store) {
+    std::set<std::string> lines;
+    std::function<void(const std::string&)> walk = [&](const std::string& key) {
+        for (const std::string& sub : store.SubKeys(key)) {
+            std::string path = key.empty() ? sub : key + "\\" + sub;
+            lines.insert(path);
+            for (const auto& [name, value] : store.Values(path)) lines.insert(path + "|" + name + "=" + value);
+            walk(path);
+        }
+    };
+    walk("");
+    return lines;
+}
+
+// The error `f` raises; nothing when it returns.
+std::optional<ErrorInfo> ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ComError& e) {
+        return e.Info();
+    }
+    return std::nullopt;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Sets or unsets environment variables for one scope.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A fresh folder per test (its real path), removed afterwards.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "/registry_store_XXXXXX";
+        char* made = ::mkdtemp(pattern.data());
+        ASSERT_NE(made, nullptr) << std::strerror(errno);
+        char* real = ::realpath(made, nullptr);
+        ASSERT_NE(real, nullptr);
+        folder_ = real;
+        std::free(real);
+    }
+    void TearDown() override {
+        if (folder_.empty()) return;
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_, ec))
+            if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_all, ec);
+        fs::permissions(folder_, fs::perms::owner_all, ec);
+        fs::remove_all(folder_, ec);
+    }
+    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+    std::string folder_;
+};
+
+using RegistryStoreTest = TempFolderTest;
+
+// ---------------------------------------------------------------------------------------------
+// Keys and values in memory
+
+TEST_F(RegistryStoreTest, ReadsWhatWasWrittenWithKeyAndValueNamesInAnyCase) {
+    RegistryStore store(Path("registry.json"));
+    const std::string serverKey = "CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}\\InprocServer32";
+    store.SetValue(serverKey, "", "/opt/lib/component.so");
+    store.SetValue(serverKey, "ThreadingModel", "Apartment");
+    store.SetValue("Software\\Tool", "Name", "first");
+    store.SetValue("SOFTWARE\\TOOL", "NAME", "second");
+    store.SetValue("software\\tool", "", "");
+    store.SetValue("Letters\\\xC3\x84", "", "upper umlaut");  // non-ASCII letters keep their case
+
+    struct Read {
+        const char* key;
+        const char* name;
+        std::optional<std::string> expected;
+    };
+    const Read reads[] = {
+        {"clsid\\{06035d02-6e1a-443b-85fc-a091cf976cc6}\\inprocserver32", "", "/opt/lib/component.so"},
+        {"CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}\\InprocServer32", "threadingmodel", "Apartment"},
+        {"CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}", "", std::nullopt},  // key without a default value
+        {"CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}\\InprocServer32", "Missing", std::nullopt},
+        {"Software\\Tool", "name", "second"},
+        {"Software\\Tool", "", ""},  // an empty default value is a value
+        {"Software\\Tool\\Sub", "", std::nullopt},
+        {"Software\\Tools", "", std::nullopt},
+        {"", "", std::nullopt},
+        {"Letters\\\xC3\x84", "", "upper umlaut"},
+        {"Letters\\\xC3\xA4", "", std::nullopt},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(std::string(r.key) + " | " + r.name);
+        EXPECT_EQ(store.GetValue(r.key, r.name), r.expected);
+    }
+    EXPECT_TRUE(store.KeyExists("clsid"));
+    EXPECT_TRUE(store.KeyExists(""));
+    EXPECT_FALSE(store.KeyExists("CLSID\\{00000000-0000-0000-0000-000000000000}"));
+}
+
+TEST_F(RegistryStoreTest, KeepsNamesAsFirstWrittenAndListsThemWithoutRegardToCase) {
+    RegistryStore store(Path("registry.json"));
+    store.SetValue("Alpha\\Beta", "Mode", "1");
+    store.SetValue("ALPHA\\beta\\Gamma", "", "x");
+    store.SetValue("alpha\\BETA", "MODE", "2");
+    store.SetValue("alpha\\c", "", "");
+    store.SetValue("alpha\\B2", "", "");
+    store.SetValue("alpha\\a", "", "");
+
+    EXPECT_EQ(store.SubKeys(""), (std::vector<std::string>{"Alpha"}));
+    EXPECT_EQ(store.SubKeys("alpha"), (std::vector<std::string>{"a", "B2", "Beta", "c"}));
+    EXPECT_EQ(store.SubKeys("ALPHA\\BETA"), (std::vector<std::string>{"Gamma"}));
+    EXPECT_EQ(store.Values("alpha\\beta"), (std::vector<std::pair<std::string, std::string>>{{"Mode", "2"}}));
+    EXPECT_TRUE(store.SubKeys("Nowhere").empty());
+    EXPECT_TRUE(store.Values("Nowhere").empty());
+
+    store.Save();
+    RegistryStore loaded(Path("registry.json"));
+    loaded.Load();
+    EXPECT_EQ(loaded.SubKeys("ALPHA"), (std::vector<std::string>{"a", "B2", "Beta", "c"}));
+    EXPECT_EQ(loaded.Values("ALPHA\\BETA"), (std::vector<std::pair<std::string, std::string>>{{"Mode", "2"}}));
+}
+
+TEST_F(RegistryStoreTest, RefusesMalformedKeyPathsAndText) {
+    RegistryStore store(Path("registry.json"));
+    store.SetValue("CLSID\\x", "", "kept");
+    const std::set<std::string> before = Flatten(store);
+
+    struct Call {
+        const char* what;
+        std::function<void()> call;
+    };
+    std::vector<Call> calls;
+    for (const char* key : {"\\CLSID", "CLSID\\", "CLSID\\\\x", "\\"}) {
+        std::string k = key;
+        calls.push_back({"SetValue", [&store, k] { store.SetValue(k, "", "v"); }});
+        calls.push_back({"GetValue", [&store, k] { (void)store.GetValue(k); }});
+        calls.push_back({"DeleteTree", [&store, k] { store.DeleteTree(k); }});
+        calls.push_back({"DeleteValue", [&store, k] { store.DeleteValue(k, ""); }});
+        calls.push_back({"SubKeys", [&store, k] { (void)store.SubKeys(k); }});
+        calls.push_back({"Values", [&store, k] { (void)store.Values(k); }});
+        calls.push_back({"KeyExists", [&store, k] { (void)store.KeyExists(k); }});
+    }
+    calls.push_back({"value on the root", [&] { store.SetValue("", "Name", "v"); }});
+    calls.push_back({"deleting the root", [&] { store.DeleteTree(""); }});
+    calls.push_back({"key name not UTF-8", [&] { store.SetValue("Bad\xFF", "", "v"); }});
+    calls.push_back({"value name not UTF-8", [&] { store.SetValue("Good", "\xC3", "v"); }});
+    calls.push_back({"value not UTF-8", [&] { store.SetValue("Good", "", "\xED\xA0\x80"); }});  // a surrogate
+    calls.push_back({"empty store path", [] { RegistryStore unnamed(""); }});
+
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.what);
+        std::optional<ErrorInfo> error = ErrorOf(c.call);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, E_INVALIDARG);
+    }
+    EXPECT_EQ(Flatten(store), before);
+}
+
+TEST_F(RegistryStoreTest, DeleteTreeRemovesTheKeyWithEverythingBelowIt) {
+    RegistryStore store(Path("registry.json"));
+    store.SetValue("A\\B\\C", "", "c");
+    store.SetValue("A\\B", "Name", "b");
+    store.SetValue("A\\D", "", "d");
+    store.SetValue("AB", "", "ab");
+    store.SetValue("X", "", "x");
+
+    EXPECT_TRUE(store.DeleteTree("a\\b"));
+    EXPECT_EQ(Flatten(store), (std::set<std::string>{"A", "A\\D", "A\\D|=d", "AB", "AB|=ab", "X", "X|=x"}));
+    EXPECT_FALSE(store.DeleteTree("A\\B"));
+    EXPECT_FALSE(store.DeleteTree("Nope\\B"));
+    EXPECT_FALSE(store.DeleteValue("A\\D", "Missing"));
+    EXPECT_TRUE(store.DeleteValue("a\\d", ""));
+    EXPECT_TRUE(store.KeyExists("A\\D"));  // the key stays without its value
+    EXPECT_TRUE(store.DeleteTree("x"));
+    EXPECT_EQ(Flatten(store), (std::set<std::string>{"A", "A\\D", "AB", "AB|=ab"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file
+
+TEST_F(RegistryStoreTest, PersistsAcrossLoad) {
+    const std::string path = Path("registry.json");
+    RegistryStore store(path);
+    store.SetValue("Texts", "Plain", "value");
+    store.SetValue("Texts", "", "");
+    store.SetValue("Texts", "With\\Separator", "names of values may hold separators");
+    store.SetValue("Texts", "Quotes", "say \"hi\"\nnext line\ttab");
+    store.SetValue("Texts\\Gr\xC3\xBC\xC3\x9F" "e", "Unit", "\xC2\xB0" "C");
+    store.SetValue("Empty\\Deep\\Key", "", "deep");
+    store.DeleteValue("Empty\\Deep\\Key", "");  // an empty key persists too
+    store.Save();
+
+    RegistryStore loaded(path);
+    loaded.SetValue("Stale", "", "replaced by the file");
+    loaded.Load();
+    EXPECT_EQ(Flatten(loaded),
+              (std::set<std::string>{"Empty", "Empty\\Deep", "Empty\\Deep\\Key", "Texts", "Texts|=", "Texts|Plain=value",
+                                     "Texts|With\\Separator=names of values may hold separators",
+                                     "Texts|Quotes=say \"hi\"\nnext line\ttab", "Texts\\Gr\xC3\xBC\xC3\x9F" "e",
+                                     "Texts\\Gr\xC3\xBC\xC3\x9F" "e|Unit=\xC2\xB0" "C"}));
+}
+
+TEST_F(RegistryStoreTest, MissingFileIsAnEmptyStoreAndLoadingItCreatesNothing) {
+    RegistryStore store(Path("sub/registry.json"));
+    store.SetValue("Stale", "", "x");
+    store.Load();
+    EXPECT_TRUE(Flatten(store).empty());
+    EXPECT_TRUE(FolderEntries(folder_).empty());
+}
+
+TEST_F(RegistryStoreTest, ReadsTheDocumentedFileForm) {
+    WriteFile(Path("registry.json"), R"({"version": 1, "keys": {"CLSID": {"keys": {"{06035D02-6E1A-443B-85FC-A091CF976CC6}":
+        {"values": {"": "KernelInformation"}, "keys": {"InprocServer32": {"values": {"ThreadingModel": "Apartment"}}}}}}}})");
+    RegistryStore store(Path("registry.json"));
+    store.Load();
+    EXPECT_EQ(store.GetValue("CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}"), "KernelInformation");
+    EXPECT_EQ(store.GetValue("clsid\\{06035D02-6E1A-443B-85FC-A091CF976CC6}\\InprocServer32", "ThreadingModel"),
+              "Apartment");
+}
+
+TEST_F(RegistryStoreTest, SaveCreatesMissingFoldersPrivateToTheUserAndLeavesOnlyTheStore) {
+    const std::string path = Path("config/ddhost/registry.json");
+    RegistryStore store(path);
+    store.SetValue("Key", "", "value");
+    store.Save();
+
+    for (const char* folder : {"config", "config/ddhost"}) {
+        struct stat st;
+        ASSERT_EQ(::stat(Path(folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_EQ(FolderEntries(Path("config/ddhost")), (std::set<std::string>{"registry.json"}));
+
+    store.SetValue("Key", "", "changed");
+    store.Save();  // replacing an existing store
+    EXPECT_EQ(FolderEntries(Path("config/ddhost")), (std::set<std::string>{"registry.json"}));
+    RegistryStore loaded(path);
+    loaded.Load();
+    EXPECT_EQ(loaded.GetValue("Key"), "changed");
+}
+
+// A save that cannot complete.
+struct FailingSave {
+    const char* name;
+    int expectedErrno;
+    bool needsNonRoot;                                       // file permissions do not stop root
+    std::function<std::string(const std::string&)> prepare;  // folder -> store path
+    rlim_t fileSizeLimit;                                    // RLIM_INFINITY for none
+};
+
+void PrintTo(const FailingSave& c, std::ostream* os) { *os << c.name; }
+
+void SaveOldStore(const std::string& path) {
+    RegistryStore old(path);
+    old.SetValue("Old", "", "previous contents");
+    old.Save();
+}
+
+const FailingSave kFailingSaves[] = {
+    {"TargetIsAFolder", EISDIR, false,
+     [](const std::string& folder) {
+         fs::create_directory(folder + "/registry.json");
+         WriteFile(folder + "/registry.json/inside", "inside");
+         return folder + "/registry.json";
+     },
+     RLIM_INFINITY},
+    {"ParentIsAFile", ENOTDIR, false,
+     [](const std::string& folder) {
+         WriteFile(folder + "/plain", "plain text");
+         return folder + "/plain/registry.json";
+     },
+     RLIM_INFINITY},
+    {"ReadOnlyFolder", EACCES, true,
+     [](const std::string& folder) {
+         SaveOldStore(folder + "/registry.json");
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return folder + "/registry.json";
+     },
+     RLIM_INFINITY},
+    {"WriteStopsHalfway", EFBIG, false,
+     [](const std::string& folder) {
+         SaveOldStore(folder + "/registry.json");
+         return folder + "/registry.json";
+     },
+     200},
+};
+
+class FailingSaveTest : public TempFolderTest, public ::testing::WithParamInterface<FailingSave> {};
+
+// Saves a store with a large value in a child process (which may limit file sizes) and returns the
+// error it raised as "number\nsource\ndescription", or "saved".
+std::string SaveInChild(const std::string& path, rlim_t fileSizeLimit) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string report;
+        if (fileSizeLimit != RLIM_INFINITY) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        try {
+            RegistryStore store(path);
+            store.SetValue("New", "", std::string(4000, 'n'));
+            store.Save();
+            report = "saved";
+        } catch (const ComError& e) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%08X", uint32_t(e.Number()));
+            report = std::string(number) + "\n" + ToUtf8(e.Info().source) + "\n" + ToUtf8(e.Info().description);
+        } catch (...) {
+            report = "other exception";
+        }
+        size_t done = 0;
+        while (done < report.size()) {
+            ssize_t n = ::write(pipeFds[1], report.data() + done, report.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) report.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return report;
+}
+
+TEST_P(FailingSaveTest, RaisesTheWriteErrorAndLeavesThePreviousStateIntact) {
+    const FailingSave& c = GetParam();
+    if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+    const std::string path = c.prepare(folder_);
+    const std::set<std::string> entriesBefore = FolderEntries(folder_);
+    const bool hadFile = fs::is_regular_file(path);
+    const std::string fileBefore = hadFile ? ReadFile(path) : "";
+
+    char expectedNumber[16];
+    std::snprintf(expectedNumber, sizeof expectedNumber, "%08X", uint32_t(REGDB_E_WRITEREGDB));
+    const std::string report = SaveInChild(path, c.fileSizeLimit);
+    std::istringstream lines(report);
+    std::string number, source, description;
+    std::getline(lines, number);
+    std::getline(lines, source);
+    std::getline(lines, description, '\0');
+    EXPECT_EQ(number, expectedNumber) << report;
+    EXPECT_EQ(source, "RegistryStore");
+    EXPECT_TRUE(EndsWith(description, std::string(": ") + std::strerror(c.expectedErrno))) << description;
+
+    EXPECT_EQ(FolderEntries(folder_), entriesBefore);  // no temporary file left behind
+    if (hadFile) {
+        EXPECT_EQ(ReadFile(path), fileBefore);
+        RegistryStore previous(path);
+        previous.Load();
+        EXPECT_EQ(previous.GetValue("Old"), "previous contents");
+    }
+    if (fs::is_directory(folder_ + "/registry.json")) {
+        EXPECT_EQ(FolderEntries(folder_ + "/registry.json"), (std::set<std::string>{"inside"}));
+    }
+    if (fs::is_regular_file(folder_ + "/plain")) {
+        EXPECT_EQ(ReadFile(folder_ + "/plain"), "plain text");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingSaveTest, ::testing::ValuesIn(kFailingSaves),
+                         [](const ::testing::TestParamInfo<FailingSave>& info) { return info.param.name; });
+
+TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheContents) {
+    struct Corrupt {
+        const char* what;
+        std::string text;
+        const char* reason;  // part of the description
+    };
+    const Corrupt cases[] = {
+        {"truncated JSON", R"({"version":1,)", "corrupt"},
+        {"empty file", "", "corrupt"},
+        {"array", "[]", "corrupt"},
+        {"no version", R"({"keys":{}})", "corrupt"},
+        {"later version", R"({"version":2,"keys":{}})", "corrupt"},
+        {"version as text", R"({"version":"1","keys":{}})", "corrupt"},
+        {"value not text", R"({"version":1,"keys":{"A":{"values":{"":5}}}})", "corrupt"},
+        {"key not an object", R"({"version":1,"keys":{"A":[]}})", "corrupt"},
+        {"one key twice in two cases", R"({"version":1,"keys":{"A":{},"a":{}}})", "corrupt"},
+        {"one value twice in two cases", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","MODE":"2"}}}})",
+         "corrupt"},
+        {"separator in a key name", R"({"version":1,"keys":{"A\\B":{}}})", "corrupt"},
+        {"empty key name", R"({"version":1,"keys":{"":{}}})", "corrupt"},
+        {"unknown member", R"({"version":1,"keys":{"A":{"value":{}}}})", "corrupt"},
+        {"values on the root", R"({"version":1,"values":{"":"x"}})", "corrupt"},
+        {"text not UTF-8", "{\"version\":1,\"keys\":{\"\xFF\":{}}}", "corrupt"},
+    };
+    const std::string path = Path("registry.json");
+    for (const Corrupt& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(path, c.text);
+        RegistryStore store(path);
+        store.SetValue("Keep", "", "kept");
+        std::optional<ErrorInfo> error = ErrorOf([&] { store.Load(); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, E_FAIL);
+        EXPECT_EQ(error->source, u"RegistryStore");
+        const std::string description = ToUtf8(error->description);
+        EXPECT_NE(description.find(path), std::string::npos) << description;
+        EXPECT_NE(description.find(c.reason), std::string::npos) << description;
+        EXPECT_EQ(store.GetValue("Keep"), "kept");
+        EXPECT_EQ(ReadFile(path), c.text);  // never repaired behind the user's back
+    }
+
+    fs::create_directory(Path("folder.json"));
+    RegistryStore folderStore(Path("folder.json"));
+    std::optional<ErrorInfo> error = ErrorOf([&] { folderStore.Load(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, E_FAIL);
+    EXPECT_TRUE(EndsWith(ToUtf8(error->description), std::string(": ") + std::strerror(EISDIR)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locked updates
+
+TEST_F(RegistryStoreTest, ConcurrentUpdatesFromTwoProcessesLoseNothing) {
+    const std::string path = Path("ddhost/registry.json");  // Update creates the folder
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (const char* prefix : {"a", "b"}) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gate[1]);
+            char c;
+            while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
+            }  // both start when the gate closes
+            try {
+                for (int i = 0; i < 50; ++i)
+                    RegistryStore::Update(path, [&](RegistryStore& store) {
+                        store.SetValue("Counters", prefix + std::to_string(i), std::to_string(i));
+                    });
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    RegistryStore store(path);
+    store.Load();
+    std::vector<std::pair<std::string, std::string>> values = store.Values("Counters");
+    EXPECT_EQ(values.size(), 100u);
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(store.GetValue("Counters", prefix + std::to_string(i)), std::to_string(i)) << prefix << i;
+    EXPECT_EQ(FolderEntries(Path("ddhost")), (std::set<std::string>{"registry.json", "registry.json.lock"}));
+}
+
+TEST_F(RegistryStoreTest, UpdateSavesNothingWhenTheEditFailsAndReleasesTheLock) {
+    const std::string path = Path("registry.json");
+    SaveOldStore(path);
+    const std::string before = ReadFile(path);
+
+    EXPECT_THROW(RegistryStore::Update(path,
+                                       [](RegistryStore& store) {
+                                           store.SetValue("New", "", "x");
+                                           throw std::runtime_error("edit failed");
+                                       }),
+                 std::runtime_error);
+    EXPECT_EQ(ReadFile(path), before);
+
+    int fd = ::open((path + ".lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock is still held";
+    ::close(fd);
+
+    WriteFile(path, "{");
+    std::optional<ErrorInfo> error = ErrorOf([&] { RegistryStore::Update(path, [](RegistryStore&) {}); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, E_FAIL);
+    EXPECT_EQ(ReadFile(path), "{");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Default location
+
+TEST(RegistryStoreDefaultPath, FollowsTheEnvironment) {
+    struct Case {
+        const char* registryFile;
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/registry.json", "/cfg", "/home/user", "/srv/registry.json"},
+        {"relative/registry.json", nullptr, "/home/user", "relative/registry.json"},
+        {nullptr, "/cfg", "/home/user", "/cfg/ddhost/registry.json"},
+        {"", "/cfg", "/home/user", "/cfg/ddhost/registry.json"},
+        {nullptr, "/cfg/", "/home/user", "/cfg/ddhost/registry.json"},
+        {nullptr, nullptr, "/home/user", "/home/user/.config/ddhost/registry.json"},
+        {nullptr, "", "/home/user", "/home/user/.config/ddhost/registry.json"},
+        {nullptr, "relative/cfg", "/home/user", "/home/user/.config/ddhost/registry.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedEnv env;
+        env.Set("QZ_REGISTRY_FILE", c.registryFile);
+        env.Set("XDG_CONFIG_HOME", c.configHome);
+        env.Set("HOME", c.home);
+        EXPECT_EQ(RegistryStore::DefaultPath(), c.expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Self-registration
+
+constexpr GUID kTypeLib = MakeGuid("{C199B804-7F3B-4915-8551-73360AF323A3}");
+constexpr char kTypeLibText[] = "{C199B804-7F3B-4915-8551-73360AF323A3}";
+
+struct ClassText {
+    const char* clsid;
+    const char* className;
+    const char* iid;
+};
+constexpr ClassText kClassTexts[] = {
+    {"{06035D02-6E1A-443B-85FC-A091CF976CC6}", "KernelInformation", "{223F0D25-3F63-451B-B931-8604DAB067A9}"},
+    {"{644A5480-1C9F-4DFA-960C-72F377F91FD0}", "DDDataModel", "{A77581EE-5B58-4E18-A2C2-2863AACEE2B8}"},
+};
+
+std::vector<ClassRegistration> ComponentClasses() {
+    std::vector<ClassRegistration> classes;
+    for (const ClassText& c : kClassTexts)
+        classes.push_back({MakeGuid(c.clsid), c.className, std::string("QZRWLNA6K815309.") + c.className, MakeGuid(c.iid)});
+    return classes;
+}
+
+// What registering the component's two classes with library `path` must leave in an empty store.
+std::set<std::string> ExpectedRegistration(const std::string& path) {
+    const std::string tl = kTypeLibText;
+    std::set<std::string> lines = {"CLSID", "Interface", "TypeLib", "TypeLib\\" + tl, "TypeLib\\" + tl + "\\1.0",
+                                   "TypeLib\\" + tl + "\\1.0\\0", "TypeLib\\" + tl + "\\1.0\\0\\linux",
+                                   "TypeLib\\" + tl + "\\1.0\\0\\linux|=" + path};
+    for (const ClassText& c : kClassTexts) {
+        const std::string cls = std::string("CLSID\\") + c.clsid;
+        const std::string prog = std::string("QZRWLNA6K815309.") + c.className;
+        const std::string itf = std::string("Interface\\") + c.iid;
+        lines.insert({cls, cls + "|=" + c.className, cls + "\\InprocServer32", cls + "\\InprocServer32|=" + path,
+                      cls + "\\InprocServer32|ThreadingModel=Apartment", cls + "\\ProgID", cls + "\\ProgID|=" + prog,
+                      cls + "\\TypeLib", cls + "\\TypeLib|=" + tl, cls + "\\Version", cls + "\\Version|=1.0",
+                      prog, prog + "|=" + c.className, prog + "\\CLSID", prog + "\\CLSID|=" + c.clsid,
+                      itf, itf + "|=_" + c.className, itf + "\\ProxyStubClsid32",
+                      itf + "\\ProxyStubClsid32|={00020424-0000-0000-C000-000000000046}", itf + "\\TypeLib",
+                      itf + "\\TypeLib|=" + tl, itf + "\\TypeLib|Version=1.0"});
+    }
+    return lines;
+}
+
+class ServerRegistrationTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        fs::create_directory(Path("lib"));
+        library_ = Path("lib/QZRWLNA6K815309.so");
+        WriteFile(library_, "not really a library");
+    }
+    std::string library_;
+};
+
+TEST_F(ServerRegistrationTest, RegisterWritesExactlyTheClassInterfaceProgramIdAndTypeLibraryEntries) {
+    RegistryStore store(Path("registry.json"));
+    // Leftovers of an older registration under the component's own ids go.
+    store.SetValue(std::string("CLSID\\") + kClassTexts[0].clsid + "\\LocalServer32", "", "/old/server");
+    store.SetValue(std::string("Interface\\") + kClassTexts[1].iid + "\\NumMethods", "", "7");
+    store.SetValue(std::string("TypeLib\\") + kTypeLibText + "\\1.0\\0\\win32", "", "/old/server");
+    RegisterServer(store, library_, kTypeLib, "1.0", ComponentClasses());
+    EXPECT_EQ(Flatten(store), ExpectedRegistration(library_));
+
+    RegisterServer(store, library_, kTypeLib, "1.0", ComponentClasses());  // registering twice changes nothing
+    EXPECT_EQ(Flatten(store), ExpectedRegistration(library_));
+
+    const std::string moved = Path("lib/moved.so");
+    WriteFile(moved, "another copy");
+    RegisterServer(store, moved, kTypeLib, "1.0", ComponentClasses());  // the new registration replaces the old
+    EXPECT_EQ(Flatten(store), ExpectedRegistration(moved));
+}
+
+TEST_F(ServerRegistrationTest, RuntimeLookupsFindTheRegisteredClassesThroughTheFile) {
+    const std::string path = Path("registry.json");
+    RegistryStore::Update(path, [&](RegistryStore& store) {
+        RegisterServer(store, library_, kTypeLib, "1.0", ComponentClasses());
+    });
+    RegistryStore store(path);
+    store.Load();
+    store.SetValue("Broken.Program\\CLSID", "", "not an identifier");
+
+    struct ByProgId {
+        const char* progId;
+        std::optional<GUID> expected;
+    };
+    const ByProgId byProgId[] = {
+        {"QZRWLNA6K815309.KernelInformation", MakeGuid(kClassTexts[0].clsid)},
+        {"QZRWLNA6K815309.DDDataModel", MakeGuid(kClassTexts[1].clsid)},
+        {"qzrwlna6k815309.dddatamodel", MakeGuid(kClassTexts[1].clsid)},
+        {"QZRWLNA6K815309.Other", std::nullopt},
+        {"QZRWLNA6K815309", std::nullopt},
+        {"CLSID", std::nullopt},
+        {"CLSID\\{06035D02-6E1A-443B-85FC-A091CF976CC6}", std::nullopt},
+        {"Broken.Program", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const ByProgId& c : byProgId) {
+        SCOPED_TRACE(c.progId);
+        EXPECT_EQ(FindClassByProgId(store, c.progId), c.expected);
+    }
+    for (const ClassText& c : kClassTexts) EXPECT_EQ(FindInprocServer(store, MakeGuid(c.clsid)), library_) << c.className;
+    EXPECT_EQ(FindInprocServer(store, MakeGuid(kClassTexts[0].iid)), std::nullopt);
+    EXPECT_EQ(FindInprocServer(store, MakeGuid("{00000000-0000-0000-0000-000000000001}")), std::nullopt);
+
+    UnregisterServer(store, kTypeLib, ComponentClasses());
+    for (const ClassText& c : kClassTexts) {
+        EXPECT_EQ(FindInprocServer(store, MakeGuid(c.clsid)), std::nullopt);
+        EXPECT_EQ(FindClassByProgId(store, std::string("QZRWLNA6K815309.") + c.className), std::nullopt);
+    }
+}
+
+TEST_F(ServerRegistrationTest, UnregisterRemovesEverythingRegisterAddedAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(RegistryStore&)> fill;
+    };
+    const Case cases[] = {
+        {"empty store", [](RegistryStore&) {}},
+        {"store with other entries",
+         [](RegistryStore& s) {
+             s.SetValue("CLSID\\{11111111-2222-3333-4444-555555555555}\\InprocServer32", "", "/opt/other.so");
+             s.SetValue("Interface\\{11111111-2222-3333-4444-666666666666}", "", "_Other");
+             s.SetValue("TypeLib\\{11111111-2222-3333-4444-777777777777}\\2.0\\0\\linux", "", "/opt/other.so");
+             s.SetValue("Other.Program\\CLSID", "", "{11111111-2222-3333-4444-555555555555}");
+             s.SetValue("Software\\Settings", "Mode", "on");
+         }},
+        {"store with empty top-level keys of someone else's",
+         [](RegistryStore& s) {
+             s.SetValue("CLSID", "Note", "kept");
+             s.SetValue("Interface", "", "kept");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegistryStore store(Path("registry.json"));
+        c.fill(store);
+        const std::set<std::string> before = Flatten(store);
+        RegisterServer(store, library_, kTypeLib, "1.0", ComponentClasses());
+        EXPECT_NE(Flatten(store), before);
+        UnregisterServer(store, kTypeLib, ComponentClasses());
+        EXPECT_EQ(Flatten(store), before);
+        UnregisterServer(store, kTypeLib, ComponentClasses());  // nothing left to remove
+        EXPECT_EQ(Flatten(store), before);
+    }
+}
+
+TEST_F(ServerRegistrationTest, UnregisterKeepsAProgramIdThatNowNamesAnotherClass) {
+    RegistryStore store(Path("registry.json"));
+    RegisterServer(store, library_, kTypeLib, "1.0", ComponentClasses());
+    store.SetValue("QZRWLNA6K815309.KernelInformation\\CLSID", "", "{11111111-2222-3333-4444-555555555555}");
+    UnregisterServer(store, kTypeLib, ComponentClasses());
+    EXPECT_EQ(Flatten(store),
+              (std::set<std::string>{"QZRWLNA6K815309.KernelInformation",
+                                     "QZRWLNA6K815309.KernelInformation|=KernelInformation",
+                                     "QZRWLNA6K815309.KernelInformation\\CLSID",
+                                     "QZRWLNA6K815309.KernelInformation\\CLSID|={11111111-2222-3333-4444-555555555555}"}));
+}
+
+TEST_F(ServerRegistrationTest, RefusesBadArgumentsWithoutWritingAnything) {
+    ASSERT_EQ(::symlink(Path("lib/gone.so").c_str(), Path("dangling.so").c_str()), 0);
+    struct Case {
+        const char* what;
+        std::string library;
+        const char* version;
+        std::string className;
+        std::string progId;
+    };
+    const std::string lib = library_;
+    const Case cases[] = {
+        {"missing library", Path("lib/missing.so"), "1.0", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"dangling link", Path("dangling.so"), "1.0", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"folder as library", Path("lib"), "1.0", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"empty library path", "", "1.0", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"empty version", lib, "", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"version without minor", lib, "1", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"version with separator", lib, "1.0\\0", "KernelInformation", "QZRWLNA6K815309.KernelInformation"},
+        {"empty class name", lib, "1.0", "", "QZRWLNA6K815309.KernelInformation"},
+        {"class name with blank", lib, "1.0", "Kernel Information", "QZRWLNA6K815309.KernelInformation"},
+        {"empty program id", lib, "1.0", "KernelInformation", ""},
+        {"program id naming a top-level key", lib, "1.0", "KernelInformation", "CLSID"},
+        {"program id with separator", lib, "1.0", "KernelInformation", "QZRWLNA6K815309\\KernelInformation"},
+        {"program id starting with a digit", lib, "1.0", "KernelInformation", "1QZ.KernelInformation"},
+    };
+    RegistryStore store(Path("registry.json"));
+    store.SetValue("Software\\Settings", "Mode", "on");
+    const std::set<std::string> before = Flatten(store);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ClassRegistration> classes = ComponentClasses();
+        classes.back() = {MakeGuid(kClassTexts[0].clsid), c.className, c.progId, MakeGuid(kClassTexts[0].iid)};
+        std::optional<ErrorInfo> error = ErrorOf([&] { RegisterServer(store, c.library, kTypeLib, c.version, classes); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, E_INVALIDARG);
+        EXPECT_EQ(error->source, u"RegisterServer");
+        EXPECT_EQ(Flatten(store), before);
+    }
+}
+
+TEST_F(ServerRegistrationTest, WritesOnlyTheLibrarysResolvedPath) {
+    fs::create_directory(Path("real"));
+    const std::string resolved = Path("real/component.so");  // the folder is a real path already
+    WriteFile(resolved, "library");
+    ASSERT_EQ(::symlink(Path("real").c_str(), Path("linked-folder").c_str()), 0);
+    ASSERT_EQ(::symlink("real/component.so", Path("linked-file.so").c_str()), 0);
+
+    struct CwdRestorer {
+        std::string saved = fs::current_path().string();
+        ~CwdRestorer() { fs::current_path(saved); }
+    } restoreCwd;
+    fs::current_path(folder_);
+
+    const std::string given[] = {
+        Path("./real/component.so"),
+        Path("real/./component.so"),
+        Path("linked-folder/component.so"),
+        Path("linked-folder/./component.so"),
+        Path("linked-file.so"),
+        Path("real/../real/component.so"),
+        "real/component.so",  // relative to the working folder
+        "./linked-file.so",
+    };
+    for (const std::string& path : given) {
+        SCOPED_TRACE(path);
+        RegistryStore store(Path("registry.json"));
+        RegisterServer(store, path, kTypeLib, "1.0", ComponentClasses());
+        EXPECT_EQ(Flatten(store), ExpectedRegistration(resolved));
+        for (const std::string& line : Flatten(store)) {
+            size_t eq = line.find('=');
+            if (eq != std::string::npos && line.find('/', eq) != std::string::npos) {
+                EXPECT_EQ(line.substr(eq + 1), resolved) << line;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qz
