@@ -105,10 +105,14 @@ void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, Fn fn) {
     I* raw = obj.get();
     raw->AddRef();  // Obj is the caller's own variable; the operation may store into it
     I* result = nullptr;
+    I* const passed = raw;
     HRESULT hr = fn(kernel, cm, &name, &raw, &result);
-    raw->Release();
+    I* const after = raw;
+    if (raw) raw->Release();
     if (result) result->Release();
     Check(hr);
+    // The frame's own variable must still hold the object it passed, and the result be that object.
+    if (after != passed || result != passed) Throw(E_UNEXPECTED, u"Host", u"the component did not answer the object it was given");
 }
 }  // namespace
 

@@ -1,0 +1,92 @@
+// Benchmarks: registering the catalogue, its floor (the same frame calls made by the frame alone),
+// computing every item, and the peak resident memory of a host holding the computed catalogue.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "host/host.h"
+#include "platform/runtime.h"
+
+using namespace qz;
+using namespace qz::host;
+
+namespace {
+
+// The registration calls of one item, made directly against the frame: the floor that the frame
+// alone costs for what registration asks of it.
+template <class I>
+void ReplayRegistration(IDDComponentModel* cm, const GUID& cls, const std::u16string& name, int32_t kind, IDDItemRefList* list) {
+    ComPtr<I> item = CreateInstance<I>(cls);
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(name), kind));
+    if (list) Check(list->Add(ref.get(), 0, 0));
+    Check(item->putref_ItemRef(ref.get()));
+    ComPtr<IDDItemCollection> items;
+    Check(cm->get_Items(items.put()));
+    ComPtr<IDDItem> view;
+    Check(item->get_Item(view.put()));
+    Check(items->Add(view.get()));
+}
+
+void ReplayAll(Host& source, Host& target) {
+    IDDComponentModel* cm = target.ComponentModel().get();
+    IDDItemRefList* commands = target.CommandList().get();
+    IDDItemRefList* relations = target.RelationList().get();
+    for (const Entry& e : source.Entries()) {
+        switch (e.kind) {
+            case ITEM_VARIABLE: ReplayRegistration<IDDVariable>(cm, clsid::DDVariable, e.name, e.kind, nullptr); break;
+            case ITEM_COMMAND: ReplayRegistration<IDDCommand>(cm, clsid::DDCommand, e.name, e.kind, commands); break;
+            case ITEM_MENU: ReplayRegistration<IDDMenu>(cm, clsid::DDMenu, e.name, e.kind, nullptr); break;
+            case ITEM_EDIT_DISPLAY: ReplayRegistration<IDDEditDisplay>(cm, clsid::DDEditDisplay, e.name, e.kind, nullptr); break;
+            case ITEM_METHOD: ReplayRegistration<IDDMethod>(cm, clsid::DDMethod, e.name, e.kind, nullptr); break;
+            case ITEM_REFRESH_RELATION: ReplayRegistration<IDDRefreshRelation>(cm, clsid::DDRefreshRelation, e.name, e.kind, relations); break;
+            case ITEM_UNIT_RELATION: ReplayRegistration<IDDUnitRelation>(cm, clsid::DDUnitRelation, e.name, e.kind, relations); break;
+            case ITEM_WRITE_AS_ONE_RELATION: ReplayRegistration<IDDWriteAsOneRelation>(cm, clsid::DDWriteAsOneRelation, e.name, e.kind, nullptr); break;
+            case ITEM_ARRAY: ReplayRegistration<IDDArray>(cm, clsid::DDArray, e.name, e.kind, nullptr); break;
+            case ITEM_COLLECTION: ReplayRegistration<IDDCollection>(cm, clsid::DDCollection, e.name, e.kind, nullptr); break;
+        }
+    }
+}
+
+void BM_RegisterCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
+        state.ResumeTiming();
+        host->RegisterAll();
+        state.PauseTiming();
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegisterCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterFloor(benchmark::State& state) {
+    Host source(Host::DefaultLibraryPath());
+    source.RegisterAll();
+    source.Entries();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
+        state.ResumeTiming();
+        ReplayAll(source, *host);
+        state.PauseTiming();
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegisterFloor)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeCatalogue(benchmark::State& state) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    for (auto _ : state)
+        for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_ComputeCatalogue)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,90 @@
+// Sweeps over the whole catalogue: every built item computes, twice alike, with current values
+// empty and seeded; every frame call of every built item, failed in turn, reaches the caller.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/host.h"
+#include "host/recorder.h"
+
+using namespace qz;
+using namespace qz::host;
+
+namespace {
+
+class CatalogueSweep : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { baseline_ = LedgerTotal(); }
+    void TearDown() override {
+        Recorder::Get().ClearFault();
+        EXPECT_EQ(LedgerTotal(), baseline_) << "objects leaked";
+    }
+    long baseline_ = 0;
+};
+
+// Seeds every variable's current value so value-dependent branches take their other way.
+void Seed(Host& host, const std::string& mode) {
+    if (mode == "empty") return;
+    for (const Entry& e : host.Entries())
+        if (e.kind == ITEM_VARIABLE) host.SetValue(const_cast<Entry&>(e), mode == "one" ? Variant::I2(1) : Variant::R8(12345.5));
+}
+
+TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    Seed(host, GetParam());
+    size_t built = 0;
+    for (const Entry& constEntry : host.Entries()) {
+        Entry& e = const_cast<Entry&>(constEntry);
+        SCOPED_TRACE(ToUtf8(e.name));
+        Recorder::Get().ResetCount();
+        ASSERT_NO_THROW(host.Compute(e));
+        if (Recorder::Get().Calls() == 0) continue;
+        ++built;
+        nlohmann::json first = host.Dump(e);
+        ASSERT_NO_THROW(host.Compute(e));
+        EXPECT_EQ(host.Dump(e), first);
+    }
+    RecordProperty("built", int(built));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CatalogueSweep, ::testing::Values("empty", "one", "large"));
+
+// Every frame call of every built item's request, failed in turn. QZ_SWEEP_STRIDE=k tries every
+// k-th item only (default: all).
+TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
+    long baseline = LedgerTotal();
+    {
+        const ErrorInfo injected{E_ACCESSDENIED, u"FaultSource", u"injected failure"};
+        size_t stride = 1;
+        if (const char* s = std::getenv("QZ_SWEEP_STRIDE")) stride = std::max(1, std::atoi(s));
+        Host host(Host::DefaultLibraryPath());
+        host.RegisterAll();
+        const auto& entries = host.Entries();
+        for (size_t i = 0; i < entries.size(); i += stride) {
+            Entry& e = const_cast<Entry&>(entries[i]);
+            SCOPED_TRACE(ToUtf8(e.name));
+            Recorder::Get().ResetCount();
+            host.Compute(e);
+            long calls = Recorder::Get().Calls();
+            ComPtr<IUnknown> object = e.object;
+            for (long n = 1; n <= calls; ++n) {
+                Recorder::Get().FailAt(n, injected);
+                try {
+                    host.Compute(e);
+                    ADD_FAILURE() << "call " << n << " failed but the request succeeded";
+                } catch (const ComError& err) {
+                    EXPECT_EQ(err.Info().number, injected.number) << "call " << n;
+                    EXPECT_EQ(err.Info().source, injected.source) << "call " << n;
+                    EXPECT_EQ(err.Info().description, injected.description) << "call " << n;
+                }
+                Recorder::Get().ClearFault();
+                EXPECT_EQ(e.object, object);
+            }
+            e.computing = false;
+        }
+    }
+    EXPECT_EQ(LedgerTotal(), baseline) << "objects leaked";
+}
+
+}  // namespace
