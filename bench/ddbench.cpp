@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "frame/item_registration.h"
 #include "host/host.h"
 #include "platform/runtime.h"
 
@@ -11,20 +12,11 @@ using namespace qz::host;
 
 namespace {
 
-// The registration calls of one item, made directly against the frame: the floor that the frame
+// The registration calls of one item made directly against the frame: the floor that the frame
 // alone costs for what registration asks of it.
 template <class I>
 void ReplayRegistration(IDDComponentModel* cm, const GUID& cls, const std::u16string& name, int32_t kind, IDDItemRefList* list) {
-    ComPtr<I> item = CreateInstance<I>(cls);
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(name), kind));
-    if (list) Check(list->Add(ref.get(), 0, 0));
-    Check(item->putref_ItemRef(ref.get()));
-    ComPtr<IDDItemCollection> items;
-    Check(cm->get_Items(items.put()));
-    ComPtr<IDDItem> view;
-    Check(item->get_Item(view.put()));
-    Check(items->Add(view.get()));
+    RegisterItemCalls<I>(cm, cls, name, kind, list != nullptr, list);
 }
 
 void ReplayAll(Host& source, Host& target) {

@@ -3,34 +3,19 @@
 #include "component/registration.h"
 
 #include "component/catalogue.h"
+#include "frame/item_registration.h"
 #include "platform/runtime.h"
 
 namespace qz::component {
 
 namespace {
 
-// Calls: new item object, new DDItemRef, Init(name, kind), [list Add(ref, 0, 0)], ItemRef putref,
-// ComponentModel.Items get, Item get, collection Add(view).
-// A missing list or component model ends the registration with "object not set" at its first use.
 constexpr IDDItemRefList* kNoList = nullptr;
+
 template <class I>
 void RegisterItem(IDDComponentModel* ComponentModel, const GUID& itemClass, std::u16string_view name, int32_t kind,
                   bool usesList, IDDItemRefList* list) {
-    ComPtr<I> item = CreateInstance<I>(itemClass);
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(name), kind));
-    if (usesList) {
-        if (!list) Throw(CTL_E_OBJECTNOTSET, u"RegisterItem");
-        Check(list->Add(ref.get(), 0, 0));
-    }
-    Check(item->putref_ItemRef(ref.get()));
-    if (!ComponentModel) Throw(CTL_E_OBJECTNOTSET, u"RegisterItem");
-    ComPtr<IDDItemCollection> items;
-    Check(ComponentModel->get_Items(items.put()));
-    ComPtr<IDDItem> view;
-    Check(item->get_Item(view.put()));
-    if (!items) Throw(CTL_E_OBJECTNOTSET, u"RegisterItem");
-    Check(items->Add(view.get()));
+    RegisterItemCalls<I>(ComponentModel, itemClass, name, kind, usesList, list);
 }
 
 template <class I>
