@@ -36,8 +36,6 @@ int32_t ParseKind(const std::string& kind) {
     return it->second;
 }
 
-std::string Text(const BStr& s) { return s.IsNull() ? "null" : nlohmann::json(s.Utf8()).dump(); }
-
 // A registered item is counted as built when computing it makes any frame call.
 bool HasBuilder(Host& host, Entry& entry) {
     Recorder& r = Recorder::Get();
@@ -176,6 +174,13 @@ int Registration(bool add) {
 int main(int argc, char** argv) {
     CLI::App app{"ddhost: load the device-description component and inspect its items"};
     app.require_subcommand(1);
+    // Usage errors are one line; a word that is no subcommand is named as such.
+    app.failure_message([](const CLI::App* a, const CLI::Error& e) {
+        std::string message = e.what();
+        std::vector<std::string> rest = a->remaining();
+        if (a->get_subcommands().empty() && !rest.empty()) message = "unknown subcommand '" + rest.front() + "'";
+        return "ddhost: " + message + " (run with --help for usage)\n";
+    });
     std::string library;
     app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
 
@@ -189,7 +194,7 @@ int main(int argc, char** argv) {
     dump->add_option("names", names, "item identifiers (default: all)");
     dump->add_option("--kind", kind, "only this kind: " + KindNames());
     dump->add_option("--lang", lang, "language of shown texts")->check(CLI::IsMember({"en", "de", "fr", "kt"}));
-    dump->add_option("--set", sets, "current value of a variable, NAME=VALUE (repeatable)");
+    dump->add_option("--set", sets, "current value of a variable, NAME=VALUE (repeatable)")->allow_extra_args(false);
     std::string traceKind, traceName;
     auto* trace = app.add_subcommand("trace", "frame calls of one compute request");
     trace->add_option("kind", traceKind, "item kind")->required();
@@ -218,7 +223,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, ": %s\n", ToUtf8(i.description).c_str());
         return 1;
     } catch (const CLI::ValidationError& e) {
-        std::fprintf(stderr, "ddhost: %s\nRun with --help for usage.\n", e.what());
+        std::fprintf(stderr, "ddhost: %s (run with --help for usage)\n", e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ddhost: %s\n", e.what());

@@ -1,0 +1,283 @@
+// Black-box tests of ddhost: runs the built tool as a user would and checks its output and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The tool: $QZ_DDHOST, else host/ddhost in the build folder this program was built in.
+std::string Tool() {
+    std::string tool = Env("QZ_DDHOST");
+    if (tool.empty()) tool = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "host" / "ddhost").string();
+    return tool;
+}
+
+fs::path TempDir() {
+    static fs::path dir = [] {
+        std::string pattern = (fs::temp_directory_path() / "ddhost-cli-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        return made ? fs::path(made) : fs::temp_directory_path();
+    }();
+    return dir;
+}
+
+// Removes the temporary folder when the program ends.
+struct TempCleanup : ::testing::Environment {
+    void TearDown() override { fs::remove_all(TempDir()); }
+};
+const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempCleanup);
+
+// Runs ddhost with the given arguments; `env` entries override the inherited environment.
+Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const std::string tool = Tool();
+    const fs::path outFile = TempDir() / "stdout.txt", errFile = TempDir() / "stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    Outcome r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(outFile);
+    r.err = ReadFile(errFile);
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// A failed run: non-zero exit, nothing on stdout, one non-empty line on stderr containing `needle`.
+void ExpectOneLineError(const Outcome& r, const std::string& needle) {
+    EXPECT_NE(r.code, 0);
+    EXPECT_LT(r.code, 128) << "killed by a signal";
+    EXPECT_EQ(r.out, "");
+    std::vector<std::string> lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_GT(lines[0].size(), std::string("ddhost: ").size()) << r.err;
+    EXPECT_NE(lines[0].find(needle), std::string::npos) << "stderr: " << r.err << "\nexpected to contain: " << needle;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(Tool())) << Tool();
+        ASSERT_FALSE(Env("QZ_COMPONENT_LIBRARY").empty()) << "QZ_COMPONENT_LIBRARY not set";
+    }
+};
+
+TEST_F(CliTest, InfoShowsIdentity) {
+    Outcome r = Ddhost({"info"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    json j = json::parse(r.out);
+    EXPECT_EQ(j["DeviceName"], "5170K Analog V02.01");
+    EXPECT_EQ(j["ManufacturerName"], "KORVEL");
+    EXPECT_EQ(j["GetLocalVersion"], " 1.4.162.1");
+    EXPECT_EQ(j["ServerName"], "QZRWLNA6K815309.dll");
+    EXPECT_EQ(j["StdMenuEntry"]["3"], "root_menu");
+    EXPECT_TRUE(j["StdMenuEntry"]["0"].is_null());
+    EXPECT_EQ(j["StdMenuEntry"]["7"], "");
+}
+
+TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
+    Outcome r = Ddhost({"info"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    json items = json::parse(r.out)["items"];
+    const std::map<std::string, int> expected = {
+        {"variable", 779}, {"command", 135}, {"menu", 127}, {"edit_display", 3},
+        {"method", 60}, {"refresh_relation", 20}, {"unit_relation", 16}, {"write_as_one_relation", 2},
+        {"array", 24}, {"collection", 53},
+    };
+    for (const auto& [kind, count] : expected) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(items.contains(kind));
+        EXPECT_EQ(items[kind]["registered"], count);
+        EXPECT_LE(items[kind]["built"].get<int>(), count);
+    }
+    EXPECT_EQ(items.size(), expected.size());
+}
+
+struct ListCase {
+    std::vector<std::string> args;
+    size_t lines;
+    std::string first;
+};
+
+TEST_F(CliTest, ListGivesIdentifiersInRegistrationOrder) {
+    const std::vector<ListCase> cases = {
+        {{"list"}, 1219, "variable unique_device_type_code"},
+        {{"list", "--kind", "command"}, 135, "command read_unique_identifier"},
+        {{"list", "--kind", "edit_display"}, 3, ""},
+        {{"list", "--kind", "array"}, 24, ""},
+        {{"list", "--kind", "write_as_one_relation"}, 2, ""},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome r = Ddhost(c.args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), c.lines);
+        if (!c.first.empty()) {
+            EXPECT_EQ(lines.front(), c.first);
+        }
+        const std::string kind = c.args.size() > 2 ? c.args[2] + " " : "";
+        for (const std::string& line : lines) EXPECT_EQ(line.rfind(kind, 0), 0u) << line;
+    }
+}
+
+TEST_F(CliTest, DumpOneVariable) {
+    Outcome r = Ddhost({"dump", "device_id"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    json j = json::parse(r.out);
+    ASSERT_EQ(j["items"].size(), 1u);
+    EXPECT_EQ(j["items"][0]["name"], "device_id");
+    EXPECT_EQ(j["items"][0]["kind"], "variable");
+    EXPECT_TRUE(j["items"][0]["attributes"].is_object());
+    EXPECT_TRUE(j["messages"].is_array());
+}
+
+TEST_F(CliTest, DumpByKindGivesEveryItemOfThatKind) {
+    Outcome r = Ddhost({"dump", "--kind", "array"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    json j = json::parse(r.out);
+    ASSERT_EQ(j["items"].size(), 24u);
+    for (const json& item : j["items"]) EXPECT_EQ(item["kind"], "array");
+}
+
+TEST_F(CliTest, DumpWithSetValues) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"dump", "--set", "device_id=5", "device_id"},
+        {"dump", "device_id", "--set", "device_id=5"},
+        {"dump", "--set", "device_id=5", "--set", "device_id=6", "device_id"},
+    };
+    for (const auto& args : cases) {
+        Outcome r = Ddhost(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        json j = json::parse(r.out);
+        ASSERT_EQ(j["items"].size(), 1u);
+        EXPECT_EQ(j["items"][0]["name"], "device_id");
+    }
+}
+
+TEST_F(CliTest, TraceKnownItemSucceeds) {
+    Outcome r = Ddhost({"trace", "variable", "device_id"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+struct ErrorCase {
+    const char* what;
+    std::vector<std::string> args;
+    std::string needle;
+};
+
+TEST_F(CliTest, ErrorsAreOneClearLine) {
+    const std::vector<ErrorCase> cases = {
+        {"bad list kind", {"list", "--kind", "relation"}, "relation"},
+        {"bad dump kind", {"dump", "--kind", "relation"}, "relation"},
+        {"unknown item", {"dump", "no_such_item"}, "no_such_item"},
+        {"unknown item of a kind", {"dump", "--kind", "menu", "device_id"}, "device_id"},
+        {"bad trace kind", {"trace", "nonsense", "device_id"}, "nonsense"},
+        {"unknown trace item", {"trace", "variable", "no_such_item"}, "no_such_item"},
+        {"trace without name", {"trace", "variable"}, "name"},
+        {"set without '='", {"dump", "--set", "bogus", "device_id"}, "bogus"},
+        {"set without name", {"dump", "--set", "=1", "device_id"}, "=1"},
+        {"set unknown variable", {"dump", "--set", "unknown_var=1", "device_id"}, "unknown_var"},
+        {"set a non-variable", {"dump", "--set", "read_unique_identifier=1", "device_id"}, "read_unique_identifier"},
+        {"bad language", {"dump", "--lang", "xx", "device_id"}, "xx"},
+        {"no subcommand", {}, "subcommand"},
+        {"unknown subcommand", {"bogus"}, "bogus"},
+        {"extra argument", {"list", "extra"}, "extra"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectOneLineError(Ddhost(c.args), c.needle);
+    }
+}
+
+TEST_F(CliTest, HelpPrintsUsageAndSucceeds) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dump", "--help"}}) {
+        Outcome r = Ddhost(args);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_NE(r.out.find("Usage"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(CliTest, LibraryThatCannotBeLoaded) {
+    const fs::path text = TempDir() / "not-a-library.so";
+    std::ofstream(text) << "this is plain text, not a shared library\n";
+    for (const std::string& path : {std::string("/nonexistent/x.so"), text.string()}) {
+        SCOPED_TRACE(path);
+        Outcome r = Ddhost({"--library", path, "info"});
+        ExpectOneLineError(r, path);
+        EXPECT_NE(Lower(r.err).find("cannot load"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliTest, RegisterThenUnregister) {
+    const std::string clsid = "{06035d02-6e1a-443b-85fc-a091cf976cc6}";
+    const fs::path store = TempDir() / "registry.json";
+    fs::remove(store);
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", store.string()}};
+
+    Outcome reg = Ddhost({"register"}, env);
+    ASSERT_EQ(reg.code, 0) << reg.err;
+    EXPECT_EQ(reg.err, "");
+    EXPECT_NE(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
+
+    Outcome unreg = Ddhost({"unregister"}, env);
+    ASSERT_EQ(unreg.code, 0) << unreg.err;
+    EXPECT_EQ(unreg.err, "");
+    EXPECT_EQ(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
+}
+
+}  // namespace
