@@ -6,21 +6,14 @@
 
 #include "host/host.h"
 #include "host/recorder.h"
+#include "tests/support/leak_check.h"
 
 using namespace qz;
 using namespace qz::host;
 
 namespace {
 
-class CatalogueSweep : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { baseline_ = LedgerTotal(); }
-    void TearDown() override {
-        Recorder::Get().ClearFault();
-        EXPECT_EQ(LedgerTotal(), baseline_) << "objects leaked";
-    }
-    long baseline_ = 0;
-};
+using CatalogueSweep = testing_support::LeakChecked<::testing::TestWithParam<const char*>>;
 
 // Seeds every variable's current value so value-dependent branches take their other way.
 void Seed(Host& host, const std::string& mode) {

@@ -4,21 +4,14 @@
 
 #include "host/host.h"
 #include "host/recorder.h"
+#include "tests/support/leak_check.h"
 
 using namespace qz;
 using namespace qz::host;
 
 namespace {
 
-class HostTest : public ::testing::Test {
-protected:
-    void SetUp() override { baseline_ = LedgerTotal(); }
-    void TearDown() override {
-        Recorder::Get().ClearFault();
-        EXPECT_EQ(LedgerTotal(), baseline_) << "objects leaked";
-    }
-    long baseline_ = 0;
-};
+using HostTest = testing_support::LeakChecked<>;
 
 std::vector<std::string> Names(Host& host) {
     std::vector<std::string> out;
