@@ -3,34 +3,15 @@
 #pragma once
 #include "frame/constants.h"
 #include "frame/model.h"
+#include "items/engine/cmd_builder.h"
+#include "items/engine/item_builder.h"
+#include "items/engine/var_builder.h"
 #include "platform/com_ptr.h"
 
 namespace qz::component {
 
 using namespace qz::frame;
 
-// What every builder of one item kind works with during one request.
-template <class I>
-class ItemBuilder {
-public:
-    ItemBuilder(IDDKernel* kernel, IDDComponentModel* componentModel, I* obj)
-        : kernel_(kernel), componentModel_(componentModel), obj_(obj) {}
-    IDDKernel* Kernel() const { return kernel_.get(); }
-    IDDComponentModel* ComponentModel() const { return componentModel_.get(); }
-    I* Obj() const { return obj_.get(); }
-
-private:
-    ComPtr<IDDKernel> kernel_;
-    ComPtr<IDDComponentModel> componentModel_;
-    ComPtr<I> obj_;
-};
-
-class VarBuilder : public ItemBuilder<IDDVariable> {
-    using ItemBuilder::ItemBuilder;
-};
-class CmdBuilder : public ItemBuilder<IDDCommand> {
-    using ItemBuilder::ItemBuilder;
-};
 class MenuBuilder : public ItemBuilder<IDDMenu> {
     using ItemBuilder::ItemBuilder;
 };

@@ -64,6 +64,19 @@ enum ResponseType : int32_t {
 
 enum MenuQualifier : int32_t { DISPLAY_VALUE = 0, READ_ONLY = 1 };
 
+// Status-class members of a bit entry.
+enum StatusClassIndex : int32_t {
+    STATUS_HARDWARE = 0,
+    STATUS_SOFTWARE = 1,
+    STATUS_MISC = 5,
+    STATUS_CORRECTABLE = 9,
+    STATUS_MORE = 13,
+    STATUS_IGNORE_IN_TEMPORARY_MASTER = 15,
+};
+// Kinds and flags of the output classes of a bit entry.
+enum OutputKind : int32_t { OUTPUT_DV = 0, OUTPUT_AO = 2 };
+enum OutputFlag : int32_t { OUTPUT_MANUAL = 0, OUTPUT_BAD = 1 };
+
 // Status buffers of method runs: response code at index 0.
 constexpr int32_t STATUS_SIZE = 3;
 constexpr int32_t XMTR_STATUS_SIZE = 25;

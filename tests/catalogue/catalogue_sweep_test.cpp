@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "host/recorder.h"
 #include "tests/support/leak_check.h"
+#include "tests/support/stand_ins.h"
 
 using namespace qz;
 using namespace qz::host;
@@ -14,6 +15,23 @@ using namespace qz::host;
 namespace {
 
 using CatalogueSweep = testing_support::LeakChecked<::testing::TestWithParam<const char*>>;
+
+// Gives every variable that has no builder yet an entry under each value 0 to 255, so the
+// builders that take texts from code tables still to come find them.
+void StandInCodeTables(Host& host) {
+    std::vector<items_test::TableEntry> entries;
+    for (int32_t value = 0; value <= 255; ++value) entries.push_back({value, u"stand-in " + FromUtf8(std::to_string(value)), u""});
+    for (const Entry& e : host.Entries()) {
+        if (e.kind != ITEM_VARIABLE) continue;
+        Recorder::Get().ResetCount();
+        try {
+            host.Compute(const_cast<Entry&>(e));
+        } catch (const ComError&) {
+            continue;  // it has a builder
+        }
+        if (Recorder::Get().Calls() == 0) items_test::StandInTable(host, e.name, entries);
+    }
+}
 
 // Seeds every variable's current value so value-dependent branches take their other way.
 void Seed(Host& host, const std::string& mode) {
@@ -25,6 +43,7 @@ void Seed(Host& host, const std::string& mode) {
 TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
+    StandInCodeTables(host);
     Seed(host, GetParam());
     size_t built = 0;
     for (const Entry& constEntry : host.Entries()) {
@@ -53,6 +72,7 @@ TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
         if (const char* s = std::getenv("QZ_SWEEP_STRIDE")) stride = std::max(1, std::atoi(s));
         Host host(Host::DefaultLibraryPath());
         host.RegisterAll();
+        StandInCodeTables(host);
         const auto& entries = host.Entries();
         for (size_t i = 0; i < entries.size(); i += stride) {
             Entry& e = const_cast<Entry&>(entries[i]);

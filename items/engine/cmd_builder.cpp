@@ -1,0 +1,128 @@
+// The command builder's frame-call patterns.
+#include "items/engine/cmd_builder.h"
+
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace qz::component {
+
+void CmdBuilder::Number(int32_t number) { Check(Obj()->put_Number(number)); }
+
+void CmdBuilder::Operation(frame::Operation operation) { Check(Obj()->put_Operation(operation)); }
+
+void CmdBuilder::Transaction(int32_t number, std::initializer_list<DataItem> request,
+                             std::initializer_list<DataItem> reply) {
+    ComPtr<IDDTransaction> transaction = CreateInstance<IDDTransaction>(clsid::DDTransaction);
+    Check(transaction->put_Number(number));
+    ComPtr<IDDDataItemList> requestList = CreateInstance<IDDDataItemList>(clsid::DDDataItemList);
+    Check(transaction->putref_Request(requestList.get()));
+    // Each item goes to the head of the list, so the last field on the wire is added first.
+    for (auto it = std::rbegin(request); it != std::rend(request); ++it) AddItem(transaction.get(), true, *it);
+    ComPtr<IDDDataItemList> replyList = CreateInstance<IDDDataItemList>(clsid::DDDataItemList);
+    Check(transaction->putref_Reply(replyList.get()));
+    for (auto it = std::rbegin(reply); it != std::rend(reply); ++it) AddItem(transaction.get(), false, *it);
+    ComPtr<IDDTransactionList> transactions;
+    Check(Obj()->get_Transactions(transactions.put()));
+    Check(transactions.as<IDDTransactionList>()->Add(transaction.get()));
+}
+
+void CmdBuilder::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows) {
+    StoreResponseCodes(std::vector<texts::ResponseCodeRow>(rows));
+}
+
+void CmdBuilder::ResponseCodes(std::initializer_list<int32_t> codes) {
+    std::vector<texts::ResponseCodeRow> rows;
+    for (int32_t code : codes) {
+        const texts::ResponseCodeRow* found = nullptr;
+        for (const texts::ResponseCodeRow& row : texts::UniversalResponseCodes)
+            if (row.code == code) found = &row;
+        if (!found) Throw(E_INVALIDARG);  // a code without a row is a fault of the definition
+        rows.push_back(*found);
+    }
+    StoreResponseCodes(rows);
+}
+
+void CmdBuilder::StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& rows) {
+    ComPtr<IDDResponseCodeList> list = CreateInstance<IDDResponseCodeList>(clsid::DDResponseCodeList);
+    Check(Obj()->putref_ResponseCodes(list.get()));
+    for (const texts::ResponseCodeRow& row : rows) {
+        ComPtr<IDDResponseCode> code = CreateInstance<IDDResponseCode>(clsid::DDResponseCode);
+        Check(code->put_Code(row.code));
+        Check(code->put_Type(row.type));
+        Check(code->put_Description(BStr(row.description)));
+        Check(code->put_Help(BStr::Empty()));
+        ComPtr<IDDResponseCodeList> current;
+        Check(Obj()->get_ResponseCodes(current.put()));
+        Check(current.as<IDDResponseCodeList>()->Add(code.get()));
+    }
+}
+
+void CmdBuilder::AddItem(IDDTransaction* transaction, bool request, const DataItem& item) {
+    ComPtr<IDDDataItem> dataItem = CreateInstance<IDDDataItem>(clsid::DDDataItem);
+    switch (item.kind) {
+        case DataItem::Kind::Variable: VariableItem(dataItem.get(), item); break;
+        case DataItem::Kind::Constant: ConstantItem(dataItem.get(), item); break;
+        case DataItem::Kind::ArrayMember: ArrayMemberItem(dataItem.get(), item); break;
+    }
+    ComPtr<IDDDataItemList> list;
+    Check(request ? transaction->get_Request(list.put()) : transaction->get_Reply(list.put()));
+    Check(list.as<IDDDataItemList>()->Add(dataItem.get(), 1, 0));
+}
+
+void CmdBuilder::VariableItem(IDDDataItem* dataItem, const DataItem& item) {
+    Check(dataItem->put_DataKind(DATA_REFERENCE));
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(item.name), ITEM_VARIABLE));
+    Check(dataItem->putref_Reference(ref.get()));
+    Check(dataItem->put_Mask(item.mask));
+}
+
+void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
+    Check(dataItem->put_DataKind(DATA_CONSTANT));
+    Check(dataItem->put_ConstantValue(Variant::I2(item.constant)));
+}
+
+void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {
+    Check(dataItem->put_DataKind(DATA_REFERENCE));
+    ComPtr<IDDItemRef> ref = ResolveArrayMember(item);
+    Check(dataItem->putref_Reference(ref.get()));
+    Check(dataItem->put_Mask(0));
+}
+
+ComPtr<IDDItemRef> CmdBuilder::ResolveArrayMember(const DataItem& item) {
+    ComPtr<IDDItemRef> arrayRef = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(arrayRef->Init(BStr(item.name), ITEM_ARRAY));
+    ComPtr<IDDArray> array;
+    Check(Kernel()->ResolveArray(arrayRef.get(), array.put()));
+    ComPtr<IDDItem> arrayItem;
+    Check(array.as<IDDArray>()->get_Item(arrayItem.put()));
+    ComPtr<IDDArray> container;
+    Check(arrayItem.as<IDDItem>()->get_Array(container.put()));
+    ComPtr<IDDItem> found;
+    Check(Kernel()->ResolveElement(container.as<IDDArray>().get(), Variant::I2(item.index), found.put()));
+    if (!found) {
+        WriteSourcePositionMessage(ComponentModel(), item.at, texts::EvaluatesToNothing);
+    } else {
+        ComPtr<IDDCollection> collection;
+        Check(found->get_Collection(collection.put()));
+        ComPtr<IDDItem> member;
+        Check(Kernel()->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(item.member)), member.put()));
+        found = member;
+    }
+    if (!found) {
+        WriteSourcePositionMessage(ComponentModel(), item.at, texts::EvaluatesToNothing);
+        return nullptr;
+    }
+    ComPtr<IDDItemRef> memberRef;
+    Check(found->get_ItemRef(memberRef.put()));
+    int32_t kind = -1;
+    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    if (kind != ITEM_VARIABLE) {
+        WriteSourcePositionMessage(ComponentModel(), item.at, texts::MustEvaluateToVariable);
+        return nullptr;
+    }
+    return memberRef;
+}
+
+}  // namespace qz::component

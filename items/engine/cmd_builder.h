@@ -1,0 +1,73 @@
+// The command builder: the frame-call patterns that every command builder shares.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "items/engine/item_builder.h"
+#include "items/engine/source_position.h"
+#include "items/engine/texts.h"
+
+namespace qz::component {
+
+// One field of a request or a reply, as the command's definition names it.
+struct DataItem {
+    enum class Kind { Variable, Constant, ArrayMember };
+    Kind kind = Kind::Variable;
+    std::u16string_view name;    // the variable, or the reference array of an array member
+    int32_t mask = 0;            // reference items only
+    int16_t constant = 0;        // constants only
+    int16_t index = 0;           // array members: the element's index
+    std::u16string_view member;  // array members: the member's name
+    SourcePosition at;           // array members: where the reference stands, for its messages
+};
+
+// A variable named by its identifier, with the bits of its byte (0: the whole field).
+inline DataItem Var(std::u16string_view name, int32_t mask = 0) {
+    return {DataItem::Kind::Variable, name, mask, 0, 0, {}, {}};
+}
+// A fixed value, an Integer.
+inline DataItem Constant(int16_t value) { return {DataItem::Kind::Constant, {}, 0, value, 0, {}, {}}; }
+// array[index].MEMBER, resolved while the command is built.
+inline DataItem ArrayMember(std::u16string_view array, int16_t index, std::u16string_view member, SourcePosition at) {
+    return {DataItem::Kind::ArrayMember, array, 0, 0, index, member, std::move(at)};
+}
+
+class CmdBuilder : public ItemBuilder<IDDCommand> {
+public:
+    using ItemBuilder::ItemBuilder;
+
+    // Number: IDDCommand.Number put
+    void Number(int32_t number);
+    // Operation: IDDCommand.Operation put
+    void Operation(frame::Operation operation);
+    // Transaction: new DDTransaction, Number put; new DDDataItemList, Request putref; request items
+    // last to first (AddItem on Request get); new DDDataItemList, Reply putref; reply items last to
+    // first (AddItem on Reply get); Transactions get, Add
+    void Transaction(int32_t number, std::initializer_list<DataItem> request, std::initializer_list<DataItem> reply);
+    // ResponseCodes: new DDResponseCodeList, ResponseCodes putref; per row: new DDResponseCode, Code,
+    // Type, Description, Help put; ResponseCodes get, Add
+    void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows);
+    // ResponseCodes by code, with the universal rows
+    void ResponseCodes(std::initializer_list<int32_t> codes);
+
+private:
+    // StoreResponseCodes: new DDResponseCodeList, ResponseCodes putref; per row: new DDResponseCode,
+    // Code, Type, Description, Help put; ResponseCodes get, Add
+    void StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& rows);
+    // AddItem: new DDDataItem, then VariableItem, ConstantItem or ArrayMemberItem; list get, Add(item, 1, 0)
+    void AddItem(IDDTransaction* transaction, bool request, const DataItem& item);
+    // VariableItem: DataKind put 1, new DDItemRef, Init(name, ITEM_VARIABLE), Reference putref, Mask put
+    void VariableItem(IDDDataItem* dataItem, const DataItem& item);
+    // ConstantItem: DataKind put 0, ConstantValue put Integer
+    void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
+    // ArrayMemberItem: DataKind put 1, ResolveArrayMember, Reference putref (or Nothing), Mask put 0
+    void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);
+    // ResolveArrayMember: new DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, Array get,
+    // ResolveElement; then Collection get, ResolveMember, or the message; then the message, or
+    // ItemRef get, Kind get (and the message when not a variable)
+    ComPtr<IDDItemRef> ResolveArrayMember(const DataItem& item);
+};
+
+}  // namespace qz::component

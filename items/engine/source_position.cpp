@@ -1,0 +1,55 @@
+// Formatting and writing of source-position messages.
+#include "items/engine/source_position.h"
+
+#include <cstdio>
+
+#include "items/engine/texts.h"
+#include "platform/runtime.h"
+
+#ifndef QZ_DEVICE_SOURCE_FOLDER
+#define QZ_DEVICE_SOURCE_FOLDER ""
+#endif
+
+namespace qz::component {
+
+namespace {
+
+// The build's source folder with every separator written as `separator`, ending in one.
+std::u16string SourceFolder(std::u16string_view separator) {
+    std::u16string folder = qz::FromUtf8(QZ_DEVICE_SOURCE_FOLDER);
+    std::u16string out;
+    for (char16_t c : folder) {
+        if (c == u'\\' || c == u'/') out += separator;
+        else out += c;
+    }
+    if (!out.empty() && !std::u16string_view(out).ends_with(separator)) out += separator;
+    return out;
+}
+
+}  // namespace
+
+std::u16string SourcePositionMessage(const SourcePosition& at, std::u16string_view text) {
+    char position[32];
+    std::snprintf(position, sizeof position, ":%4d,%3d: ", at.line, at.column);
+    return at.file + qz::FromUtf8(position) + std::u16string(text);
+}
+
+void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const SourcePosition& at, std::u16string_view text) {
+    ComPtr<frame::IDDMessageLog> log;
+    Check(componentModel->get_MessageLog(log.put()));
+    Check(log.as<frame::IDDMessageLog>()->AddMessage(BStr(SourcePositionMessage(at, text))));
+}
+
+SourcePosition UniversalLibraryAt(int line, int column) {
+    return {std::u16string(texts::UniversalLibraryFile), line, column};
+}
+
+SourcePosition DeviceMainFileAt(int line, int column) {
+    return {SourceFolder(u"\\\\") + std::u16string(texts::DeviceMainFile), line, column};
+}
+
+SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column) {
+    return {SourceFolder(u"/") + std::u16string(fileName), line, column};
+}
+
+}  // namespace qz::component

@@ -1,0 +1,200 @@
+// The variable builder's frame-call patterns.
+#include "items/engine/var_builder.h"
+
+#include <limits>
+
+#include "items/library/clear_var.h"
+#include "platform/runtime.h"
+
+namespace qz::component {
+
+namespace {
+
+constexpr VARIANT_BOOL AsBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
+
+// A minimum or maximum: an Integer, or a Long where the value does not fit an Integer.
+Variant Limit(int32_t value) {
+    if (value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max())
+        return Variant::I2(int16_t(value));
+    return Variant::I4(value);
+}
+
+}  // namespace
+
+void VarBuilder::Help(std::u16string_view text) { Check(Obj()->put_Help(BStr(text))); }
+
+void VarBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BStr(text))); }
+
+void VarBuilder::Handling(Access access) {
+    ClearVarHandling(Kernel(), ComponentModel(), Obj());
+    switch (access) {
+        case Access::ReadOnly:
+            Check(Obj()->put_Handling(HANDLING_READ, VARIANT_TRUE));
+            break;
+        case Access::WriteOnly:
+            Check(Obj()->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
+            break;
+        case Access::ReadWrite:
+            Check(Obj()->put_Handling(HANDLING_READ, VARIANT_TRUE));
+            Check(Obj()->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
+            break;
+    }
+}
+
+void VarBuilder::Classes(std::initializer_list<VarClass> classes) {
+    ComPtr<IDDClassSet> set;
+    Check(Obj()->get_ClassSet(set.put()));
+    ClearVarClass(Kernel(), ComponentModel(), set.as<IDDClassSet>().get());
+    for (VarClass member : classes) {
+        Check(Obj()->get_ClassSet(set.put()));
+        Check(set.as<IDDClassSet>()->put_Member(member, VARIANT_TRUE));
+    }
+}
+
+ComPtr<IDDVarType> VarBuilder::Type() {
+    ComPtr<IDDVarType> type;
+    Check(Obj()->get_TypeInfo(type.put()));
+    return type.as<IDDVarType>();
+}
+
+void VarBuilder::TypeCodeAndSize(TypeCode typeCode, int16_t size) {
+    Check(Type()->put_TypeCode(typeCode));
+    Check(Type()->put_Size(size));
+}
+
+void VarBuilder::NumericDefaults() {
+    Check(Type()->put_ScalingFactor(Variant::I2(1)));
+    Check(Type()->put_DisplayFormat(BStr(u"%G")));
+    Check(Type()->put_EditFormat(BStr(u"%G")));
+    Check(Type()->put_ArithmeticOption(int16_t(0)));
+}
+
+void VarBuilder::FloatType() {
+    ComPtr<IDDVarType> type = CreateInstance<IDDVarType>(clsid::DDVarType);
+    Check(Obj()->putref_TypeInfo(type.get()));
+    Check(Type()->put_TypeCode(TYPE_FLOAT));
+    NumericDefaults();
+}
+
+void VarBuilder::UnsignedType(int16_t size) {
+    TypeCodeAndSize(TYPE_UNSIGNED_INTEGER, size);
+    NumericDefaults();
+}
+
+void VarBuilder::EnumType(int32_t upperBound) {
+    TypeCodeAndSize(TYPE_ENUMERATED, 1);
+    Check(Type()->put_EnumUpperBound(upperBound));
+}
+
+void VarBuilder::BitEnumType(int16_t size, int32_t upperBound) {
+    TypeCodeAndSize(TYPE_BIT_ENUMERATED, size);
+    Check(Type()->put_BitEnumUpperBound(upperBound));
+}
+
+void VarBuilder::TextType(TypeCode typeCode, int16_t size) { TypeCodeAndSize(typeCode, size); }
+
+void VarBuilder::DateType() { TypeCodeAndSize(TYPE_DATE, 3); }
+
+void VarBuilder::MinValue(int32_t value) { Check(Type()->put_MinValue(0, Limit(value))); }
+
+void VarBuilder::MaxValue(int32_t value) { Check(Type()->put_MaxValue(0, Limit(value))); }
+
+void VarBuilder::ScalingFactor(double factor) { Check(Type()->put_ScalingFactor(Variant::R8(factor))); }
+
+void VarBuilder::DisplayFormat(std::u16string_view format) { Check(Type()->put_DisplayFormat(BStr(format))); }
+
+void VarBuilder::EditFormat(std::u16string_view format) { Check(Type()->put_EditFormat(BStr(format))); }
+
+BStr VarBuilder::BorrowText(std::u16string_view table, int32_t value) {
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(table), ITEM_VARIABLE));
+    ComPtr<IDDVariable> variable;
+    Check(Kernel()->ResolveVariable(ref.get(), variable.put()));
+    ComPtr<IDDItem> item;
+    Check(variable.as<IDDVariable>()->get_Item(item.put()));
+    ComPtr<IDDVariable> view;
+    Check(item.as<IDDItem>()->get_Variable(view.put()));
+    ComPtr<IDDVarType> type;
+    Check(view.as<IDDVariable>()->get_TypeInfo(type.put()));
+    ComPtr<IDDEnumEntry> entry;
+    Check(type.as<IDDVarType>()->get_EnumEntry(value, entry.put()));
+    BStr description;
+    Check(entry.as<IDDEnumEntry>()->get_Description(&description));
+    return description;
+}
+
+void VarBuilder::Enum(int32_t value, std::u16string_view description, std::u16string_view help) {
+    ComPtr<IDDEnumEntry> entry = CreateInstance<IDDEnumEntry>(clsid::DDEnumEntry);
+    Check(entry->put_Value(value));
+    Check(entry->put_Description(BStr(description)));
+    Check(entry->put_Help(BStr(help)));
+    Check(Type()->put_EnumEntry(value, entry.get()));
+}
+
+void VarBuilder::BorrowedEnum(std::u16string_view table, int32_t value) {
+    ComPtr<IDDEnumEntry> entry = CreateInstance<IDDEnumEntry>(clsid::DDEnumEntry);
+    Check(entry->put_Value(value));
+    Check(entry->put_Description(BorrowText(table, value)));
+    Check(entry->put_Help(BStr::Empty()));
+    Check(Type()->put_EnumEntry(value, entry.get()));
+}
+
+void VarBuilder::StatusInformation(IDDBitEnumEntry* entry, const StatusInfo& status) {
+    ComPtr<IDDStatusClass> statusClass;
+    Check(entry->get_StatusClass(statusClass.put()));
+    ComPtr<IDDOutputClassList> outputs = CreateInstance<IDDOutputClassList>(clsid::DDOutputClassList);
+    Check(statusClass.as<IDDStatusClass>()->putref_OutputClasses(outputs.get()));
+    for (const OutputClassInfo& info : status.outputs) {
+        ComPtr<IDDOutputClass> output = CreateInstance<IDDOutputClass>(clsid::DDOutputClass);
+        Check(output->put_Kind(info.kind));
+        Check(output->put_Flag(OUTPUT_MANUAL, AsBool(info.manual)));
+        Check(output->put_Flag(OUTPUT_BAD, AsBool(info.bad)));
+        Check(entry->get_StatusClass(statusClass.put()));
+        ComPtr<IDDOutputClassList> list;
+        Check(statusClass.as<IDDStatusClass>()->get_OutputClasses(list.put()));
+        Check(list.as<IDDOutputClassList>()->Add(output.get()));
+    }
+    for (StatusClassIndex member : status.members) {
+        Check(entry->get_StatusClass(statusClass.put()));
+        Check(statusClass.as<IDDStatusClass>()->put_Member(member, VARIANT_TRUE));
+    }
+}
+
+void VarBuilder::StoreBit(ComPtr<IDDBitEnumEntry> entry, int32_t bit, const StatusInfo* status) {
+    Check(entry->putref_Action(nullptr));
+    Check(entry->putref_ClassSet(nullptr));
+    if (status) {
+        ComPtr<IDDStatusClass> statusClass = CreateInstance<IDDStatusClass>(clsid::DDStatusClass);
+        Check(entry->putref_StatusClass(statusClass.get()));
+        StatusInformation(entry.get(), *status);
+    } else {
+        Check(entry->putref_StatusClass(nullptr));
+    }
+    Check(Type()->put_BitEnumEntry(bit, entry.get()));
+}
+
+void VarBuilder::Bit(int32_t bit, std::u16string_view description) {
+    ComPtr<IDDBitEnumEntry> entry = CreateInstance<IDDBitEnumEntry>(clsid::DDBitEnumEntry);
+    Check(entry->put_Value(bit));
+    Check(entry->put_Description(BStr(description)));
+    Check(entry->put_Help(BStr::Empty()));
+    StoreBit(entry, bit, nullptr);
+}
+
+void VarBuilder::Bit(int32_t bit, std::u16string_view description, const StatusInfo& status) {
+    ComPtr<IDDBitEnumEntry> entry = CreateInstance<IDDBitEnumEntry>(clsid::DDBitEnumEntry);
+    Check(entry->put_Value(bit));
+    Check(entry->put_Description(BStr(description)));
+    Check(entry->put_Help(BStr::Empty()));
+    StoreBit(entry, bit, &status);
+}
+
+void VarBuilder::BorrowedBit(std::u16string_view table, int32_t bit) {
+    ComPtr<IDDBitEnumEntry> entry = CreateInstance<IDDBitEnumEntry>(clsid::DDBitEnumEntry);
+    Check(entry->put_Value(bit));
+    Check(entry->put_Description(BorrowText(table, bit)));
+    Check(entry->put_Help(BStr::Empty()));
+    StoreBit(entry, bit, nullptr);
+}
+
+}  // namespace qz::component

@@ -1,0 +1,105 @@
+// The variable builder: the frame-call patterns that every variable builder shares.
+#pragma once
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "items/engine/item_builder.h"
+#include "platform/bstr.h"
+#include "platform/variant.h"
+
+namespace qz::component {
+
+// The handlings a variable is given.
+enum class Access { ReadOnly, WriteOnly, ReadWrite };
+inline constexpr Access ReadOnly = Access::ReadOnly;
+inline constexpr Access WriteOnly = Access::WriteOnly;
+inline constexpr Access ReadWrite = Access::ReadWrite;
+
+// One output that a status bit affects.
+struct OutputClassInfo {
+    OutputKind kind;
+    bool manual;
+    bool bad;
+};
+
+// The status information of one bit: its members (ascending) and its output classes.
+struct StatusInfo {
+    std::vector<StatusClassIndex> members;
+    std::vector<OutputClassInfo> outputs;
+};
+// A status class with these members and no output class.
+inline StatusInfo StatusMembers(std::initializer_list<StatusClassIndex> members) { return {members, {}}; }
+// A status class with no member and one output class.
+inline StatusInfo StatusOutput(OutputKind kind, bool manual, bool bad) { return {{}, {{kind, manual, bad}}}; }
+
+class VarBuilder : public ItemBuilder<IDDVariable> {
+public:
+    using ItemBuilder::ItemBuilder;
+
+    // Help: IDDVariable.Help put
+    void Help(std::u16string_view text);
+    // Label: IDDVariable.Label put
+    void Label(std::u16string_view text);
+    // Handling: ClearVarHandling, then Handling(READ) put True and/or Handling(WRITE) put True
+    void Handling(Access access);
+    // Classes: ClassSet get, ClearVarClass, then per class: ClassSet get, Member(class) put True
+    void Classes(std::initializer_list<VarClass> classes);
+
+    // FloatType: new DDVarType, TypeInfo putref, TypeCode put, then NumericDefaults
+    void FloatType();
+    // UnsignedType: TypeCode put, Size put, then NumericDefaults
+    void UnsignedType(int16_t size);
+    // EnumType: TypeCode put, Size put 1, EnumUpperBound put
+    void EnumType(int32_t upperBound);
+    // BitEnumType: TypeCode put, Size put, BitEnumUpperBound put
+    void BitEnumType(int16_t size, int32_t upperBound);
+    // TextType: TypeCode put, Size put (characters)
+    void TextType(TypeCode typeCode, int16_t size);
+    // DateType: TypeCode put TYPE_DATE, Size put 3
+    void DateType();
+
+    // MinValue: TypeInfo get, MinValue(0) put (Integer, or Long beyond the Integer range)
+    void MinValue(int32_t value);
+    // MaxValue: TypeInfo get, MaxValue(0) put (Integer, or Long beyond the Integer range)
+    void MaxValue(int32_t value);
+    // ScalingFactor: TypeInfo get, ScalingFactor put Double
+    void ScalingFactor(double factor);
+    // DisplayFormat: TypeInfo get, DisplayFormat put
+    void DisplayFormat(std::u16string_view format);
+    // EditFormat: TypeInfo get, EditFormat put
+    void EditFormat(std::u16string_view format);
+
+    // Enum: new DDEnumEntry, Value, Description, Help put; TypeInfo get, EnumEntry(value) put
+    void Enum(int32_t value, std::u16string_view description, std::u16string_view help = u"");
+    // BorrowedEnum: new DDEnumEntry, Value put, BorrowText, Description put, Help put ""; TypeInfo get, EnumEntry(value) put
+    void BorrowedEnum(std::u16string_view table, int32_t value);
+    // Bit: new DDBitEnumEntry, Value, Description, Help put "", Action putref Nothing, ClassSet putref Nothing,
+    // StatusClass putref Nothing; TypeInfo get, BitEnumEntry(bit) put
+    void Bit(int32_t bit, std::u16string_view description);
+    // Bit with status: as Bit, with StatusClass putref new DDStatusClass, then StatusInformation
+    void Bit(int32_t bit, std::u16string_view description, const StatusInfo& status);
+    // BorrowedBit: as Bit, the description taken by BorrowText from the table's entry under the bit
+    void BorrowedBit(std::u16string_view table, int32_t bit);
+
+private:
+    // TypeInfo get
+    ComPtr<IDDVarType> Type();
+    // TypeInfo get, TypeCode put; TypeInfo get, Size put
+    void TypeCodeAndSize(TypeCode typeCode, int16_t size);
+    // NumericDefaults: ScalingFactor put Integer 1, DisplayFormat put "%G", EditFormat put "%G",
+    // ArithmeticOption put 0, each on TypeInfo read anew
+    void NumericDefaults();
+    // BorrowText: new DDItemRef, Init(table, ITEM_VARIABLE), ResolveVariable, Item get, Variable get,
+    // TypeInfo get, EnumEntry(value) get, Description get
+    BStr BorrowText(std::u16string_view table, int32_t value);
+    // StatusInformation: StatusClass get, OutputClasses putref new list; per output class: new DDOutputClass,
+    // Kind put, Flag(MANUAL) put, Flag(BAD) put, StatusClass get, OutputClasses get, Add; per member:
+    // StatusClass get, Member put True
+    void StatusInformation(IDDBitEnumEntry* entry, const StatusInfo& status);
+    // StoreBit: Action putref Nothing, ClassSet putref Nothing, StatusClass (Nothing, or new with its
+    // information), TypeInfo get, BitEnumEntry(bit) put
+    void StoreBit(ComPtr<IDDBitEnumEntry> entry, int32_t bit, const StatusInfo* status);
+};
+
+}  // namespace qz::component

@@ -1,0 +1,162 @@
+// Builders of the HART universal commands 0 to 3, 6 and 11 to 19.
+#include "component/builders.h"
+#include "items/engine/texts.h"
+
+namespace qz::component::cmds {
+
+namespace {
+
+// A member of the collection of the quantity assigned to PV (1) or SV (2).
+DataItem Dynamic(int16_t index, std::u16string_view member, SourcePosition at) {
+    return ArrayMember(u"dynamic_variables", index, member, std::move(at));
+}
+
+// The thirteen reply fields of the identity commands, after the two status bytes.
+void IdentityTransaction(CmdBuilder& c, std::initializer_list<DataItem> request) {
+    c.Transaction(0, request,
+                  {Var(u"response_code"), Var(u"device_status"), Constant(254), Var(u"manufacturer_id"),
+                   Var(u"device_type"), Var(u"request_preambles"), Var(u"universal_revision"),
+                   Var(u"transmitter_revision"), Var(u"software_revision"), Var(u"hardware_revision", 0xF8),
+                   Var(u"physical_signaling_code", 0x07), Var(u"device_flags"), Var(u"device_id")});
+}
+
+}  // namespace
+
+// Identity
+
+void read_unique_identifier(CmdBuilder& c) {
+    c.Number(0);
+    c.Operation(OPERATION_READ);
+    IdentityTransaction(c, {});
+    c.ResponseCodes({0, 6, 16});
+}
+
+void read_unique_identifier_with_tag(CmdBuilder& c) {
+    c.Number(11);
+    c.Operation(OPERATION_COMMAND);
+    IdentityTransaction(c, {Var(u"tag")});
+    c.ResponseCodes({0, 5, 6, 16});
+}
+
+// Process values
+
+void read_pv(CmdBuilder& c) {
+    c.Number(1);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"),
+                   Dynamic(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
+                   Dynamic(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
+    c.ResponseCodes({0, 6, 8, 16});
+}
+
+void read_pv_current_and_percent_range(CmdBuilder& c) {
+    c.Number(2);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"),
+                   Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
+                   Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
+    c.ResponseCodes({0, 6, 8, 16});
+}
+
+// The device's own definition: PV current, PV and SV only.
+void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
+    c.Number(3);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"),
+                   Dynamic(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
+                   Dynamic(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
+                   Dynamic(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
+                   Dynamic(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
+                   Dynamic(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
+    c.ResponseCodes({texts::Command3Success, texts::Command3UpdateFail});
+}
+
+// Sensor and output information
+
+void read_pv_sensor_info(CmdBuilder& c) {
+    c.Number(14);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"),
+                   Dynamic(1, u"SENSOR_SERIAL_NUMBER", UniversalLibraryAt(929, 64)),
+                   Dynamic(1, u"SENSOR_UNITS", UniversalLibraryAt(929, 109)),
+                   Dynamic(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
+                   Dynamic(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
+                   Dynamic(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
+    c.ResponseCodes({0, 6, 16});
+}
+
+void read_pv_output_info(CmdBuilder& c) {
+    c.Number(15);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"),
+                   Dynamic(1, u"ALARM_CODE", UniversalLibraryAt(998, 64)),
+                   Dynamic(1, u"TRANSFER_FUNCTION", UniversalLibraryAt(998, 99)),
+                   Dynamic(1, u"RANGE_UNITS", UniversalLibraryAt(999, 64)),
+                   Dynamic(1, u"UPPER_RANGE_VALUE", UniversalLibraryAt(999, 100)),
+                   Dynamic(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
+                   Dynamic(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
+                   Var(u"write_protect"), Var(u"private_label_distributor")});
+    c.ResponseCodes({0, 6, 16});
+}
+
+// Addressing and texts
+
+void write_polling_address(CmdBuilder& c) {
+    c.Number(6);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(u"polling_address")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"polling_address")});
+    c.ResponseCodes({0, 2, 5, 6, 7, 16});
+}
+
+void read_message(CmdBuilder& c) {
+    c.Number(12);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
+    c.ResponseCodes({0, 6, 16});
+}
+
+void read_tag_descriptor_date(CmdBuilder& c) {
+    c.Number(13);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
+    c.ResponseCodes({0, 6, 16});
+}
+
+void read_final_assembly_number(CmdBuilder& c) {
+    c.Number(16);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});
+    c.ResponseCodes({0, 6, 16});
+}
+
+void write_message(CmdBuilder& c) {
+    c.Number(17);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(u"message")}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
+    c.ResponseCodes({0, 5, 6, 7, 16});
+}
+
+void write_tag_descriptor_date(CmdBuilder& c) {
+    c.Number(18);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(u"tag"), Var(u"descriptor"), Var(u"date")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
+    c.ResponseCodes({0, 5, 6, 7, 16});
+}
+
+void write_final_assembly_number(CmdBuilder& c) {
+    c.Number(19);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(u"final_assembly_number")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});
+    c.ResponseCodes({0, 5, 6, 7, 16});
+}
+
+}  // namespace qz::component::cmds
