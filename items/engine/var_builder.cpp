@@ -123,6 +123,49 @@ BStr VarBuilder::BorrowText(std::u16string_view table, int32_t value) {
     return description;
 }
 
+void VarBuilder::IndexType(std::u16string_view array) {
+    TypeCodeAndSize(TYPE_INDEX, 1);
+    IndexSteps(array);
+}
+
+void VarBuilder::IndexSteps(std::u16string_view array) {
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(array), ITEM_ARRAY));
+    ComPtr<IDDArray> resolved;
+    Check(Kernel()->ResolveArray(ref.get(), resolved.put()));
+    ComPtr<IDDItem> item;
+    Check(resolved.as<IDDArray>()->get_Item(item.put()));
+    ComPtr<IDDVarType> type = Type();
+    ComPtr<IDDArray> view;
+    Check(item.as<IDDItem>()->get_Array(view.put()));
+    Check(type->putref_IndexedArray(view.get()));
+    ComPtr<IDDIndexValueList> values = CreateInstance<IDDIndexValueList>(clsid::DDIndexValueList);
+    Check(Type()->putref_IndexValues(values.get()));
+    ComPtr<IDDArray> indexed;
+    Check(Type()->get_IndexedArray(indexed.put()));
+    ComPtr<IDDArrayElementList> elements;
+    Check(indexed.as<IDDArray>()->get_Elements(elements.put()));
+    int32_t count = 0;
+    Check(elements.as<IDDArrayElementList>()->get_Count(&count));
+    for (int32_t i = 1; i <= count; ++i) {
+        ComPtr<IDDArrayElement> element;
+        Check(elements->get_Item(i, element.put()));
+        ComPtr<IDDIndexValueList> list;
+        Check(Type()->get_IndexValues(list.put()));
+        int16_t index = 0;
+        Check(element.as<IDDArrayElement>()->get_Index(&index));
+        Check(list.as<IDDIndexValueList>()->Add(Variant::I2(index)));
+    }
+}
+
+void VarBuilder::PostEditAction(std::u16string_view method) {
+    ComPtr<IDDItemRefList> actions = CreateInstance<IDDItemRefList>(clsid::DDItemRefList);
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(method), ITEM_METHOD));
+    Check(actions->Add(ref.get(), 1, 0));
+    Check(Obj()->putref_PostEditActions(actions.get()));
+}
+
 void VarBuilder::Enum(int32_t value, std::u16string_view description, std::u16string_view help) {
     ComPtr<IDDEnumEntry> entry = CreateInstance<IDDEnumEntry>(clsid::DDEnumEntry);
     Check(entry->put_Value(value));

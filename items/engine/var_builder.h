@@ -58,6 +58,15 @@ public:
     void TextType(TypeCode typeCode, int16_t size);
     // DateType: TypeCode put TYPE_DATE, Size put 3
     void DateType();
+    // IndexType: TypeCode put TYPE_INDEX, Size put 1, then the index steps for the array
+    void IndexType(std::u16string_view array);
+    // IndexSteps: new DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get; TypeInfo get, Item.Array get,
+    // IndexedArray putref; TypeInfo get, IndexValues putref new list; TypeInfo get, IndexedArray get, Elements get;
+    // per element: TypeInfo get, IndexValues get, Index get, Add
+    void IndexSteps(std::u16string_view array);
+    // PostEditAction: new DDItemRefList, new DDItemRef, Init(method, ITEM_METHOD), Add(Before 1, After 0),
+    // PostEditActions putref
+    void PostEditAction(std::u16string_view method);
 
     // MinValue: TypeInfo get, MinValue(0) put (Integer, or Long beyond the Integer range)
     void MinValue(int32_t value);

@@ -1,0 +1,27 @@
+// The code-table build that every code table follows.
+#include "items/library/tables/code_table.h"
+
+namespace qz::component::tables {
+
+namespace {
+
+void Entries(VarBuilder& v, std::span<const CodeEntry> entries) {
+    for (const CodeEntry& entry : entries) v.Enum(entry.value, entry.description, entry.help);
+}
+
+}  // namespace
+
+void CodeTable(VarBuilder& v, int32_t upperBound, std::span<const CodeEntry> entries) {
+    v.EnumType(upperBound);
+    Entries(v, entries);
+    v.Classes({CLASS_LOCAL});
+}
+
+void CodeTableWithReserved(VarBuilder& v, std::span<const CodeEntry> entries) {
+    v.EnumType(253);
+    Entries(v, entries);
+    Entries(v, ReservedCodes);
+    v.Classes({CLASS_LOCAL});
+}
+
+}  // namespace qz::component::tables
