@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "items/engine/lookup.h"
 #include "platform/runtime.h"
 
 namespace qz::component {
@@ -72,9 +73,7 @@ void CmdBuilder::AddItem(IDDTransaction* transaction, bool request, const DataIt
 
 void CmdBuilder::VariableItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(item.name), ITEM_VARIABLE));
-    Check(dataItem->putref_Reference(ref.get()));
+    Check(dataItem->putref_Reference(NewItemRef(item.name, ITEM_VARIABLE).get()));
     Check(dataItem->put_Mask(item.mask));
 }
 
@@ -85,44 +84,10 @@ void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
 
 void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
-    ComPtr<IDDItemRef> ref = ResolveArrayMember(item);
+    ComPtr<IDDItemRef> ref =
+        ResolveArrayMember(Kernel(), ComponentModel(), item.name, Variant::I2(item.index), item.member, item.at);
     Check(dataItem->putref_Reference(ref.get()));
     Check(dataItem->put_Mask(0));
-}
-
-ComPtr<IDDItemRef> CmdBuilder::ResolveArrayMember(const DataItem& item) {
-    ComPtr<IDDItemRef> arrayRef = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(arrayRef->Init(BStr(item.name), ITEM_ARRAY));
-    ComPtr<IDDArray> array;
-    Check(Kernel()->ResolveArray(arrayRef.get(), array.put()));
-    ComPtr<IDDItem> arrayItem;
-    Check(array.as<IDDArray>()->get_Item(arrayItem.put()));
-    ComPtr<IDDArray> container;
-    Check(arrayItem.as<IDDItem>()->get_Array(container.put()));
-    ComPtr<IDDItem> found;
-    Check(Kernel()->ResolveElement(container.as<IDDArray>().get(), Variant::I2(item.index), found.put()));
-    if (!found) {
-        WriteSourcePositionMessage(ComponentModel(), item.at, texts::EvaluatesToNothing);
-    } else {
-        ComPtr<IDDCollection> collection;
-        Check(found->get_Collection(collection.put()));
-        ComPtr<IDDItem> member;
-        Check(Kernel()->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(item.member)), member.put()));
-        found = member;
-    }
-    if (!found) {
-        WriteSourcePositionMessage(ComponentModel(), item.at, texts::EvaluatesToNothing);
-        return nullptr;
-    }
-    ComPtr<IDDItemRef> memberRef;
-    Check(found->get_ItemRef(memberRef.put()));
-    int32_t kind = -1;
-    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
-    if (kind != ITEM_VARIABLE) {
-        WriteSourcePositionMessage(ComponentModel(), item.at, texts::MustEvaluateToVariable);
-        return nullptr;
-    }
-    return memberRef;
 }
 
 }  // namespace qz::component

@@ -64,10 +64,6 @@ private:
     void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
     // ArrayMemberItem: DataKind put 1, ResolveArrayMember, Reference putref (or Nothing), Mask put 0
     void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);
-    // ResolveArrayMember: new DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, Array get,
-    // ResolveElement; then Collection get, ResolveMember, or the message; then the message, or
-    // ItemRef get, Kind get (and the message when not a variable)
-    ComPtr<IDDItemRef> ResolveArrayMember(const DataItem& item);
 };
 
 }  // namespace qz::component

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "items/engine/lookup.h"
 #include "items/library/clear_var.h"
 #include "platform/runtime.h"
 
@@ -106,8 +107,7 @@ void VarBuilder::DisplayFormat(std::u16string_view format) { Check(Type()->put_D
 void VarBuilder::EditFormat(std::u16string_view format) { Check(Type()->put_EditFormat(BStr(format))); }
 
 BStr VarBuilder::BorrowText(std::u16string_view table, int32_t value) {
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(table), ITEM_VARIABLE));
+    ComPtr<IDDItemRef> ref = NewItemRef(table, ITEM_VARIABLE);
     ComPtr<IDDVariable> variable;
     Check(Kernel()->ResolveVariable(ref.get(), variable.put()));
     ComPtr<IDDItem> item;
@@ -129,8 +129,7 @@ void VarBuilder::IndexType(std::u16string_view array) {
 }
 
 void VarBuilder::IndexSteps(std::u16string_view array) {
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(array), ITEM_ARRAY));
+    ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
     ComPtr<IDDArray> resolved;
     Check(Kernel()->ResolveArray(ref.get(), resolved.put()));
     ComPtr<IDDItem> item;
@@ -160,8 +159,7 @@ void VarBuilder::IndexSteps(std::u16string_view array) {
 
 void VarBuilder::PostEditAction(std::u16string_view method) {
     ComPtr<IDDItemRefList> actions = CreateInstance<IDDItemRefList>(clsid::DDItemRefList);
-    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-    Check(ref->Init(BStr(method), ITEM_METHOD));
+    ComPtr<IDDItemRef> ref = NewItemRef(method, ITEM_METHOD);
     Check(actions->Add(ref.get(), 1, 0));
     Check(Obj()->putref_PostEditActions(actions.get()));
 }

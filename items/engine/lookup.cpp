@@ -1,0 +1,72 @@
+// Build-time look-ups shared by the builders.
+#include "items/engine/lookup.h"
+
+#include "frame/constants.h"
+#include "items/engine/texts.h"
+#include "platform/runtime.h"
+
+namespace qz::component {
+
+using namespace qz::frame;
+
+ComPtr<IDDItemRef> NewItemRef(std::u16string_view name, int32_t kind) {
+    ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+    Check(ref->Init(BStr(name), kind));
+    return ref;
+}
+
+Variant CurrentValue(IDDKernel* kernel, std::u16string_view variable) {
+    ComPtr<IDDItemRef> ref = NewItemRef(variable, ITEM_VARIABLE);
+    ComPtr<IDDVariable> resolved;
+    Check(kernel->ResolveVariable(ref.get(), resolved.put()));
+    Variant value;
+    Check(resolved.as<IDDVariable>()->get_Value(&value));
+    return value;
+}
+
+ComPtr<IDDArray> ArrayView(IDDKernel* kernel, std::u16string_view array) {
+    ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
+    ComPtr<IDDArray> resolved;
+    Check(kernel->ResolveArray(ref.get(), resolved.put()));
+    ComPtr<IDDItem> item;
+    Check(resolved.as<IDDArray>()->get_Item(item.put()));
+    ComPtr<IDDArray> view;
+    Check(item.as<IDDItem>()->get_Array(view.put()));
+    return view;
+}
+
+ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                    const Variant& index, const SourcePosition& at) {
+    ComPtr<IDDArray> view = ArrayView(kernel, array);
+    ComPtr<IDDItem> element;
+    Check(kernel->ResolveElement(view.as<IDDArray>().get(), index, element.put()));
+    if (!element) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
+    return element;
+}
+
+ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const Variant& index, std::u16string_view member, const SourcePosition& at) {
+    ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
+    if (found) {
+        ComPtr<IDDCollection> collection;
+        Check(found->get_Collection(collection.put()));
+        ComPtr<IDDItem> resolved;
+        Check(kernel->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(member)), resolved.put()));
+        found = resolved;
+    }
+    if (!found) {
+        WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
+        return nullptr;
+    }
+    ComPtr<IDDItemRef> memberRef;
+    Check(found->get_ItemRef(memberRef.put()));
+    int32_t kind = -1;
+    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    if (kind != ITEM_VARIABLE) {
+        WriteSourcePositionMessage(componentModel, at, texts::MustEvaluateToVariable);
+        return nullptr;
+    }
+    return memberRef;
+}
+
+}  // namespace qz::component

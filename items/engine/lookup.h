@@ -1,0 +1,34 @@
+// Build-time look-ups that builders of every kind share: another variable's current value, an
+// array by its identifier, and array[index].MEMBER with the messages of a failed reference.
+#pragma once
+#include <string_view>
+
+#include "frame/model.h"
+#include "items/engine/source_position.h"
+#include "platform/com_ptr.h"
+#include "platform/variant.h"
+
+namespace qz::component {
+
+// A new DDItemRef initialised with the identifier and kind.
+ComPtr<frame::IDDItemRef> NewItemRef(std::u16string_view name, int32_t kind);
+
+// New DDItemRef, Init(variable, ITEM_VARIABLE), ResolveVariable, Value get: the value now.
+Variant CurrentValue(frame::IDDKernel* kernel, std::u16string_view variable);
+
+// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, Array get: the array view.
+ComPtr<frame::IDDArray> ArrayView(frame::IDDKernel* kernel, std::u16string_view array);
+
+// The array view, then ResolveElement(index): the element's item, or nothing with the message
+// "reference evaluates to Nothing" written at the reference's position.
+ComPtr<frame::IDDItem> ResolveArrayElement(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
+                                           std::u16string_view array, const Variant& index, const SourcePosition& at);
+
+// array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
+// ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
+// or the member is missing (twice when the element is) or the member is not a variable.
+ComPtr<frame::IDDItemRef> ResolveArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
+                                             std::u16string_view array, const Variant& index,
+                                             std::u16string_view member, const SourcePosition& at);
+
+}  // namespace qz::component
