@@ -5,6 +5,7 @@
 
 #include "frame/item_registration.h"
 #include "host/host.h"
+#include "host/replay.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -78,6 +79,21 @@ void BM_ComputeCatalogue(benchmark::State& state) {
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_ComputeCatalogue)->Unit(benchmark::kMillisecond);
+
+// The frame calls of one whole-catalogue compute, made again against a second frame without the
+// component: the floor that the frame alone costs for what computing asks of it.
+void BM_ComputeFloor(benchmark::State& state) {
+    Host source(Host::DefaultLibraryPath());
+    source.RegisterAll();
+    std::vector<CapturedCall> calls = CaptureComputeAll(source);
+    Host target(Host::DefaultLibraryPath());
+    PrepareReplayTarget(target);
+    Replay replay(source, calls, target);
+    replay.Run();  // fills every item once, as the captured pass found them
+    for (auto _ : state) replay.Run();
+    state.counters["calls"] = double(replay.Steps());
+}
+BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -117,6 +117,7 @@ void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, Fn fn) {
 }  // namespace
 
 void Host::Compute(Entry& entry) {
+    CallLog::Get().Computing(entry.object.get());
     if (HostObjectBase* h = HostOf(entry.object.get())) h->ResetForCompute();
     IDDKernel* k = kernel_.get();
     IDDComponentModel* cm = componentModel_.get();

@@ -40,12 +40,10 @@ std::string TraceValue(const Variant& v) {
     }
 }
 
-HRESULT HostObjectBase::Enter(const char* iface, const char* member, const char* verb, const std::string& args) {
-    return Recorder::Get().Enter([&] {
-        std::string line = std::string(iface) + "." + member + " " + verb;
-        if (!args.empty()) line += " " + args;
-        return line;
-    });
+std::string TraceLine(const char* iface, const char* member, const char* verb, const std::string& args) {
+    std::string line = std::string(iface) + "." + member + " " + verb;
+    if (!args.empty()) line += " " + args;
+    return line;
 }
 
 const Variant* HostObjectBase::Find(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/interfaces.h"
+#include "host/call_log.h"
 #include "host/recorder.h"
 #include "platform/object.h"
 
@@ -29,6 +30,7 @@ protected:
 HostObjectBase* HostOf(IUnknown* p);
 
 std::string TraceValue(const Variant& v);
+std::string TraceLine(const char* iface, const char* member, const char* verb, const std::string& args);
 std::string TraceValue(const BStr& v);
 std::string TraceValue(int32_t v);
 std::string TraceValue(int16_t v);
@@ -50,8 +52,18 @@ public:
     virtual const char* ClassName() const = 0;
     virtual IUnknown* Unknown() = 0;
 
-    // The common entry of every member: counts, traces and may fail the call.
-    HRESULT Enter(const char* iface, const char* member, const char* verb, const std::string& args = {});
+    // The common entry of every member: counts, traces, captures and may fail the call.
+    template <class... A>
+    HRESULT Enter(const char* iface, const char* member, const char* verb, const A&... args) {
+        if (CallLog::Get().Capturing()) CallLog::Get().Call(Unknown(), iface, member, verb, args...);
+        return Recorder::Get().Enter([&] { return TraceLine(iface, member, verb, TraceArgs(args...)); });
+    }
+    // Answers an object result of the call recorded at `call`, capturing it.
+    template <class J>
+    static HRESULT Answer(size_t call, HRESULT hr, J** out) {
+        CallLog::Get().Result(call, *out);
+        return hr;
+    }
 
     // Property bag, in the order the properties were first stored.
     const Variant* Find(std::string_view name) const;
@@ -130,7 +142,7 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         return Guard([&] { FromBag(B()->Find(#N), out); });                                   \
     }                                                                                         \
     HRESULT put_##N(const T& value) override {                                                \
-        if (HRESULT hr = B()->Enter(kIface, #N, "put", TraceArgs(value)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "put", value); Failed(hr)) return hr; \
         B()->Store(#N, ToBag(value), kTypedVariant<T>);                                       \
         return S_OK;                                                                          \
     }
@@ -139,12 +151,13 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "get"); Failed(hr)) return hr;                \
-        return B()->ReadObject(#N, J::kIid, reinterpret_cast<void**>(out));                   \
+        const size_t call = CallLog::Get().Last();                                            \
+        return HostObjectBase::Answer(call, B()->ReadObject(#N, J::kIid, reinterpret_cast<void**>(out)), out); \
     }
 #define QZ_OBJ(I, N, J)                                                                       \
     QZ_GET_OBJ(I, N, J)                                                                       \
     HRESULT putref_##N(J* value) override {                                                   \
-        if (HRESULT hr = B()->Enter(kIface, #N, "putref", TraceArgs(value)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "putref", value); Failed(hr)) return hr; \
         B()->Store(#N, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant());        \
         return S_OK;                                                                          \
     }
@@ -152,11 +165,11 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
     HRESULT get_##N(int32_t index, T* out) override {                                         \
         if (!out) return E_POINTER;                                                           \
         *out = T();                                                                           \
-        if (HRESULT hr = B()->Enter(kIface, #N, "get", TraceArgs(index)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "get", index); Failed(hr)) return hr; \
         return Guard([&] { FromBag(B()->FindIndexed(#N, index), out); });                    \
     }                                                                                         \
     HRESULT put_##N(int32_t index, const T& value) override {                                 \
-        if (HRESULT hr = B()->Enter(kIface, #N, "put", TraceArgs(index, value)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "put", index, value); Failed(hr)) return hr; \
         B()->StoreIndexed(#N, index, ToBag(value), kTypedVariant<T>);                         \
         return S_OK;                                                                          \
     }
@@ -164,14 +177,15 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
     HRESULT get_##N(int32_t index, J** out) override {                                        \
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
-        if (HRESULT hr = B()->Enter(kIface, #N, "get", TraceArgs(index)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "get", index); Failed(hr)) return hr; \
+        const size_t call = CallLog::Get().Last();                                            \
         const Variant* v = B()->FindIndexed(#N, index);                                       \
         if (v && v->ValueType() == VT_UNKNOWN)                                                \
-            return v->GetObject()->QueryInterface(J::kIid, reinterpret_cast<void**>(out));    \
+            return HostObjectBase::Answer(call, v->GetObject()->QueryInterface(J::kIid, reinterpret_cast<void**>(out)), out); \
         return S_OK;                                                                          \
     }                                                                                         \
     HRESULT put_##N(int32_t index, J* value) override {                                       \
-        if (HRESULT hr = B()->Enter(kIface, #N, "put", TraceArgs(index, value)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, #N, "put", index, value); Failed(hr)) return hr; \
         B()->StoreIndexed(#N, index, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant()); \
         return S_OK;                                                                          \
     }
@@ -186,23 +200,24 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
     HRESULT get_Item(int32_t index, J** out) override {                                       \
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
-        if (HRESULT hr = B()->Enter(kIface, "Item", "get", TraceArgs(index)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, "Item", "get", index); Failed(hr)) return hr; \
+        const size_t call = CallLog::Get().Last();                                            \
         auto& e = B()->Elements();                                                            \
         if (index < 1 || size_t(index) > e.size())                                            \
             return Guard([] { Throw(CTL_E_SUBSCRIPTOUTOFRANGE, u"" #I); });                   \
-        return e[size_t(index - 1)]->QueryInterface(J::kIid, reinterpret_cast<void**>(out));  \
+        return HostObjectBase::Answer(call, e[size_t(index - 1)]->QueryInterface(J::kIid, reinterpret_cast<void**>(out)), out); \
     }
 #define QZ_LIST(I, J)                                                                         \
     QZ_LIST_COMMON(I, J)                                                                      \
     HRESULT Add(J* item) override {                                                           \
-        if (HRESULT hr = B()->Enter(kIface, "Add", "call", TraceArgs(item)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, "Add", "call", item); Failed(hr)) return hr; \
         B()->Insert(ComPtr<IUnknown>(item), 0, 0);                                            \
         return S_OK;                                                                          \
     }
 #define QZ_LIST_AT(I, J)                                                                      \
     QZ_LIST_COMMON(I, J)                                                                      \
     HRESULT Add(J* item, const int32_t& Before, const int32_t& After) override {              \
-        if (HRESULT hr = B()->Enter(kIface, "Add", "call", TraceArgs(item, Before, After)); Failed(hr)) return hr; \
+        if (HRESULT hr = B()->Enter(kIface, "Add", "call", item, Before, After); Failed(hr)) return hr; \
         B()->Insert(ComPtr<IUnknown>(item), Before, After);                                   \
         return S_OK;                                                                          \
     }

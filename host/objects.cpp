@@ -11,12 +11,13 @@ namespace qz::host {
 namespace {
 template <class Cls>
 void Creatable(const GUID& clsid) {
-    RegisterClassCreator(clsid, Cls::kClassName, [](const GUID& iid, void** out) -> HRESULT {
+    RegisterClassCreator(clsid, Cls::kClassName, [clsid](const GUID& iid, void** out) -> HRESULT {
         if (!out) return E_POINTER;
         *out = nullptr;
         HRESULT hr = Recorder::Get().Enter([] { return std::string("new ") + Cls::kClassName; });
         if (Failed(hr)) return hr;
         ComPtr<Cls> object = Cls::Make();
+        CallLog::Get().Created(clsid, object->Unknown());
         return object->QueryInterface(iid, out);
     });
 }
@@ -67,20 +68,20 @@ void RegisterHostClasses() {
 }
 
 HRESULT DDItemRef::Init(const BStr& Name, const int32_t& Kind) {
-    if (HRESULT hr = Enter("IDDItemRef", "Init", "call", TraceArgs(Name, Kind)); Failed(hr)) return hr;
+    if (HRESULT hr = Enter("IDDItemRef", "Init", "call", Name, Kind); Failed(hr)) return hr;
     Store("Name", Variant::Str(Name));
     Store("Kind", Variant::I4(Kind));
     return S_OK;
 }
 
 HRESULT DDIndexValueList::Add(const Variant& Value) {
-    if (HRESULT hr = Enter("IDDIndexValueList", "Add", "call", TraceArgs(Value)); Failed(hr)) return hr;
+    if (HRESULT hr = Enter("IDDIndexValueList", "Add", "call", Value); Failed(hr)) return hr;
     StoreIndexed("Values", int32_t(indexed_.empty() ? 0 : indexed_.front().values.size()), Value, true);
     return S_OK;
 }
 
 HRESULT DDMessageLog::AddMessage(const BStr& Message) {
-    if (HRESULT hr = Enter("IDDMessageLog", "AddMessage", "call", TraceArgs(Message)); Failed(hr)) return hr;
+    if (HRESULT hr = Enter("IDDMessageLog", "AddMessage", "call", Message); Failed(hr)) return hr;
     messages_.push_back(Message.Utf8());
     return S_OK;
 }
@@ -151,14 +152,16 @@ HRESULT DDComponentModel::get_Items(IDDItemCollection** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDComponentModel", "Items", "get"); Failed(hr)) return hr;
-    return items_->QueryInterface(IDDItemCollection::kIid, reinterpret_cast<void**>(out));
+    const size_t call = CallLog::Get().Last();
+    return Answer(call, items_->QueryInterface(IDDItemCollection::kIid, reinterpret_cast<void**>(out)), out);
 }
 
 HRESULT DDComponentModel::get_MessageLog(IDDMessageLog** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDComponentModel", "MessageLog", "get"); Failed(hr)) return hr;
-    return log_->QueryInterface(IDDMessageLog::kIid, reinterpret_cast<void**>(out));
+    const size_t call = CallLog::Get().Last();
+    return Answer(call, log_->QueryInterface(IDDMessageLog::kIid, reinterpret_cast<void**>(out)), out);
 }
 
 HRESULT DDComponentModel::MethodContext(IDDItem*, const BStr&, IDDMethodContext** out) {
@@ -182,8 +185,10 @@ bool ReadItemRef(IUnknown* ref, BStr& name, int32_t& kind) {
 HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, const GUID& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (HRESULT hr = Enter("IDDKernel", member, "call", TraceArgs(ref)); Failed(hr)) return hr;
-    return Guard([&] {
+    if (HRESULT hr = Enter("IDDKernel", member, "call", ref); Failed(hr)) return hr;
+    const size_t call = CallLog::Get().Last();
+    IUnknown** found = reinterpret_cast<IUnknown**>(out);
+    return Answer(call, Guard([&] {
         BStr name;
         int32_t refKind = -1;
         if (!host_ || !ReadItemRef(ref, name, refKind)) return;
@@ -191,7 +196,7 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
         if (!entry) return;
         host_->EnsureComputed(*entry);
         Check(entry->object->QueryInterface(iid, out));
-    });
+    }), found);
 }
 
 HRESULT DDKernel::ResolveVariable(IDDItemRef* ref, IDDVariable** out) {
@@ -235,8 +240,9 @@ void ComputeContainer(Host* host, IUnknown* container) {
 HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", TraceArgs(array, index)); Failed(hr)) return hr;
-    return Guard([&] {
+    if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", array, index); Failed(hr)) return hr;
+    const size_t call = CallLog::Get().Last();
+    return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(array);
         if (!h) return;
         // Only an integral numeric index selects an element.
@@ -255,14 +261,15 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
                 return;
             }
         }
-    });
+    }), out);
 }
 
 HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, IDDItem** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (HRESULT hr = Enter("IDDKernel", "ResolveMember", "call", TraceArgs(collection, name)); Failed(hr)) return hr;
-    return Guard([&] {
+    if (HRESULT hr = Enter("IDDKernel", "ResolveMember", "call", collection, name); Failed(hr)) return hr;
+    const size_t call = CallLog::Get().Last();
+    return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(collection);
         if (!h || name.ValueType() != VT_BSTR) return;
         ComputeContainer(host_, collection);
@@ -277,7 +284,7 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
                 return;
             }
         }
-    });
+    }), out);
 }
 
 }  // namespace qz::host

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/recorder.h"
+#include "host/replay.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/stand_ins.h"
 
@@ -16,11 +17,17 @@ namespace {
 
 using CatalogueSweep = testing_support::LeakChecked<::testing::TestWithParam<const char*>>;
 
-// Gives every variable that has no builder yet an entry under each value 0 to 255, so the
-// builders that take texts from code tables still to come find them.
-void StandInCodeTables(Host& host) {
+// Stand-in entries under each value 0 to 255 for the named variables.
+void StandInTables(Host& host, const std::vector<std::u16string>& names) {
     std::vector<items_test::TableEntry> entries;
     for (int32_t value = 0; value <= 255; ++value) entries.push_back({value, u"stand-in " + FromUtf8(std::to_string(value)), u""});
+    for (const std::u16string& name : names) items_test::StandInTable(host, name, entries);
+}
+
+// Gives every variable that has no builder yet stand-in entries, so the builders that take texts
+// from code tables still to come find them; answers their names.
+std::vector<std::u16string> StandInCodeTables(Host& host) {
+    std::vector<std::u16string> names;
     for (const Entry& e : host.Entries()) {
         if (e.kind != ITEM_VARIABLE) continue;
         Recorder::Get().ResetCount();
@@ -29,8 +36,10 @@ void StandInCodeTables(Host& host) {
         } catch (const ComError&) {
             continue;  // it has a builder
         }
-        if (Recorder::Get().Calls() == 0) items_test::StandInTable(host, e.name, entries);
+        if (Recorder::Get().Calls() == 0) names.push_back(e.name);
     }
+    StandInTables(host, names);
+    return names;
 }
 
 // Seeds every variable's current value so value-dependent branches take their other way.
@@ -95,6 +104,34 @@ TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
                 EXPECT_EQ(e.object, object);
             }
             e.computing = false;
+        }
+    }
+    EXPECT_EQ(LedgerTotal(), baseline) << "objects leaked";
+}
+
+// The calls of a whole-catalogue compute, made again against a second frame without the
+// component, leave every item as the component left it: the benchmark's floor makes the same calls.
+TEST(CatalogueReplay, ReplayedCallsRebuildEveryItem) {
+    long baseline = LedgerTotal();
+    {
+        Host source(Host::DefaultLibraryPath());
+        source.RegisterAll();
+        std::vector<std::u16string> standIns = StandInCodeTables(source);
+        std::vector<CapturedCall> calls = CaptureComputeAll(source);
+        ASSERT_FALSE(calls.empty());
+        Host target(Host::DefaultLibraryPath());
+        PrepareReplayTarget(target);
+        StandInTables(target, standIns);
+        Replay replay(source, calls, target);
+        // Twice: the second pass finds every item the first one filled, as the captured pass did.
+        replay.Run();
+        replay.Run();
+        const auto& from = source.Entries();
+        const auto& to = target.Entries();
+        ASSERT_EQ(from.size(), to.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            SCOPED_TRACE(ToUtf8(from[i].name));
+            EXPECT_EQ(target.Dump(to[i]), source.Dump(from[i]));
         }
     }
     EXPECT_EQ(LedgerTotal(), baseline) << "objects leaked";

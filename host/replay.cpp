@@ -1,0 +1,225 @@
+// Replaying captured frame calls: one call shape per frame member, made from the interface's own
+// signature, so every member of frame.def can be called again with the captured arguments.
+#include "host/replay.h"
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+
+#include "frame/interfaces.h"
+
+namespace qz::host {
+
+namespace {
+
+template <class T>
+constexpr bool kIsInterface = std::is_base_of_v<IUnknown, T>;
+
+template <class T>
+T FromCaptured(const Variant& v) {
+    if constexpr (std::is_same_v<T, BStr>) return v.ValueType() == VT_BSTR ? v.GetStr() : BStr();
+    else if constexpr (std::is_same_v<T, int32_t>) return v.ToI4();
+    else if constexpr (std::is_same_v<T, int16_t>) return v.ToI2();
+    else return v;
+}
+
+// One parameter: an input value, an input object, an output value or an output object.
+template <class P>
+struct Param {
+    using T = std::remove_cvref_t<P>;
+    static constexpr bool kConsumes = true;
+    T value{};
+    void Load(const ReplayArg& a, Slots&) { value = FromCaptured<T>(a.value); }
+    const T& Get() { return value; }
+    void Finish(IUnknown**) {}
+};
+template <class J>
+struct Param<J*> {
+    static constexpr bool kConsumes = kIsInterface<J>;
+    std::conditional_t<kIsInterface<J>, ComPtr<J>, J> value{};
+    void Load(const ReplayArg& a, Slots& slots) {
+        if constexpr (kIsInterface<J>)
+            if (a.slot >= 0 && slots[size_t(a.slot)]) slots[size_t(a.slot)]->QueryInterface(J::kIid, value.put_void());
+    }
+    J* Get() {
+        if constexpr (kIsInterface<J>) return value.get();
+        else return &value;
+    }
+    void Finish(IUnknown**) {}
+};
+template <class J>
+struct Param<J**> {
+    static constexpr bool kConsumes = false;
+    J* value = nullptr;
+    void Load(const ReplayArg&, Slots&) {}
+    J** Get() { return &value; }
+    void Finish(IUnknown** result) {
+        if (!value) return;
+        if (result && !*result) *result = value;
+        else value->Release();
+    }
+};
+
+template <auto Member>
+struct Thunk;
+template <class I, class... P, HRESULT (I::*Member)(P...)>
+struct Thunk<Member> {
+    static HRESULT Call(IUnknown* target, const ReplayArg* args, IUnknown** result, Slots& slots) {
+        ComPtr<I> self;
+        if (!target || Failed(target->QueryInterface(I::kIid, self.put_void()))) return E_NOINTERFACE;
+        std::tuple<Param<P>...> params;
+        size_t next = 0;
+        std::apply([&](auto&... p) { ((p.kConsumes ? p.Load(args[next++], slots) : void()), ...); }, params);
+        HRESULT hr = std::apply([&](auto&... p) { return (self.get()->*Member)(p.Get()...); }, params);
+        std::apply([&](auto&... p) { (p.Finish(result), ...); }, params);
+        return hr;
+    }
+};
+
+using ThunkTable = std::unordered_map<std::string, ReplayFn>;
+
+const ThunkTable& Thunks() {
+    static const ThunkTable table = [] {
+        ThunkTable t;
+#define QZ_BEGIN(I, iid)
+#define QZ_PROP(I, N, T)                                      \
+    t[#I "." #N ".get"] = &Thunk<&I::get_##N>::Call;         \
+    t[#I "." #N ".put"] = &Thunk<&I::put_##N>::Call;
+#define QZ_GET_OBJ(I, N, J) t[#I "." #N ".get"] = &Thunk<&I::get_##N>::Call;
+#define QZ_OBJ(I, N, J) QZ_GET_OBJ(I, N, J) t[#I "." #N ".putref"] = &Thunk<&I::putref_##N>::Call;
+#define QZ_IPROP(I, N, T) QZ_PROP(I, N, T)
+#define QZ_IOBJ(I, N, J) QZ_PROP(I, N, J)
+#define QZ_LIST(I, J)                                         \
+    t[#I ".Count.get"] = &Thunk<&I::get_Count>::Call;         \
+    t[#I ".Item.get"] = &Thunk<&I::get_Item>::Call;           \
+    t[#I ".Add.call"] = &Thunk<&I::Add>::Call;
+#define QZ_LIST_AT(I, J) QZ_LIST(I, J)
+#define QZ_METHOD(I, N, P, A) t[#I "." #N ".call"] = &Thunk<&I::N>::Call;
+#define QZ_END(I)
+#include "frame/frame.def"
+#undef QZ_BEGIN
+#undef QZ_PROP
+#undef QZ_GET_OBJ
+#undef QZ_OBJ
+#undef QZ_IPROP
+#undef QZ_IOBJ
+#undef QZ_LIST
+#undef QZ_LIST_AT
+#undef QZ_METHOD
+#undef QZ_END
+        t["IDDKernel.ResolveVariable.call"] = &Thunk<&IDDKernel::ResolveVariable>::Call;
+        t["IDDKernel.ResolveArray.call"] = &Thunk<&IDDKernel::ResolveArray>::Call;
+        t["IDDKernel.ResolveCollection.call"] = &Thunk<&IDDKernel::ResolveCollection>::Call;
+        t["IDDKernel.ResolveMethod.call"] = &Thunk<&IDDKernel::ResolveMethod>::Call;
+        t["IDDKernel.ResolveElement.call"] = &Thunk<&IDDKernel::ResolveElement>::Call;
+        t["IDDKernel.ResolveMember.call"] = &Thunk<&IDDKernel::ResolveMember>::Call;
+        t["IDDComponentModel.Items.get"] = &Thunk<&IDDComponentModel::get_Items>::Call;
+        t["IDDComponentModel.MessageLog.get"] = &Thunk<&IDDComponentModel::get_MessageLog>::Call;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+Replay::Replay(Host& source, const std::vector<CapturedCall>& calls, Host& target) {
+    std::unordered_map<HostObjectBase*, int> slotOf;
+    auto bind = [&](IUnknown* from, IUnknown* to) {
+        HostObjectBase* h = HostOf(from);
+        if (!h) return;
+        slotOf[h] = int(fixed_.size());
+        fixed_.push_back(ComPtr<IUnknown>(to));
+    };
+    bind(source.Kernel()->Unknown(), target.Kernel()->Unknown());
+    bind(source.ComponentModel()->Unknown(), target.ComponentModel()->Unknown());
+    bind(source.CommandList()->Unknown(), target.CommandList()->Unknown());
+    bind(source.RelationList()->Unknown(), target.RelationList()->Unknown());
+    const auto& from = source.Entries();
+    const auto& to = target.Entries();
+    if (from.size() != to.size()) Throw(E_INVALIDARG, u"Replay", u"the two frames hold different items");
+    for (size_t i = 0; i < from.size(); ++i) bind(from[i].object.get(), to[i].object.get());
+
+    int next = int(fixed_.size());
+    auto slot = [&](const ComPtr<IUnknown>& object) {
+        if (!object) return -1;
+        auto it = slotOf.find(HostOf(object.get()));
+        if (it == slotOf.end()) Throw(E_INVALIDARG, u"Replay", u"a call names an object that no earlier call answered");
+        return it->second;
+    };
+    auto fresh = [&](const ComPtr<IUnknown>& object) {
+        if (!object) return -1;
+        slotOf[HostOf(object.get())] = next;
+        return next++;
+    };
+    const ThunkTable& thunks = Thunks();
+    for (const CapturedCall& c : calls) {
+        ReplayStep step;
+        step.kind = c.kind;
+        switch (c.kind) {
+            case CapturedCall::Kind::Create:
+                step.clsid = c.clsid;
+                step.result = fresh(c.result);
+                break;
+            case CapturedCall::Kind::Compute:
+                step.target = slot(c.target);
+                break;
+            case CapturedCall::Kind::Call: {
+                auto it = thunks.find(c.key);
+                if (it == thunks.end()) Throw(E_INVALIDARG, u"Replay", FromUtf8("no call shape for " + c.key));
+                step.fn = it->second;
+                step.target = slot(c.target);
+                for (const CapturedArg& a : c.args) step.args.push_back(a.isObject ? ReplayArg{{}, slot(a.object)} : ReplayArg{a.value, -1});
+                step.result = fresh(c.result);
+                break;
+            }
+        }
+        steps_.push_back(std::move(step));
+    }
+    fixed_.resize(size_t(next));
+}
+
+void Replay::Run() {
+    slots_ = fixed_;
+    for (const ReplayStep& step : steps_) {
+        switch (step.kind) {
+            case CapturedCall::Kind::Create: {
+                IUnknown* created = nullptr;
+                Check(CoCreateInstance(step.clsid, IUnknown::kIid, reinterpret_cast<void**>(&created)));
+                slots_[size_t(step.result)] = ComPtr<IUnknown>::Attach(created);
+                break;
+            }
+            case CapturedCall::Kind::Compute:
+                if (HostObjectBase* h = HostOf(slots_[size_t(step.target)].get())) h->ResetForCompute();
+                break;
+            case CapturedCall::Kind::Call: {
+                IUnknown* answered = nullptr;
+                HRESULT hr = step.fn(slots_[size_t(step.target)].get(), step.args.data(), &answered, slots_);
+                ComPtr<IUnknown> result = ComPtr<IUnknown>::Attach(answered);
+                Check(hr);
+                if (step.result >= 0) slots_[size_t(step.result)] = std::move(result);
+                break;
+            }
+        }
+    }
+    slots_.clear();
+}
+
+std::vector<CapturedCall> CaptureComputeAll(Host& host) {
+    for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+    CallLog::Get().Start();
+    try {
+        for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+    } catch (...) {
+        CallLog::Get().Stop();
+        throw;
+    }
+    return CallLog::Get().Stop();
+}
+
+void PrepareReplayTarget(Host& target) {
+    target.RegisterAll();
+    for (const Entry& e : target.Entries()) const_cast<Entry&>(e).computed = true;
+}
+
+}  // namespace qz::host
