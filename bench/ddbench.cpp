@@ -89,7 +89,7 @@ void BM_ComputeFloor(benchmark::State& state) {
     Host target(Host::DefaultLibraryPath());
     PrepareReplayTarget(target);
     Replay replay(source, calls, target);
-    replay.Run();  // fills every item once, as the captured pass found them
+    replay.Run(false);  // fills every item once, as the captured pass found them
     for (auto _ : state) replay.Run();
     state.counters["calls"] = double(replay.Steps());
 }

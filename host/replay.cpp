@@ -179,14 +179,15 @@ Replay::Replay(Host& source, const std::vector<CapturedCall>& calls, Host& targe
     fixed_.resize(size_t(next));
 }
 
-void Replay::Run() {
+void Replay::Run(bool strict) {
     slots_ = fixed_;
     for (const ReplayStep& step : steps_) {
         switch (step.kind) {
             case CapturedCall::Kind::Create: {
                 IUnknown* created = nullptr;
-                Check(CoCreateInstance(step.clsid, IUnknown::kIid, reinterpret_cast<void**>(&created)));
+                HRESULT hr = CoCreateInstance(step.clsid, IUnknown::kIid, reinterpret_cast<void**>(&created));
                 slots_[size_t(step.result)] = ComPtr<IUnknown>::Attach(created);
+                if (strict) Check(hr);
                 break;
             }
             case CapturedCall::Kind::Compute:
@@ -196,7 +197,7 @@ void Replay::Run() {
                 IUnknown* answered = nullptr;
                 HRESULT hr = step.fn(slots_[size_t(step.target)].get(), step.args.data(), &answered, slots_);
                 ComPtr<IUnknown> result = ComPtr<IUnknown>::Attach(answered);
-                Check(hr);
+                if (strict) Check(hr);
                 if (step.result >= 0) slots_[size_t(step.result)] = std::move(result);
                 break;
             }

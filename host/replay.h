@@ -32,8 +32,9 @@ public:
     // component model, lists and registered items (by registration order). Raises E_INVALIDARG
     // for a call that cannot be made again.
     Replay(Host& source, const std::vector<CapturedCall>& calls, Host& target);
-    // Makes every call again; the first failure raises.
-    void Run();
+    // Makes every call again; the first failure raises. A lenient run skips failing calls: the
+    // first run over a fresh target, where an item is read before the call that fills it comes.
+    void Run(bool strict = true);
     size_t Steps() const { return steps_.size(); }
 
 private:

@@ -123,8 +123,8 @@ TEST(CatalogueReplay, ReplayedCallsRebuildEveryItem) {
         PrepareReplayTarget(target);
         StandInTables(target, standIns);
         Replay replay(source, calls, target);
-        // Twice: the second pass finds every item the first one filled, as the captured pass did.
-        replay.Run();
+        // A lenient first pass fills every item; the second finds them filled, as the captured pass did.
+        replay.Run(false);
         replay.Run();
         const auto& from = source.Entries();
         const auto& to = target.Entries();
