@@ -3,7 +3,9 @@
 #pragma once
 #include "frame/constants.h"
 #include "frame/model.h"
+#include "items/engine/array_builder.h"
 #include "items/engine/cmd_builder.h"
+#include "items/engine/collection_builder.h"
 #include "items/engine/item_builder.h"
 #include "items/engine/var_builder.h"
 #include "platform/com_ptr.h"
@@ -19,12 +21,6 @@ class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {
     using ItemBuilder::ItemBuilder;
 };
 class MethodBuilder : public ItemBuilder<IDDMethod> {
-    using ItemBuilder::ItemBuilder;
-};
-class ArrayBuilder : public ItemBuilder<IDDArray> {
-    using ItemBuilder::ItemBuilder;
-};
-class CollectionBuilder : public ItemBuilder<IDDCollection> {
     using ItemBuilder::ItemBuilder;
 };
 

@@ -24,28 +24,41 @@ Variant CurrentValue(IDDKernel* kernel, std::u16string_view variable) {
     return value;
 }
 
-ComPtr<IDDArray> ArrayView(IDDKernel* kernel, std::u16string_view array) {
+namespace {
+
+// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get: the array's item view.
+ComPtr<IDDItem> ArrayItem(IDDKernel* kernel, std::u16string_view array) {
     ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
     ComPtr<IDDArray> resolved;
     Check(kernel->ResolveArray(ref.get(), resolved.put()));
     ComPtr<IDDItem> item;
     Check(resolved.as<IDDArray>()->get_Item(item.put()));
+    return item;
+}
+
+ComPtr<IDDArray> AsArray(const ComPtr<IDDItem>& item) {
     ComPtr<IDDArray> view;
     Check(item.as<IDDItem>()->get_Array(view.put()));
     return view;
 }
 
+}  // namespace
+
+ComPtr<IDDArray> ArrayView(IDDKernel* kernel, std::u16string_view array) { return AsArray(ArrayItem(kernel, array)); }
+
 ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                    const Variant& index, const SourcePosition& at) {
-    ComPtr<IDDArray> view = ArrayView(kernel, array);
+                                    const ElementIndex& index, const SourcePosition& at) {
+    ComPtr<IDDItem> item = ArrayItem(kernel, array);
+    Variant value = index.variable.empty() ? index.constant : CurrentValue(kernel, index.variable);
+    ComPtr<IDDArray> view = AsArray(item);
     ComPtr<IDDItem> element;
-    Check(kernel->ResolveElement(view.as<IDDArray>().get(), index, element.put()));
+    Check(kernel->ResolveElement(view.as<IDDArray>().get(), value, element.put()));
     if (!element) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
     return element;
 }
 
 ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                      const Variant& index, std::u16string_view member, const SourcePosition& at) {
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
     if (found) {
         ComPtr<IDDCollection> collection;

@@ -19,16 +19,28 @@ Variant CurrentValue(frame::IDDKernel* kernel, std::u16string_view variable);
 // New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, Array get: the array view.
 ComPtr<frame::IDDArray> ArrayView(frame::IDDKernel* kernel, std::u16string_view array);
 
-// The array view, then ResolveElement(index): the element's item, or nothing with the message
-// "reference evaluates to Nothing" written at the reference's position.
+// The index of an element reference: a constant, or another variable's current value, read (with
+// CurrentValue) after the array's Item and before its Array view.
+struct ElementIndex {
+    ElementIndex(Variant value) : constant(std::move(value)) {}
+    ElementIndex(Variant value, std::u16string_view name) : constant(std::move(value)), variable(name) {}
+    Variant constant;
+    std::u16string_view variable;  // empty: the constant
+};
+inline ElementIndex IndexConstant(int16_t value) { return {Variant::I2(value)}; }
+inline ElementIndex IndexValueOf(std::u16string_view variable) { return {Variant(), variable}; }
+
+// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, [the index variable's value],
+// Array get, ResolveElement(index): the element's item, or nothing with the message "reference
+// evaluates to Nothing" written at the reference's position.
 ComPtr<frame::IDDItem> ResolveArrayElement(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
-                                           std::u16string_view array, const Variant& index, const SourcePosition& at);
+                                           std::u16string_view array, const ElementIndex& index, const SourcePosition& at);
 
 // array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
 // ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
 // or the member is missing (twice when the element is) or the member is not a variable.
 ComPtr<frame::IDDItemRef> ResolveArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
-                                             std::u16string_view array, const Variant& index,
+                                             std::u16string_view array, const ElementIndex& index,
                                              std::u16string_view member, const SourcePosition& at);
 
 }  // namespace qz::component

@@ -42,6 +42,26 @@ void VarBuilder::Handling(Access access) {
     }
 }
 
+void VarBuilder::ConstantUnit(std::u16string_view unit) { Check(Obj()->put_ConstantUnit(BStr(unit))); }
+
+void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
+    Check(Obj()->put_Validity(VARIANT_TRUE));
+    // Every comparison is made, each on a value read anew, before the result is put.
+    bool invalid = false;
+    for (const ValueTest& test : tests) {
+        const bool equal = Variant::Compare(CurrentValue(Kernel(), test.variable), Variant::I2(test.value)) == 0;
+        switch (test.kind) {
+            case ValueTest::Kind::Equal:
+                invalid = equal || invalid;
+                break;
+            case ValueTest::Kind::NotEqual:
+                invalid = !equal || invalid;
+                break;
+        }
+    }
+    Check(Obj()->put_Validity(AsBool(!invalid)));
+}
+
 void VarBuilder::Classes(std::initializer_list<VarClass> classes) {
     ComPtr<IDDClassSet> set;
     Check(Obj()->get_ClassSet(set.put()));
@@ -106,6 +126,13 @@ void VarBuilder::DisplayFormat(std::u16string_view format) { Check(Type()->put_D
 
 void VarBuilder::EditFormat(std::u16string_view format) { Check(Type()->put_EditFormat(BStr(format))); }
 
+std::u16string_view VarBuilder::UpperLimitLadder(std::u16string_view limit, const FormatLadder& ladder) {
+    constexpr int16_t steps[] = {1000, 100, 10, 1};
+    for (size_t i = 0; i < std::size(steps); ++i)
+        if (Variant::Compare(CurrentValue(Kernel(), limit), Variant::I2(steps[i])) > 0) return ladder.formats[i];
+    return ladder.formats[std::size(steps)];
+}
+
 BStr VarBuilder::BorrowText(std::u16string_view table, int32_t value) {
     ComPtr<IDDItemRef> ref = NewItemRef(table, ITEM_VARIABLE);
     ComPtr<IDDVariable> variable;
@@ -138,8 +165,9 @@ void VarBuilder::IndexSteps(std::u16string_view array) {
     ComPtr<IDDArray> view;
     Check(item.as<IDDItem>()->get_Array(view.put()));
     Check(type->putref_IndexedArray(view.get()));
+    type = Type();
     ComPtr<IDDIndexValueList> values = CreateInstance<IDDIndexValueList>(clsid::DDIndexValueList);
-    Check(Type()->putref_IndexValues(values.get()));
+    Check(type->putref_IndexValues(values.get()));
     ComPtr<IDDArray> indexed;
     Check(Type()->get_IndexedArray(indexed.put()));
     ComPtr<IDDArrayElementList> elements;

@@ -1,6 +1,8 @@
 // The variable builder: the frame-call patterns that every variable builder shares.
 #pragma once
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,30 @@ inline StatusInfo StatusMembers(std::initializer_list<StatusClassIndex> members)
 // A status class with no member and one output class.
 inline StatusInfo StatusOutput(OutputKind kind, bool manual, bool bad) { return {{}, {{kind, manual, bad}}}; }
 
+// The formats that a ladder gives for an upper sensor limit greater than 1000, greater than 100,
+// greater than 10, greater than 1, and otherwise.
+struct FormatLadder {
+    std::array<std::u16string_view, 5> formats;
+};
+// The ladder of the flow quantities: one decimal fewer for each power of ten of the limit.
+inline constexpr FormatLadder FlowLadder{{u".1f", u".2f", u".3f", u".4f", u".5f"}};
+
+// One comparison of another variable's current value with an Integer constant.
+struct ValueTest {
+    enum class Kind { Equal, NotEqual };
+    std::u16string_view variable;
+    Kind kind;
+    int16_t value;
+};
+// The variable's current value equals the constant.
+constexpr ValueTest Equals(std::u16string_view variable, int16_t value) {
+    return {variable, ValueTest::Kind::Equal, value};
+}
+// The variable's current value differs from the constant.
+constexpr ValueTest NotEquals(std::u16string_view variable, int16_t value) {
+    return {variable, ValueTest::Kind::NotEqual, value};
+}
+
 class VarBuilder : public ItemBuilder<IDDVariable> {
 public:
     using ItemBuilder::ItemBuilder;
@@ -45,6 +71,11 @@ public:
     void Handling(Access access);
     // Classes: ClassSet get, ClearVarClass, then per class: ClassSet get, Member(class) put True
     void Classes(std::initializer_list<VarClass> classes);
+    // ConstantUnit: IDDVariable.ConstantUnit put (an empty text is put as it is)
+    void ConstantUnit(std::u16string_view unit);
+    // InvalidWhen: Validity put True; per test, all of them: new DDItemRef, Init(variable, ITEM_VARIABLE),
+    // ResolveVariable, Value get; then Validity put False if any test holds, else True
+    void InvalidWhen(std::span<const ValueTest> tests);
 
     // FloatType: new DDVarType, TypeInfo putref, TypeCode put, then NumericDefaults
     void FloatType();
@@ -78,6 +109,9 @@ public:
     void DisplayFormat(std::u16string_view format);
     // EditFormat: TypeInfo get, EditFormat put
     void EditFormat(std::u16string_view format);
+    // UpperLimitLadder: per test until one holds (greater than 1000, 100, 10, 1): new DDItemRef,
+    // Init(limit, ITEM_VARIABLE), ResolveVariable, Value get; answers the ladder's format, puts nothing
+    std::u16string_view UpperLimitLadder(std::u16string_view limit, const FormatLadder& ladder = FlowLadder);
 
     // Enum: new DDEnumEntry, Value, Description, Help put; TypeInfo get, EnumEntry(value) put
     void Enum(int32_t value, std::u16string_view description, std::u16string_view help = u"");

@@ -164,6 +164,8 @@ TEST_F(DispatchTest, VariableTypeRequestBehavesAsAttributeRequest) {
         Entry* entry = host.FindEntry(u"device_id", ITEM_VARIABLE);
         if (Entry* own = host.FindEntry(FromUtf8(n), ITEM_VARIABLE)) entry = own;
         ASSERT_NE(entry, nullptr);
+        // Once beforehand, so the items it reads are built and neither traced request builds them.
+        host.Compute(*entry);
         std::vector<std::vector<std::string>> traces;
         std::vector<nlohmann::json> states;
         for (const ComputeOperation* op : {&attrs, &type}) {

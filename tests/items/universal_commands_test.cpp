@@ -265,6 +265,7 @@ TEST_F(UniversalCommands, ItemsAreAddedAtTheHeadLastFirst) {
 
 TEST_F(UniversalCommands, RunTimeReferenceResolvesAnewForEachItem) {
     Assign(kPvMassFlowSvTemperature);
+    Build(host, u"read_dynamic_variables_and_pv_current");  // builds the members it reads, untraced
     std::vector<std::string> trace = Trace(host, u"read_dynamic_variables_and_pv_current");
     std::vector<std::string> resolve = Only(trace, {"IDDKernel.", "IDDItemRef.Init call \"dynamic"});
     ASSERT_EQ(resolve.size(), 5u * 4u);

@@ -1,5 +1,6 @@
 // The HART universal variables as the frame receives them: attributes, types, entries, status
 // classes, borrowed texts, group order and repeated requests.
+#include <map>
 #include <optional>
 
 #include "tests/support/stand_ins.h"
@@ -13,24 +14,16 @@ class UniversalVariables : public ::testing::Test {
 protected:
     void SetUp() override {
         host.RegisterAll();
-        StandInTable(host, u"physical_signaling_codes",
-                     {{0, u"Bell 202 current|fr|Courant Bell 202|de|Bell 202 Strom|kt|.b.Bell 202 .e.dennryuu", u""},
-                      {1, u"Bell 202 voltage|fr|Tension Bell 202|de|Bell 202 Spannung|kt|.b.Bell 202 .e.dennatu", u""},
-                      {2, u"RS-485|fr|RS 485|kt|.b.RS-485.e.", u""},
-                      {3, u"RS-232|fr|RS 232|de|RS-232|kt|.b.RS-232.e.", u"Standards designation.|fr|Désignation standard.|de|Standard Schnittstelle.|kt|hyouzyunn meisyou"},
-                      {6, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}});
-        StandInTable(host, u"flag_assignment",
-                     {{1, u"Multisnsr dev|fr|App multicapteur|de|Mehrsensorengerät|kt|marutisennsa- debaisu", u"Multi Sensor Field Device|fr|Instrument multicapteur|de|Mehrfachsensor Feldgerät|kt|marutisennsa- fwi-rudodebaisu"},
-                      {2, u"Command #39, EEPROM cntrl, required|fr|Cde 39, EEPROM req|de|Befehl #39, EEPROM Steuerung benöt.|kt|komanndo #39, .b.EEPROM .e.konntoro-ru, rikuesuto", u""},
-                      {4, u"Protocol bridge dev|fr|Conv protocole|de|Ger.z.Protokollums.|kt|purotokoru buriltuzi debaisu", u""}});
-        std::vector<TableEntry> companies;
-        for (int value = 1; value <= 140; ++value) companies.push_back(Company(value));
-        for (int value = 250; value <= 253; ++value) companies.push_back(Company(value));
-        StandInTable(host, u"company_identification_code", companies);
+        // The code tables that the borrowers read, built before any trace is taken.
+        for (const char16_t* table : {u"physical_signaling_codes", u"flag_assignment", u"company_identification_code"})
+            Build(host, table);
     }
-    static TableEntry Company(int value) {
-        std::u16string n = FromUtf8(std::to_string(value));
-        return {value, u"Maker " + n + u"|fr|Fabricant " + n + u"|kt|me-ka- " + n, u"help of " + n};
+    // The descriptions that the manufacturer table holds, by code.
+    std::map<int, std::string> CompanyTexts() {
+        std::map<int, std::string> texts;
+        for (const auto& [value, entry] : Indexed(host.Dump(*host.FindEntry(u"company_identification_code"))["attributes"]["TypeInfo"]["EnumEntry"]))
+            texts[value] = entry["Description"];
+        return texts;
     }
     Host host{Host::DefaultLibraryPath()};
 };
@@ -262,6 +255,7 @@ TEST_F(UniversalVariables, ManufacturerEntriesCopyTheTableEachBuild) {
     std::vector<int> values;
     for (int v = 1; v <= 74; ++v) values.push_back(v);
     for (int v : {100, 250, 251, 252, 253}) values.push_back(v);
+    std::map<int, std::string> companies = CompanyTexts();
     for (const char16_t* name : {u"manufacturer_id", u"private_label_distributor"}) {
         SCOPED_TRACE(U8(name));
         std::vector<std::string> trace = Trace(host, name);
@@ -271,9 +265,11 @@ TEST_F(UniversalVariables, ManufacturerEntriesCopyTheTableEachBuild) {
         ASSERT_EQ(stored.size(), values.size());
         for (size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(stored[i].first, values[i]);
-            EXPECT_EQ(stored[i].second["Description"], U8(Company(values[i]).description));
+            EXPECT_EQ(stored[i].second["Description"], companies[values[i]]);
             EXPECT_EQ(stored[i].second["Help"], "");
         }
+        EXPECT_EQ(stored.front().second["Description"], U8(u"Acromag|kt|.b.Acromag.e."));
+        EXPECT_EQ(stored[75].second["Description"], U8(u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai"));
         // One resolution through a new reference per entry, each before the entry is stored.
         std::vector<std::string> borrow = Only(trace, {"IDDItemRef.Init", "IDDKernel.ResolveVariable", "IDDVarType.EnumEntry"});
         ASSERT_EQ(borrow.size(), values.size() * 4);
@@ -293,7 +289,7 @@ TEST_F(UniversalVariables, MissingTableEntryEndsTheRequestKeepingEarlierEntries)
     other.RegisterAll();
     std::vector<TableEntry> companies;
     for (int value = 1; value <= 140; ++value)
-        if (value != 50) companies.push_back(Company(value));
+        if (value != 50) companies.push_back({value, u"stand-in", u""});
     StandInTable(other, u"company_identification_code", companies);
     Entry* entry = other.FindEntry(u"manufacturer_id");
     EXPECT_THROW(other.Compute(*entry), ComError);
@@ -305,7 +301,8 @@ TEST_F(UniversalVariables, MissingTableEntryEndsTheRequestKeepingEarlierEntries)
 
 TEST_F(UniversalVariables, EmptyTableEndsTheRequestAtTheFirstEntry) {
     Host other(Host::DefaultLibraryPath());
-    other.RegisterAll();  // the table variable exists but holds no entry
+    other.RegisterAll();
+    StandInTable(other, u"company_identification_code", {});  // the table exists but holds no entry
     Entry* entry = other.FindEntry(u"private_label_distributor");
     try {
         other.Compute(*entry);

@@ -1,0 +1,61 @@
+// Builders of the temperature collections: temperature as a device variable, and in its
+// secondary-variable form. The temperature has no cutoff, so DIGITAL_CUTOFF and AO1_CUTOFF refer to
+// the placeholder variable.
+#include "component/builders.h"
+#include "items/device/collections/standard_member_set.h"
+
+namespace qz::component::collections {
+
+using enum StandardMember;
+
+namespace {
+
+// The label of temperature, which both collections also give DIGITAL_VALUE.
+constexpr std::u16string_view TemperatureText = u"Temp|fr|Température|de|Temp.dig.Wert";
+
+constexpr MemberVariables TemperatureVariables{
+    {DIGITAL_UNITS,        u"temp_digital_units"},
+    {DIGITAL_VALUE,        u"temp_digital_value"},
+    {DIGITAL_CUTOFF,       u"unknown_float"},
+    {DAMPING_VALUE,        u"temp_digital_damping"},
+    {SENSOR_SERIAL_NUMBER, u"serial_number"},
+    {SENSOR_UNITS,         u"temp_digital_units"},
+    {UPPER_SENSOR_LIMIT,   u"temp_upper_sensor_limit"},
+    {LOWER_SENSOR_LIMIT,   u"temp_lower_sensor_limit"},
+    {MINIMUM_SPAN,         u"temp_minimum_span"},
+    {ANALOG_UNITS,         u"analog_units"},
+    {ANALOG_VALUE,         u"temp_analog_value"},
+    {ANALOG_DAMPING,       u"temp_additional_analog_damping"},
+    {UPPER_ENDPOINT_VALUE, u"temp_analog_upper_limit"},
+    {LOWER_ENDPOINT_VALUE, u"temp_analog_lower_limit"},
+    {UPPER_RANGE_VALUE,    u"temp_upper_range_value"},
+    {LOWER_RANGE_VALUE,    u"temp_lower_range_value"},
+    {RANGE_UNITS,          u"temp_digital_units"},
+    {PERCENT_RANGE,        u"temp_percent_range"},
+    {ALARM_CODE,           u"alarm_select"},
+    {TRANSFER_FUNCTION,    u"zov_transfer_function"},
+    {AO1_CUTOFF,           u"unknown_float"},
+};
+
+// The secondary-variable form names the second copies of the analog-output values.
+constexpr MemberVariables TemperatureSvVariables = TemperatureVariables.With({
+    {ANALOG_VALUE, u"temp_analog_value_1"},
+    {ANALOG_DAMPING, u"temp_additional_analog_damping_1"},
+    {UPPER_RANGE_VALUE, u"temp_upper_range_value_1"},
+    {LOWER_RANGE_VALUE, u"temp_lower_range_value_1"},
+    {PERCENT_RANGE, u"temp_percent_range_1"},
+});
+
+}  // namespace
+
+void temperature(CollectionBuilder& c) {
+    c.Label(TemperatureText);
+    StandardMembers(c, TemperatureVariables, TemperatureText, {{AO1_CUTOFF, u"AO1 Cutoff"}});
+}
+
+void temperature_sv(CollectionBuilder& c) {
+    c.Label(u"Temp|fr|Temp|de|Temperatur|kt|onndo");
+    StandardMembers(c, TemperatureSvVariables, TemperatureText, {{AO1_CUTOFF, PlaceholderCutoffText}});
+}
+
+}  // namespace qz::component::collections

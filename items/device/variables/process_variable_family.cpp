@@ -1,0 +1,113 @@
+// The builder shapes of the process-variable family's roles.
+#include "items/device/variables/process_variable_family.h"
+
+#include "items/device/variables/process_variable_texts.h"
+
+namespace qz::component::family {
+
+namespace T = qz::component::family_texts;
+
+std::u16string_view Format::Choose(VarBuilder& v) const {
+    return ladder_ ? v.UpperLimitLadder(limit_, *ladder_) : fixed_;
+}
+
+void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,
+                  std::span<const int32_t> codes) {
+    v.Help(help);
+    v.Classes({CLASS_CORRECTION});
+    v.Label(label);
+    v.EnumType(upperBound);
+    for (int32_t code : codes) v.BorrowedEnum(u"units_code", code);
+    v.Handling(ReadWrite);
+    v.PostEditAction(u"must_send_units");
+}
+
+void DigitalValue(VarBuilder& v, std::u16string_view label, const Format& display) {
+    v.Classes({CLASS_DYNAMIC, CLASS_INPUT});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(display.Choose(v));
+    v.Handling(ReadOnly);
+}
+
+void DigitalCutoff(VarBuilder& v, std::u16string_view help, std::u16string_view label, const Format& format) {
+    v.Help(help);
+    v.Classes({CLASS_INPUT});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(format.Choose(v));
+    v.EditFormat(format.Choose(v));
+    v.Handling(ReadWrite);
+}
+
+void AnalogValue(VarBuilder& v, std::u16string_view label) {
+    v.Classes({CLASS_DYNAMIC, CLASS_ANALOG_OUTPUT});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.Handling(ReadWrite);
+}
+
+void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
+    v.Help(help);
+    v.Classes({CLASS_ANALOG_OUTPUT});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.Handling(ReadOnly);
+}
+
+void Damping(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
+    v.Help(help);
+    v.Classes({CLASS_CORRECTION});
+    v.ConstantUnit(T::Seconds);
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.EditFormat(u"4.2f");
+    v.Handling(ReadWrite);
+}
+
+void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
+    v.Help(help);
+    v.ConstantUnit(T::Percent);
+    v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.Handling(ReadOnly);
+}
+
+void RangeValue(VarBuilder& v, std::u16string_view help, std::u16string_view label, const Format& format) {
+    v.Help(help);
+    v.Classes({CLASS_CORRECTION});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(format.Choose(v));
+    v.EditFormat(format.Choose(v));
+    v.Handling(ReadWrite);
+}
+
+void SensorLimit(VarBuilder& v, std::u16string_view help, std::u16string_view label, std::u16string_view display) {
+    v.Help(help);
+    v.Classes({CLASS_INPUT});
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(display);
+    v.Handling(ReadOnly);
+}
+
+void FrequencyScaling(VarBuilder& v, std::span<const ValueTest> invalidWhen, std::u16string_view help,
+                      std::optional<std::u16string_view> unit, std::u16string_view label, const Format& format) {
+    v.InvalidWhen(invalidWhen);
+    v.Help(help);
+    v.Classes({CLASS_FREQUENCY});
+    if (unit) v.ConstantUnit(*unit);
+    v.Label(label);
+    v.FloatType();
+    v.DisplayFormat(format.Choose(v));
+    v.EditFormat(format.Choose(v));
+    v.Handling(ReadWrite);
+}
+
+}  // namespace qz::component::family

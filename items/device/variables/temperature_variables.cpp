@@ -1,0 +1,100 @@
+// Builders of the temperature variables: unit, value, analog output, ranges, damping, sensor limits
+// and minimum span, with fixed formats.
+#include "component/builders.h"
+#include "items/device/variables/process_variable_family.h"
+#include "items/device/variables/process_variable_texts.h"
+
+namespace qz::component::vars {
+
+namespace T = qz::component::family_texts;
+using namespace qz::component::family;
+
+namespace {
+
+// The temperature codes of the engineering units.
+constexpr int32_t TemperatureUnitCodes[] = {32, 33, 34, 35};
+
+constexpr Format OneDecimal = Format::Fixed(u".1f");
+
+}  // namespace
+
+void temp_digital_units(VarBuilder& v) {
+    DigitalUnits(v, T::UnitHelp, u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", 35, TemperatureUnitCodes);
+}
+
+void temp_digital_value(VarBuilder& v) {
+    DigitalValue(v, u"Temp|fr|Température|de|Temp.dig.Wert", OneDecimal);
+}
+
+void temp_analog_value(VarBuilder& v) {
+    AnalogValue(v, u"Temp anlog valu|fr|Val ana temp|de|Temp.Analogwert|kt|onndo anarogusyuturyokuti");
+}
+
+void temp_analog_upper_limit(VarBuilder& v) {
+    AnalogEndpoint(v, T::AnalogUpperLimitHelp, T::AnalogUpperLimitLabel);
+}
+
+void temp_analog_lower_limit(VarBuilder& v) {
+    AnalogEndpoint(v, T::AnalogLowerLimitHelp, T::AnalogLowerLimitLabel);
+}
+
+void temp_additional_analog_damping(VarBuilder& v) {
+    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
+}
+
+// The constant unit follows the classes here, unlike the family's percent of range.
+void temp_percent_range(VarBuilder& v) {
+    v.Help(T::PercentRangeHelp);
+    v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
+    v.ConstantUnit(T::Percent);
+    v.Label(u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi");
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.Handling(ReadOnly);
+}
+
+void temp_upper_range_value(VarBuilder& v) {
+    RangeValue(v, T::UpperRangeValueHelp, u"Temp URV|fr|VHE temp|de|Meßende Temp.|kt|onndo .b.URV.e.", OneDecimal);
+}
+
+void temp_lower_range_value(VarBuilder& v) {
+    RangeValue(v, T::LowerRangeValueHelp, u"Temp LRV|fr|VBE temp|de|Meßanfang Temp.|kt|onndo .b.LRV.e.", OneDecimal);
+}
+
+void temp_analog_value_1(VarBuilder& v) {
+    temp_analog_value(v);
+}
+
+void temp_additional_analog_damping_1(VarBuilder& v) {
+    temp_additional_analog_damping(v);
+}
+
+void temp_percent_range_1(VarBuilder& v) {
+    temp_percent_range(v);
+}
+
+void temp_upper_range_value_1(VarBuilder& v) {
+    temp_upper_range_value(v);
+}
+
+void temp_lower_range_value_1(VarBuilder& v) {
+    temp_lower_range_value(v);
+}
+
+void temp_upper_sensor_limit(VarBuilder& v) {
+    SensorLimit(v, T::UpperSensorLimitHelp, u"Temp URL|fr|LHE temp|de|Max.Meßsp.Temp.|kt|onndo .b.URL.e.");
+}
+
+void temp_digital_damping(VarBuilder& v) {
+    Damping(v, T::DampingHelp, u"Temp damp|fr|Amort temp|de|Dämpfgswert Temp|kt|onndo dannpinngu");
+}
+
+void temp_lower_sensor_limit(VarBuilder& v) {
+    SensorLimit(v, T::LowerSensorLimitHelp, u"Temp LRL|fr|LBE temp|de|Min.Meßsp.Temp.|kt|onndo .b.LRL.e.");
+}
+
+void temp_minimum_span(VarBuilder& v) {
+    SensorLimit(v, T::MinimumSpanHelp, u"Temp min span|fr|EMR mini temp|de|Temp.min.Meßsp.|kt|onndo saisyou supann");
+}
+
+}  // namespace qz::component::vars

@@ -1,0 +1,27 @@
+// The collection builder's frame-call patterns.
+#include "items/engine/collection_builder.h"
+
+#include "items/engine/lookup.h"
+#include "platform/runtime.h"
+
+namespace qz::component {
+
+void CollectionBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BStr(text))); }
+
+void CollectionBuilder::NewMembers() {
+    ComPtr<IDDCollectionMemberList> list = CreateInstance<IDDCollectionMemberList>(clsid::DDCollectionMemberList);
+    Check(Obj()->putref_Members(list.get()));
+}
+
+void CollectionBuilder::Member(std::u16string_view name, std::u16string_view variable, std::u16string_view description) {
+    ComPtr<IDDCollectionMember> member = CreateInstance<IDDCollectionMember>(clsid::DDCollectionMember);
+    Check(member->put_Name(BStr(name)));
+    Check(member->putref_Reference(NewItemRef(variable, ITEM_VARIABLE).get()));
+    Check(member->put_Description(BStr(description)));
+    Check(member->put_Help(BStr::Empty()));
+    ComPtr<IDDCollectionMemberList> members;
+    Check(Obj()->get_Members(members.put()));
+    Check(members.as<IDDCollectionMemberList>()->Add(member.get()));
+}
+
+}  // namespace qz::component
