@@ -75,6 +75,7 @@ void CmdBuilder::VariableItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
     Check(dataItem->putref_Reference(NewItemRef(item.name, ITEM_VARIABLE).get()));
     Check(dataItem->put_Mask(item.mask));
+    QualifierSteps(dataItem, item.qualifiers);
 }
 
 void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
@@ -84,10 +85,18 @@ void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
 
 void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
-    ComPtr<IDDItemRef> ref =
-        ResolveArrayMember(Kernel(), ComponentModel(), item.name, Variant::I2(item.index), item.member, item.at);
+    const ElementIndex index =
+        item.indexVariable.empty() ? IndexConstant(item.index) : IndexValueOf(item.indexVariable);
+    ComPtr<IDDItemRef> ref = ResolveArrayMember(Kernel(), ComponentModel(), item.name, index, item.member, item.at);
     Check(dataItem->putref_Reference(ref.get()));
     Check(dataItem->put_Mask(0));
+    QualifierSteps(dataItem, item.qualifiers);
+}
+
+void CmdBuilder::QualifierSteps(IDDDataItem* dataItem, Qualifiers qualifiers) {
+    if (qualifiers == Qualifiers::None) return;
+    Check(dataItem->put_InfoQualifier(VARIANT_TRUE));
+    if (qualifiers == Qualifiers::InfoIndex) Check(dataItem->put_IndexQualifier(VARIANT_TRUE));
 }
 
 }  // namespace qz::component

@@ -11,6 +11,9 @@
 
 namespace qz::component {
 
+// The qualifiers of a data item: INFO alone, or INFO and INDEX (INDEX never comes alone).
+enum class Qualifiers { None, Info, InfoIndex };
+
 // One field of a request or a reply, as the command's definition names it.
 struct DataItem {
     enum class Kind { Variable, Constant, ArrayMember };
@@ -18,20 +21,53 @@ struct DataItem {
     std::u16string_view name;    // the variable, or the reference array of an array member
     int32_t mask = 0;            // reference items only
     int16_t constant = 0;        // constants only
-    int16_t index = 0;           // array members: the element's index
+    int16_t index = 0;           // array members: the element's fixed index
     std::u16string_view member;  // array members: the member's name
     SourcePosition at;           // array members: where the reference stands, for its messages
+    std::u16string_view indexVariable;  // array members: the variable whose current value is the index
+    Qualifiers qualifiers = Qualifiers::None;
 };
 
 // A variable named by its identifier, with the bits of its byte (0: the whole field).
 inline DataItem Var(std::u16string_view name, int32_t mask = 0) {
-    return {DataItem::Kind::Variable, name, mask, 0, 0, {}, {}};
+    DataItem item;
+    item.name = name;
+    item.mask = mask;
+    return item;
 }
 // A fixed value, an Integer.
-inline DataItem Constant(int16_t value) { return {DataItem::Kind::Constant, {}, 0, value, 0, {}, {}}; }
+inline DataItem Constant(int16_t value) {
+    DataItem item;
+    item.kind = DataItem::Kind::Constant;
+    item.constant = value;
+    return item;
+}
 // array[index].MEMBER, resolved while the command is built.
 inline DataItem ArrayMember(std::u16string_view array, int16_t index, std::u16string_view member, SourcePosition at) {
-    return {DataItem::Kind::ArrayMember, array, 0, 0, index, member, std::move(at)};
+    DataItem item;
+    item.kind = DataItem::Kind::ArrayMember;
+    item.name = array;
+    item.index = index;
+    item.member = member;
+    item.at = std::move(at);
+    return item;
+}
+// array[indexVariable].MEMBER: the index is the variable's current value, read while the command is built.
+inline DataItem ArrayMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
+                            SourcePosition at) {
+    DataItem item = ArrayMember(array, int16_t{0}, member, std::move(at));
+    item.indexVariable = indexVariable;
+    return item;
+}
+// The item with the INFO qualifier.
+inline DataItem Info(DataItem item) {
+    item.qualifiers = Qualifiers::Info;
+    return item;
+}
+// The item with the INFO and INDEX qualifiers.
+inline DataItem InfoIndex(DataItem item) {
+    item.qualifiers = Qualifiers::InfoIndex;
+    return item;
 }
 
 class CmdBuilder : public ItemBuilder<IDDCommand> {
@@ -58,12 +94,16 @@ private:
     void StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& rows);
     // AddItem: new DDDataItem, then VariableItem, ConstantItem or ArrayMemberItem; list get, Add(item, 1, 0)
     void AddItem(IDDTransaction* transaction, bool request, const DataItem& item);
-    // VariableItem: DataKind put 1, new DDItemRef, Init(name, ITEM_VARIABLE), Reference putref, Mask put
+    // VariableItem: DataKind put 1, new DDItemRef, Init(name, ITEM_VARIABLE), Reference putref, Mask put,
+    // then QualifierSteps
     void VariableItem(IDDDataItem* dataItem, const DataItem& item);
     // ConstantItem: DataKind put 0, ConstantValue put Integer
     void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
-    // ArrayMemberItem: DataKind put 1, ResolveArrayMember, Reference putref (or Nothing), Mask put 0
+    // ArrayMemberItem: DataKind put 1, ResolveArrayMember (the fixed index, or the index variable's value
+    // read between the array's Item and Array), Reference putref (or Nothing), Mask put 0, then QualifierSteps
     void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);
+    // QualifierSteps: InfoQualifier put True (INFO), then IndexQualifier put True (INDEX)
+    void QualifierSteps(IDDDataItem* dataItem, Qualifiers qualifiers);
 };
 
 }  // namespace qz::component

@@ -44,6 +44,10 @@ SourcePosition UniversalLibraryAt(int line, int column) {
     return {std::u16string(texts::UniversalLibraryFile), line, column};
 }
 
+SourcePosition CommonLibraryAt(int line, int column) {
+    return {std::u16string(texts::CommonLibraryFile), line, column};
+}
+
 SourcePosition DeviceMainFileAt(int line, int column) {
     return {SourceFolder(u"\\\\") + std::u16string(texts::DeviceMainFile), line, column};
 }

@@ -22,6 +22,8 @@ void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const 
 
 // The HART universal library file, by its library path.
 SourcePosition UniversalLibraryAt(int line, int column);
+// The HART common-practice library file, by its library path.
+SourcePosition CommonLibraryAt(int line, int column);
 // The device's main file after the build's source folder, written with doubled backslashes.
 SourcePosition DeviceMainFileAt(int line, int column);
 // One of the device's other files after the build's source folder, written with forward slashes.

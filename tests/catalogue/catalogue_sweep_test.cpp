@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "host/recorder.h"
 #include "host/replay.h"
+#include "tests/support/fault_sweep.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/stand_ins.h"
 
@@ -76,7 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Values, CatalogueSweep, ::testing::Values("empty", "one
 TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
     long baseline = LedgerTotal();
     {
-        const ErrorInfo injected{E_ACCESSDENIED, u"FaultSource", u"injected failure"};
         size_t stride = 1;
         if (const char* s = std::getenv("QZ_SWEEP_STRIDE")) stride = std::max(1, std::atoi(s));
         Host host(Host::DefaultLibraryPath());
@@ -86,24 +86,7 @@ TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
         for (size_t i = 0; i < entries.size(); i += stride) {
             Entry& e = const_cast<Entry&>(entries[i]);
             SCOPED_TRACE(ToUtf8(e.name));
-            Recorder::Get().ResetCount();
-            host.Compute(e);
-            long calls = Recorder::Get().Calls();
-            ComPtr<IUnknown> object = e.object;
-            for (long n = 1; n <= calls; ++n) {
-                Recorder::Get().FailAt(n, injected);
-                try {
-                    host.Compute(e);
-                    ADD_FAILURE() << "call " << n << " failed but the request succeeded";
-                } catch (const ComError& err) {
-                    EXPECT_EQ(err.Info().number, injected.number) << "call " << n;
-                    EXPECT_EQ(err.Info().source, injected.source) << "call " << n;
-                    EXPECT_EQ(err.Info().description, injected.description) << "call " << n;
-                }
-                Recorder::Get().ClearFault();
-                EXPECT_EQ(e.object, object);
-            }
-            e.computing = false;
+            items_test::ExpectEveryFailureReachesTheFrame(host, e);
         }
     }
     EXPECT_EQ(LedgerTotal(), baseline) << "objects leaked";

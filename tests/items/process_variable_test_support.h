@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "tests/support/fault_sweep.h"
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
@@ -55,30 +56,11 @@ inline void SetCurrent(Host& host, std::u16string_view name, const Variant& valu
     host.SetValue(*host.FindEntry(name, ITEM_VARIABLE), value);
 }
 
-// Fails every frame call of each request in turn: each time the request ends with the injected
-// error and the frame keeps its object.
+// Fails every frame call of each request in turn.
 inline void ExpectEveryFailureReachesTheFrame(Host& host, std::initializer_list<const char16_t*> names) {
-    const ErrorInfo injected{E_ACCESSDENIED, u"FaultSource", u"injected failure"};
     for (const char16_t* name : names) {
         SCOPED_TRACE(U8(name));
-        Entry& e = *host.FindEntry(name, ITEM_VARIABLE);
-        Recorder::Get().ResetCount();
-        host.Compute(e);
-        const long calls = Recorder::Get().Calls();
-        ComPtr<IUnknown> object = e.object;
-        for (long n = 1; n <= calls; ++n) {
-            Recorder::Get().FailAt(n, injected);
-            try {
-                host.Compute(e);
-                ADD_FAILURE() << "call " << n << " failed but the request succeeded";
-            } catch (const ComError& err) {
-                EXPECT_EQ(err.Info().number, injected.number) << "call " << n;
-                EXPECT_EQ(err.Info().source, injected.source) << "call " << n;
-                EXPECT_EQ(err.Info().description, injected.description) << "call " << n;
-            }
-            Recorder::Get().ClearFault();
-            EXPECT_EQ(e.object, object);
-        }
+        ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(name, ITEM_VARIABLE));
     }
 }
 

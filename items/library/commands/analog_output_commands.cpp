@@ -1,0 +1,63 @@
+// Builders of the common-practice commands 66, 67, 68 and 70: fixed mode, zero and gain trims and
+// endpoint values of an analog output chosen by its number.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+namespace {
+
+// The output's number, units and level sent; the reply carries them back after the status items.
+void OutputLevelTransaction(CmdBuilder& c, DataItem replyCode, int unitsRequest, int valueRequest, int unitsReply,
+                            int valueReply) {
+    c.Transaction(0,
+                  {InfoIndex(Var(u"analog_output_code")), AnalogOutputMember(u"ANALOG_UNITS", unitsRequest, 63),
+                   AnalogOutputMember(u"ANALOG_VALUE", valueRequest, 63)},
+                  {Var(u"response_code"), Var(u"device_status"), replyCode,
+                   AnalogOutputMember(u"ANALOG_UNITS", unitsReply, 63), AnalogOutputMember(u"ANALOG_VALUE", valueReply, 63)});
+}
+
+// The codes of both trims.
+void TrimResponseCodes(CmdBuilder& c) {
+    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
+                     InWriteProtectMode, NotInAnalogOutputMode, InMultidropMode, InvalidUnit, InvalidAnalogOutputNumber,
+                     AccessRestricted});
+}
+
+}  // namespace
+
+void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
+    c.Number(66);
+    c.Operation(OPERATION_COMMAND);
+    OutputLevelTransaction(c, InfoIndex(Var(u"analog_output_code")), 2007, 2008, 2014, 2015);
+    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
+                     InWriteProtectMode, InMultidropMode, InvalidUnit, InvalidAnalogOutputNumber, AccessRestricted});
+}
+
+void trim_analog_output_zero(CmdBuilder& c) {
+    c.Number(67);
+    c.Operation(OPERATION_COMMAND);
+    OutputLevelTransaction(c, Var(u"analog_output_code"), 2045, 2046, 2052, 2053);
+    TrimResponseCodes(c);
+}
+
+void trim_analog_output_gain(CmdBuilder& c) {
+    c.Number(68);
+    c.Operation(OPERATION_COMMAND);
+    OutputLevelTransaction(c, Var(u"analog_output_code"), 2084, 2085, 2091, 2092);
+    TrimResponseCodes(c);
+}
+
+void read_analog_output_endpoint_values(CmdBuilder& c) {
+    c.Number(70);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {InfoIndex(Var(u"analog_output_code"))},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),
+                   AnalogOutputMember(u"ANALOG_UNITS", 2161, 63), AnalogOutputMember(u"UPPER_ENDPOINT_VALUE", 2162, 63),
+                   AnalogOutputMember(u"LOWER_ENDPOINT_VALUE", 2163, 63)});
+    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError,
+                     AccessRestricted});
+}
+
+}  // namespace qz::component::cmds

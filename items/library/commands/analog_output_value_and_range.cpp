@@ -1,0 +1,33 @@
+// Builders of the common-practice commands 60 and 65: an analog output's value and its range values.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+void read_analog_output_and_percent_of_range(CmdBuilder& c) {
+    c.Number(60);
+    c.Operation(OPERATION_READ);
+    c.Transaction(0, {InfoIndex(Var(u"analog_output_code"))},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),
+                   AnalogOutputMember(u"ANALOG_UNITS", 1742, 63), AnalogOutputMember(u"ANALOG_VALUE", 1743, 63),
+                   AnalogOutputMember(u"PERCENT_RANGE", 1744, 63)});
+    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError, UpdateFail,
+                     AccessRestricted});
+}
+
+void write_analog_output_range_values(CmdBuilder& c) {
+    c.Number(65);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0,
+                  {InfoIndex(Var(u"analog_output_code")), Info(AnalogOutputMember(u"RANGE_UNITS", 1964, 63)),
+                   AnalogOutputMember(u"UPPER_RANGE_VALUE", 1965, 63), AnalogOutputMember(u"LOWER_RANGE_VALUE", 1966, 63)},
+                  {Var(u"response_code"), Var(u"device_status"), InfoIndex(Var(u"analog_output_code")),
+                   Info(AnalogOutputMember(u"RANGE_UNITS", 1972, 63)), AnalogOutputMember(u"UPPER_RANGE_VALUE", 1973, 63),
+                   AnalogOutputMember(u"LOWER_RANGE_VALUE", 1974, 63)});
+    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     LowerRangeValueTooHigh, LowerRangeValueTooLow, UpperRangeValueTooHigh, UpperRangeValueTooLow,
+                     RangeValuesOutOfLimits, SpanTooSmall, InvalidAnalogOutputNumber, AccessRestricted, InvalidUnitCode28});
+}
+
+}  // namespace qz::component::cmds

@@ -1,0 +1,41 @@
+// Builders of the common-practice commands 107, 108 and 109: the burst variables, option and mode.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+namespace {
+
+// The codes of the three burst commands.
+void BurstResponseCodes(CmdBuilder& c) {
+    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     AccessRestricted});
+}
+
+// One burst setting written and received back after the status items.
+void BurstSetting(CmdBuilder& c, int32_t number, std::u16string_view setting) {
+    c.Number(number);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(setting)}, {Var(u"response_code"), Var(u"device_status"), Var(setting)});
+    BurstResponseCodes(c);
+}
+
+}  // namespace
+
+void write_burst_transmitter_variables(CmdBuilder& c) {
+    c.Number(107);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0,
+                  {Var(u"burst_variable_code_1"), Var(u"burst_variable_code_2"), Var(u"burst_variable_code_3"),
+                   Var(u"burst_variable_code_4")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"burst_variable_code_1"),
+                   Var(u"burst_variable_code_2"), Var(u"burst_variable_code_3"), Var(u"burst_variable_code_4")});
+    BurstResponseCodes(c);
+}
+
+void write_burst_command_number(CmdBuilder& c) { BurstSetting(c, 108, u"burst_command_number"); }
+
+void burst_mode_control(CmdBuilder& c) { BurstSetting(c, 109, u"burst_mode_select"); }
+
+}  // namespace qz::component::cmds

@@ -1,0 +1,45 @@
+// Builders of the common-practice commands 45, 46 and 49: the PV's current trims and its sensor serial number.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+namespace {
+
+// One member of the PV's collection sent, and received back after the two status items.
+void PvMemberBothWays(CmdBuilder& c, std::u16string_view member, int requestLine, int replyLine) {
+    c.Transaction(0, {PvMember(member, requestLine, 48)},
+                  {Var(u"response_code"), Var(u"device_status"), PvMember(member, replyLine, 78)});
+}
+
+// The codes of both current trims.
+void TrimResponseCodes(CmdBuilder& c) {
+    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
+                     InWriteProtectMode, NotInFixedCurrentMode, InMultidropMode, AccessRestricted});
+}
+
+}  // namespace
+
+void trim_pv_current_dac_zero(CmdBuilder& c) {
+    c.Number(45);
+    c.Operation(OPERATION_COMMAND);
+    PvMemberBothWays(c, u"ANALOG_VALUE", 470, 475);
+    TrimResponseCodes(c);
+}
+
+void trim_pv_current_dac_gain(CmdBuilder& c) {
+    c.Number(46);
+    c.Operation(OPERATION_COMMAND);
+    PvMemberBothWays(c, u"ANALOG_VALUE", 503, 508);
+    TrimResponseCodes(c);
+}
+
+void write_pv_sensor_serial_number(CmdBuilder& c) {
+    c.Number(49);
+    c.Operation(OPERATION_WRITE);
+    PvMemberBothWays(c, u"SENSOR_SERIAL_NUMBER", 1215, 1220);
+    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode, AccessRestricted});
+}
+
+}  // namespace qz::component::cmds

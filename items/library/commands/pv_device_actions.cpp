@@ -1,0 +1,56 @@
+// Builders of the common-practice commands 38, 39, 40, 41, 43 and 44: actions on the device and on its PV.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+void reset_configuration_change_flag(CmdBuilder& c) {
+    c.Number(38);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
+    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, InWriteProtectMode, AccessRestricted});
+}
+
+void eeprom_control(CmdBuilder& c) {
+    c.Number(39);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {Var(u"eeprom_select")}, {Var(u"response_code"), Var(u"device_status"), Var(u"eeprom_select")});
+    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     AccessRestricted});
+}
+
+void enter_exit_fixed_pv_current_mode(CmdBuilder& c) {
+    c.Number(40);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {PvMember(u"ANALOG_VALUE", 331, 48)},
+                  {Var(u"response_code"), Var(u"device_status"), PvMember(u"ANALOG_VALUE", 335, 78)});
+    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
+                     InWriteProtectMode, InMultidropMode, AccessRestricted});
+}
+
+void perform_transmitter_self_test(CmdBuilder& c) {
+    c.Number(41);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
+    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, AccessRestricted});
+}
+
+void set_pv_zero(CmdBuilder& c) {
+    c.Number(43);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
+    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, InWriteProtectMode, AppliedProcessTooHigh,
+                     AppliedProcessTooLow, AccessRestricted});
+}
+
+void write_pv_units(CmdBuilder& c) {
+    c.Number(44);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {PvMember(u"DIGITAL_UNITS", 440, 48)},
+                  {Var(u"response_code"), Var(u"device_status"), PvMember(u"DIGITAL_UNITS", 445, 78)});
+    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     AccessRestricted});
+}
+
+}  // namespace qz::component::cmds

@@ -1,0 +1,29 @@
+// Builders of the common-practice commands 52 and 53: zero and units of a device variable chosen by code.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+void set_transmitter_variable_zero(CmdBuilder& c) {
+    c.Number(52);
+    c.Operation(OPERATION_COMMAND);
+    c.Transaction(0, {Var(u"transmitter_variable_code")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"transmitter_variable_code")});
+    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     AppliedProcessTooHigh, AppliedProcessTooLow, AccessRestricted});
+}
+
+void write_transmitter_variable_units(CmdBuilder& c) {
+    c.Number(53);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0,
+                  {InfoIndex(Var(u"transmitter_variable_code")),
+                   DeviceVariableMember(u"transmitter_variable_code", u"DIGITAL_UNITS", 1425, 74)},
+                  {Var(u"response_code"), Var(u"device_status"), InfoIndex(Var(u"transmitter_variable_code")),
+                   DeviceVariableMember(u"transmitter_variable_code", u"DIGITAL_UNITS", 1431, 74)});
+    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
+                     InvalidDeviceVariableCode, InvalidUnit, AccessRestricted});
+}
+
+}  // namespace qz::component::cmds

@@ -1,0 +1,17 @@
+// Builder of the common-practice command 59: the number of response preambles.
+#include "items/library/commands/common_items.h"
+
+namespace qz::component::cmds {
+
+using namespace texts;
+
+void write_number_of_response_preambles(CmdBuilder& c) {
+    c.Number(59);
+    c.Operation(OPERATION_WRITE);
+    c.Transaction(0, {Var(u"response_preambles")},
+                  {Var(u"response_code"), Var(u"device_status"), Var(u"response_preambles")});
+    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
+                     InWriteProtectMode, AccessRestricted});
+}
+
+}  // namespace qz::component::cmds

@@ -1,0 +1,191 @@
+// What the tests of the common-practice commands share: a host with the reference arrays and
+// collections standing in, the code variables' current values, and readers of built commands.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/stand_ins.h"
+
+namespace qz::items_test::common_commands {
+
+using Members = std::vector<MemberSpec>;
+using Elements = std::vector<std::pair<int16_t, std::u16string>>;
+
+// The members of the mass flow collection that the commands name.
+inline Members MassFlow() {
+    return {{u"DIGITAL_UNITS", u"mass_flow_digital_units"},
+            {u"DIGITAL_VALUE", u"mass_flow_digital_value"},
+            {u"DAMPING_VALUE", u"mass_flow_digital_damping"},
+            {u"ANALOG_VALUE", u"mass_flow_analog_value"},
+            {u"ANALOG_UNITS", u"analog_units"},
+            {u"PERCENT_RANGE", u"mass_flow_percent_range"},
+            {u"ANALOG_DAMPING", u"mass_flow_additional_analog_damping"},
+            {u"ALARM_CODE", u"alarm_select"},
+            {u"TRANSFER_FUNCTION", u"zov_transfer_function"},
+            {u"RANGE_UNITS", u"mass_flow_digital_units"},
+            {u"UPPER_RANGE_VALUE", u"mass_flow_upper_range_value"},
+            {u"LOWER_RANGE_VALUE", u"mass_flow_lower_range_value"},
+            {u"UPPER_ENDPOINT_VALUE", u"mass_flow_analog_upper_limit"},
+            {u"LOWER_ENDPOINT_VALUE", u"mass_flow_analog_lower_limit"},
+            {u"SENSOR_SERIAL_NUMBER", u"serial_number"},
+            {u"SENSOR_UNITS", u"mass_flow_digital_units"},
+            {u"UPPER_SENSOR_LIMIT", u"mass_flow_upper_sensor_limit"},
+            {u"LOWER_SENSOR_LIMIT", u"mass_flow_lower_sensor_limit"},
+            {u"MINIMUM_SPAN", u"mass_flow_minimum_span"}};
+}
+
+// The same members for temperature.
+inline Members Temperature() {
+    return {{u"DIGITAL_UNITS", u"temp_digital_units"},
+            {u"DIGITAL_VALUE", u"temp_digital_value"},
+            {u"DAMPING_VALUE", u"temp_digital_damping"},
+            {u"ANALOG_VALUE", u"temp_analog_value"},
+            {u"ANALOG_UNITS", u"analog_units"},
+            {u"PERCENT_RANGE", u"temp_percent_range"},
+            {u"ANALOG_DAMPING", u"temp_additional_analog_damping"},
+            {u"ALARM_CODE", u"alarm_select"},
+            {u"TRANSFER_FUNCTION", u"zov_transfer_function"},
+            {u"RANGE_UNITS", u"temp_digital_units"},
+            {u"UPPER_RANGE_VALUE", u"temp_upper_range_value"},
+            {u"LOWER_RANGE_VALUE", u"temp_lower_range_value"},
+            {u"UPPER_ENDPOINT_VALUE", u"temp_analog_upper_limit"},
+            {u"LOWER_ENDPOINT_VALUE", u"temp_analog_lower_limit"},
+            {u"SENSOR_SERIAL_NUMBER", u"serial_number"},
+            {u"SENSOR_UNITS", u"temp_digital_units"},
+            {u"UPPER_SENSOR_LIMIT", u"temp_upper_sensor_limit"},
+            {u"LOWER_SENSOR_LIMIT", u"temp_lower_sensor_limit"},
+            {u"MINIMUM_SPAN", u"temp_minimum_span"}};
+}
+
+// A total: the digital members only, no analog or range members.
+inline Members MassTotal() {
+    return {{u"DIGITAL_UNITS", u"mtot_digital_units"},
+            {u"DIGITAL_VALUE", u"mtot_digital_value"},
+            {u"DAMPING_VALUE", u"unknown_float"},
+            {u"SENSOR_SERIAL_NUMBER", u"unknown_serial_number"},
+            {u"SENSOR_UNITS", u"mtot_digital_units"},
+            {u"UPPER_SENSOR_LIMIT", u"unknown_float"},
+            {u"LOWER_SENSOR_LIMIT", u"unknown_float"},
+            {u"MINIMUM_SPAN", u"unknown_float"}};
+}
+
+// The members with one of them named anew (another target, or an item of another kind).
+inline Members Replaced(Members members, std::u16string_view name, std::u16string target, int32_t kind) {
+    for (MemberSpec& m : members)
+        if (m.name == name) m = {m.name, std::move(target), kind};
+    return members;
+}
+// The members without one of them.
+inline Members Without(Members members, std::u16string_view name) {
+    std::erase_if(members, [&](const MemberSpec& m) { return m.name == name; });
+    return members;
+}
+
+// What the host holds when a command is built: the arrays' elements, the collections' members and
+// the code variables' current values.
+struct Environment {
+    Elements transmitterVariables = {{0, u"mass_flow"}, {1, u"temperature"}, {2, u"mass_total"}};
+    Elements dynamicVariables = {{1, u"mass_flow"}, {2, u"temperature_sv"}, {3, u"mass_total"}};
+    Members massFlow = MassFlow();
+    std::vector<std::pair<std::u16string, Variant>> values = {
+        {u"transmitter_variable_code_1", Variant::I2(0)}, {u"transmitter_variable_code_2", Variant::I2(1)},
+        {u"transmitter_variable_code_3", Variant::I2(2)}, {u"transmitter_variable_code_4", Variant::I2(0)},
+        {u"transmitter_variable_code", Variant::I2(0)},   {u"analog_output_code", Variant::I2(1)}};
+
+    // The environment with one variable's value replaced.
+    Environment With(std::u16string_view variable, Variant value) const {
+        Environment e = *this;
+        for (auto& [name, v] : e.values)
+            if (name == variable) v = value;
+        return e;
+    }
+};
+
+// Sets a variable's current value.
+inline void SetValue(Host& host, std::u16string_view variable, const Variant& value) {
+    Entry* entry = host.FindEntry(variable, ITEM_VARIABLE);
+    ASSERT_NE(entry, nullptr) << ToUtf8(variable);
+    host.SetValue(*entry, value);
+}
+
+// A host with every item registered and the environment's arrays, collections and values. The
+// variables stand in as they are registered: the commands need their identity and values only.
+inline std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
+    auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
+    host->RegisterAll();
+    for (const Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    StandInArray(*host, u"transmitter_variables", env.transmitterVariables);
+    StandInArray(*host, u"dynamic_variables", env.dynamicVariables);
+    StandInCollection(*host, u"mass_flow", env.massFlow);
+    StandInCollection(*host, u"temperature", Temperature());
+    StandInCollection(*host, u"temperature_sv", Temperature());
+    StandInCollection(*host, u"mass_total", MassTotal());
+    for (const auto& [name, value] : env.values) SetValue(*host, name, value);
+    return host;
+}
+
+// A data item as the name it refers to ("none" without a reference), then "/mask" for a mask other
+// than 0 and " INFO", " INDEX" for its qualifiers; anything else than a variable reference is spelled out.
+inline std::string Describe(const nlohmann::json& item) {
+    std::string s;
+    if (item["DataKind"] != DATA_REFERENCE) s += "kind " + item["DataKind"].dump() + " ";
+    if (item.contains("Reference") && !item["Reference"].is_null()) {
+        s += item["Reference"]["Name"].get<std::string>();
+        if (item["Reference"]["Kind"] != ITEM_VARIABLE) s += " of kind " + item["Reference"]["Kind"].dump();
+    } else {
+        s += "none";
+    }
+    if (!item.contains("Mask")) s += " without mask";
+    else if (item["Mask"] != 0) s += "/" + item["Mask"].dump();
+    if (item.contains("ConstantValue")) s += " with a constant";
+    if (item.contains("InfoQualifier")) s += item["InfoQualifier"] == -1 ? " INFO" : " info " + item["InfoQualifier"].dump();
+    if (item.contains("IndexQualifier")) s += item["IndexQualifier"] == -1 ? " INDEX" : " index " + item["IndexQualifier"].dump();
+    return s;
+}
+
+// The items of a data-item list, in list order.
+inline std::vector<std::string> Items(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    EXPECT_EQ(list["class"], "DDDataItemList");
+    for (const auto& item : list.value("elements", nlohmann::json::array())) out.push_back(Describe(item));
+    return out;
+}
+
+// The one transaction of a built command.
+inline nlohmann::json OnlyTransaction(const nlohmann::json& command) {
+    const nlohmann::json& transactions = command["Transactions"]["elements"];
+    EXPECT_EQ(transactions.size(), 1u);
+    return transactions.empty() ? nlohmann::json::object() : transactions[0];
+}
+
+// The messages of a site of the common-practice library: the path with two backslashes per
+// separator, then the position as the definition gives it ("  95, 76").
+inline std::string Nothing(const std::string& position) {
+    return "00\\\\03\\\\0701\\\\COMMON7.DDL:" + position + ": reference evaluates to Nothing";
+}
+inline std::string NotVariable(const std::string& position) {
+    return "00\\\\03\\\\0701\\\\COMMON7.DDL:" + position + ": reference must evaluate to variable";
+}
+
+// The common-practice commands of this group, in registration order.
+inline const std::vector<const char16_t*>& AllCommands() {
+    static const std::vector<const char16_t*> names = {
+        u"read_transmitter_variables", u"write_pv_damping_value", u"write_pv_range_values",
+        u"reset_configuration_change_flag", u"eeprom_control", u"enter_exit_fixed_pv_current_mode",
+        u"perform_transmitter_self_test", u"set_pv_zero", u"write_pv_units", u"trim_pv_current_dac_zero",
+        u"trim_pv_current_dac_gain", u"read_additional_transmitter_status", u"write_pv_sensor_serial_number",
+        u"read_transmitter_variable_assignments", u"write_transmitter_variable_assignments",
+        u"set_transmitter_variable_zero", u"write_transmitter_variable_units",
+        u"read_transmitter_variable_information", u"write_transmitter_variable_damping_value",
+        u"write_number_of_response_preambles", u"read_analog_output_and_percent_of_range",
+        u"read_analog_output_information", u"write_analog_output_analog_damping_value",
+        u"write_analog_output_range_values", u"enter_exit_fixed_analog_output_mode", u"trim_analog_output_zero",
+        u"trim_analog_output_gain", u"read_analog_output_endpoint_values", u"write_burst_transmitter_variables",
+        u"write_burst_command_number", u"burst_mode_control"};
+    return names;
+}
+
+}  // namespace qz::items_test::common_commands
