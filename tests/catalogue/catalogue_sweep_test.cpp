@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "host/host.h"
 #include "host/recorder.h"
@@ -43,11 +44,13 @@ std::vector<std::u16string> StandInCodeTables(Host& host) {
     return names;
 }
 
-// Seeds every variable's current value so value-dependent branches take their other way.
+// Seeds every variable's current value so value-dependent branches take their other ways: small
+// Integers select other codes and elements, the Doubles reach each step of the format ladders.
 void Seed(Host& host, const std::string& mode) {
     if (mode == "empty") return;
+    Variant value = mode == "one" ? Variant::I2(1) : mode == "two" ? Variant::I2(2) : Variant::R8(std::stod(mode));
     for (const Entry& e : host.Entries())
-        if (e.kind == ITEM_VARIABLE) host.SetValue(const_cast<Entry&>(e), mode == "one" ? Variant::I2(1) : Variant::R8(12345.5));
+        if (e.kind == ITEM_VARIABLE) host.SetValue(const_cast<Entry&>(e), value);
 }
 
 TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
@@ -70,7 +73,8 @@ TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
     RecordProperty("built", int(built));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CatalogueSweep, ::testing::Values("empty", "one", "large"));
+INSTANTIATE_TEST_SUITE_P(Values, CatalogueSweep,
+                         ::testing::Values("empty", "one", "two", "5.5", "50.5", "500.5", "12345.5"));
 
 // Every frame call of every built item's request, failed in turn. QZ_SWEEP_STRIDE=k tries every
 // k-th item only (default: all).

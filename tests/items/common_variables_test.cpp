@@ -295,6 +295,7 @@ const IndexCase kIndexVariables[] = {
 std::vector<int> IndexValues(const nlohmann::json& type) {
     std::vector<int> values;
     EXPECT_EQ(type["IndexValues"]["class"], "DDIndexValueList");
+    if (!type["IndexValues"].contains("Values")) return values;  // an empty list
     for (const auto& [position, value] : Indexed(type["IndexValues"]["Values"])) {
         EXPECT_EQ(position, int(values.size()));
         EXPECT_EQ(value["type"], "Integer");
