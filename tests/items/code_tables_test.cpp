@@ -1,5 +1,6 @@
 // The code-table variables as the frame receives them: bounds and entries in stored order, whole
-// texts, the class set, the frame calls of a build, the placeholder lists and failing calls.
+// texts, the class set, the frame calls of a build, the placeholder lists, the texts that other
+// variables copy from them and failing calls.
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -17,6 +18,15 @@ class CodeTables : public ::testing::Test {
 protected:
     void SetUp() override { host.RegisterAll(); }
     nlohmann::json Type(std::u16string_view name) { return Build(host, name)["TypeInfo"]; }
+    // Every class member and both handlings True, so that a build must clear what it owns.
+    void PresetAllTrue(std::u16string_view name) {
+        ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
+        ComPtr<IDDClassSet> set;
+        Check(variable->get_ClassSet(set.put()));
+        for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
+        Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
+        Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
+    }
     Host host{Host::DefaultLibraryPath()};
 };
 
@@ -34,14 +44,15 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
 
 const std::vector<int> kReservedValues = {250, 251, 252, 253};
 
+// Every code table, in registration order.
 const char16_t* const kAllTables[] = {
     u"tarnwick_model_code", u"tarnwick_analytical_model_code", u"zubrel_model_code", u"korvel_model_code",
-    u"transfer_function_code", u"material_code", u"alarm_selection_code", u"write_protect_code",
+    u"units_code", u"transfer_function_code", u"material_code", u"alarm_selection_code", u"write_protect_code",
     u"company_identification_code", u"burst_mode_control_code", u"physical_signaling_codes", u"flag_assignment",
     u"operating_mode_code", u"analog_output_numbers_code"};
 
 const char16_t* const kTablesWithReservedCodes[] = {
-    u"transfer_function_code", u"material_code", u"alarm_selection_code", u"write_protect_code",
+    u"units_code", u"transfer_function_code", u"material_code", u"alarm_selection_code", u"write_protect_code",
     u"company_identification_code", u"burst_mode_control_code", u"operating_mode_code"};
 
 // The reserved codes as every table that has them holds them.
@@ -54,156 +65,144 @@ const TableEntry kReservedCodes[] = {
 
 struct QuotedTable {
     const char16_t* name;
-    std::vector<TableEntry> entries;
+    std::vector<TableEntry> entries;  // in stored order, the reserved codes added behind them
+    bool reserved;                    // the table ends with the reserved codes
 };
 
 // Every entry whose texts are given: the first nine tables whole, in stored order; of the
 // manufacturer table the named companies and the reserved codes.
 const std::vector<QuotedTable>& QuotedTables() {
-    static const std::vector<QuotedTable> tables = {
-        {u"transfer_function_code",
-         {
-             {0, u"Linear|fr|Linéaire|de|Linear|kt|rinia", u"Linear|fr|Linéaire|kt|rinia"},
-             {1, u"Sq root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to", u"Square root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to"},
-             {2, u"Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi", u"Square Root to the Third Power|fr|Racine carrée à la puissance 3|de|Radiziert zur dritten Potenz|kt|sukuwhea ru-to 3zi kinnzi"},
-             {3, u"Sq root to 5th powr|de|Rad:5. Potenz|kt|sukuwhearu-to 5zi kinnzi", u"Square Root to the Fifth Power|fr|Racine carrée à la puissance 5|de|Radiziert zur fünften Potenz|kt|sukuwhea ru-to 5zi kinnzi"},
-             {4, u"Spcl curve|fr|Courbe spéc|de|Sonderkurve|kt|supesyaru ka-bu", u"Special curve|fr|Courbe spéciale|de|Sonderkurve|kt|supesyaru ka-bu"},
-             {5, u"Square|fr|Carré|de|Quadrat", u"Square"},
-             {230, u"discrete (switch)", u"Discrete (Switch)- binary on/off"},
-             {231, u"Sq root+ spcl curve|fr|Rac carrée + cs|de|Radiz.+ Sonderkurve|kt|sukuwhea ru-to + supesyaru ka-bu", u"Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale|de|Radiziert plus Sonderkurve|kt|sukuwhea ru-to purasu supesyaru ka-bu"},
-             {232, u"Sq R to 3rd P+SCurv|fr|R carrée p 3 + cs|de|Rad:3.Pot.+Sonderk.|kt|3zi kinnzi + supesyaru ka-bu", u"Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance 3 plus courbe spéciale|de|Radiziert zur dritten Potenz plus Sonderkurve|kt|sukuwhea ru-to 3zi kinnzi purasu supesyaru ka-bu"},
-             {233, u"Sq R to 5th P+SC|fr|R carrée p 5 + cs|de|Rad:5.Pot.+Sondk|kt|5zi kinnzi + supesyaru ka-bu", u"Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance 5 plus courbe spéciale|de|Radiziert zur fünften Potenz plus Sonderkurve|kt|sukuwhea ru-to 5zi kinnzi purasu supesyaru ka-bu"},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"alarm_selection_code",
-         {
-             {0, u"Hi|fr|Haut|de|Hoch", u"High|fr|Haut|de|Hoch|kt|hai"},
-             {1, u"Lo|fr|Bas|de|Tief", u"Low|fr|Bas|de|Tief|kt|ro-"},
-             {239, u"Hold last out valu|fr|Figer der val sortie|de|L.Wert Ausg.geh.|kt|saisinn ho-rudoti", u"Hold Last Output Value|fr|Conserver la dernière valeur de sortie|de|Letzt.Wert Ausg.gehalt|kt|saigono syuturyokutiwo ho-rudo"},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"write_protect_code",
-         {
-             {0, u"No|fr|Non|de|Nein|kt|.b.No.e.", u"Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgesch.|kt|kakikomikinnsini naltuteimasenn"},
-             {1, u"Yes|fr|Oui|de|Ja|kt|.b.Yes.e.", u"Write Protected|fr|Protégé en écriture|de|Schreibgeschützt|kt|kakikomikinnsi desu"},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"material_code",
-         {
-             {0, u"Carbon Steel|fr|Acier carbone|de|Stahl|kt|ka-bonn suti-ru", u"Carbon Steel|de|Stahl|kt|ka-bonn suti-ru"},
-             {1, u"304 SST|fr|Inox 304|de|Edelstahl 304|kt|304 .b.SST.e.", u"304 Stainless Steel|de|Edelstahl 304|kt|304 sutennresu suti-ru"},
-             {2, u"316 SST|fr|Inox 316|de|Edelstahl 316|kt|316 .b.SST.e.", u"316 Stainless Steel|de|Edelst. 316, 1.4401|kt|316 sutennresu suti-ru"},
-             {3, u"Hast-C|de|Hast-C|kt|hasuteroi-.b.C.e.", u"Hastelloy C|kt|hasuteroi .b.C.e."},
-             {4, u"Monel|de|Monel|kt|moneru", u"Monel|kt|moneru"},
-             {5, u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru", u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru"},
-             {6, u"Titanium|fr|Titane|de|Titan|kt|titann", u"Titanium|fr|Titane|de|Titan|kt|titann"},
-             {7, u"Pt-Ir|de|Pt-Ir|kt|haltukinn irizyuumu", u"Platinum-Iridium|fr|Platine-iridium|de|Platin-Iridium|kt|haltukinn-irizyuumu"},
-             {8, u"Alloy 20|de|Alloy 20|kt|aroi 20", u"Alloy 20|kt|aroi 20"},
-             {9, u"Co-Cr-Ni|de|Ko-Cr-Ni|kt|.b.Co-Cr-Ni.e.", u"Cobalt-Chromium-Nickel|fr|Cobalt-chrome-nickel|de|Kobalt-Chrom-Nickel|kt|kobaruto-kuromu-niltukeru"},
-             {10, u"PTFE|de|PTFE|kt|.b.PTFE.e.", u"PTFE(Teflon)|fr|PTFE(téflon)|kt|.b.PTFE(.e.tehuronn)"},
-             {11, u"Viton|de|Viton|kt|baitonn", u"Viton|kt|baitonn"},
-             {12, u"Buna-N|de|Buna-N|kt|buna-.b.N.e.", u"Buna-N|kt|buna-.b.N.e."},
-             {13, u"Ethyl-Prop|fr|Ethyl-prop|de|Ethyl-Prop|kt|etirenn puropirenn", u"Ethyl-Prop|fr|Ethylène-propylène|kt|etirenn-puropirenn"},
-             {14, u"Urethane|fr|Uréthanne|de|Urethan|kt|uretann", u"Urethane|fr|Uréthanne|de|Urethan|kt|uretann"},
-             {15, u"Gold monel|fr|Or Monel|de|Gold Monel|kt|kinnmeltuki moneru", u"Gold monel alloy|fr|Alliage or Monel|de|Gold Monel Legierung|kt|kinn moneru aroi"},
-             {16, u"Tefzel|de|Tefzel|kt|tehuzeru", u"Tefzel|kt|tehuzeru"},
-             {17, u"Ryton|de|Ryton|kt|raitonn", u"Ryton|kt|raitonn"},
-             {18, u"Ceramic|fr|Céramique|de|Keramik|kt|seramiltuku", u"Ceramic|fr|Céramique|de|Keramik|kt|seramiltuku"},
-             {19, u"316L SST|fr|Acier fin 316L 1.4404|de|Edelstahl 316L 1.4404|kt|316.b.L SST.e.", u"316L Stainless Steel|fr|Acier inoxydable 316L|de|Edelst. 316L 1.4404|kt|316.b.L .e.sutennresu suti-ru"},
-             {20, u"PVC|de|PVC|kt|.b.PVC.e.", u"PVC|kt|.b.PVC.e."},
-             {21, u"Nitrile Rubber|fr|Caoutchouc nitrile|de|Nitrile Gummi|kt|nitoriru gomu", u"Nitrile Rubber|fr|Caoutchouc nitrile|de|Nitril Gummi|kt|nitoriru gomu"},
-             {22, u"Kalrez|de|Kalrez|kt|karureltutu", u"Kalrez|kt|karureltutu"},
-             {23, u"Inconel|de|Inconel|kt|innkoneru", u"Inconel|kt|innkoneru"},
-             {24, u"Kynar|de|Kynar|kt|kaina-", u"Kynar|kt|kaina-"},
-             {25, u"Al|de|Al|kt|aruminiumu", u"Aluminum|fr|Aluminium|de|Aluminium|kt|aruminiumu"},
-             {26, u"Nickel|de|Nickel|kt|niltukeru", u"Nickel|kt|niltukeru"},
-             {27, u"FEP|de|FEP|kt|.b.FEP.e.", u"Perfluoraethylenpropylene.|fr|Poly(éthylène/propylène) perfluoré.|de|Perfluoräthylenpropylen."},
-             {28, u"316 SST Ti|fr|Inox 316 Ti|de|1.4571|kt|316 .b.SST Ti.e.", u"316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan.|fr|Acier inoxydable 316 Ti, chrome 16-18%, Nickel 10-14%, Molybdène 2-3%.|de|Edelstahl Ti, 16-18% Chrom, 10-14% Nickel, 2-3% Molybdän.|kt|316 sutennresu suti-ru .b.Ti.e., 16-18% kuromu, 10-14% niltukeru, 2-3% moribudenn"},
-             {30, u"Hast-C276|de|Hast-C276|kt|hasuteroi-.b.C276.e.", u"Hastelloy C 276|kt|hasuteroi .b.C 276.e."},
-             {31, u"4401|kt|4401", u"4401- Material that may be referenced by Klinger compound No. C4401|fr|4401 Matériau pouvant être référencé par Klinger compound No. C4401|de|4401 - Material, das durch Klinger compound No. C4401 referenziert werden darf|kt|4401- zaisitu, .b.Klinger compound No. C4401.e.wo sannsyousitekudasai"},
-             {32, u"Thermotork|kt|sa-moto-ku", u"Thermotork- Material trademarked by Armstrong World Industries Inc.|fr|Thermotork - matériau de marque déposée Armstrong World Industries Inc.|de|Thermotork - Material mit Warenzeichen von Armstrong World Industries Inc.|kt|sa-moto-ku- zaisitu, .b.Armstrong World Industries Inc..e.no tore-doma-kudesu"},
-             {33, u"Grafoil|kt|gurafwoiru", u"Grafoil- Material trademarked by Union Carbide|fr|Grafoil - matériau de marque déposée Union Carbide|de|Grafoil - Material mit Warenzeichen von Union Carbide|kt|gurafwoiru- zaisitu, .b.Union Carbide.e.no tore-doma-kudesu"},
-             {34, u"PTFE coated 316L SST|fr|Revêtement PTFE 316L, acier inoxydable|de|PTFE-beschichtet 316L Stainless Steel|kt|.b.PTFE .e.ko-to 316.b.L SST.e.", u"Poly Tetra Fluoro Ethylene coated 316L Stainless steel- Material, PTFE is also known by the trademark name Teflon|fr|Revêtement polytetrafluoroéthylène 316L acier inoxydable matériau ; PTFE connu aussi sous le nom de Téflon|de|Polytetrafluoroethylen-beschichtet 316L Stainless steel - Material; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn ko-to 316.b.L .e.sutennresu suti-ru- .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
-             {35, u"Gold plated Hast C276|fr|Hast C276, plaqué or|de|Hast C276, vergoldet|kt|kinnmeltuki hasuteroi .b.C276.e.", u"Gold plated Hastelloy C276- Material|fr|Hastelloy C276, matériau, plaqué or|de|Hastelloy C276, vergoldet - Material|kt|kinnmeltuki hasuteroi .b.C276- .e.zaisitu"},
-             {36, u"PTFE Glass|fr|Verre PTFE|de|PTFE Glas|kt|garasu iri .b.PTFE.e.", u"Poly Tetra Fluoro Ethylene Glass- Material, Glass filled PTFE, PTFE is also known by the trademark name Teflon|fr|Verre polytétrafluoroéthylène - matériau, PTFE ; PTFE rempli de verre, connu également sous le nom de Téflon|de|Polytetrafluoroethylene Glass - Material, Glas-gefüllte PTFE; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn gurasu- zaisitu,garasu iri .b.PTFE.e., .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
-             {37, u"PTFE Graphite|fr|Graphite PTFE|de|PTFE Graphit|kt|gurafwaito iri .b.PTFE.e.", u"Poly Tetra Fluoro Ethylene Graphite- Material, Graphite filled PTFE, PTFE is also known by the trademark name Teflon|fr|Graphite polytétrafluoroéthylène - matériau, PTFE; PTFE rempli de graphite, connu aussi sous le nom de Téflon|de|Polytetrafluoroethylen Graphit - Material, Graphit-gefüllte PTFE; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn gurafwaito- zaisitu,gurafwaito iri .b.PTFE.e., .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
-             {38, u"Aflas", u"Aflas"},
-             {234, u"PTFE/Hastelloy", u"Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
-             {235, u"SST CF-8M", u"Stainless Steel CF-8M."},
-             {236, u"Hastelloy C/SST|fr|Hast-C276/inox|de|Hast-C276/Edelstahl", u"Hastelloy C/Stainless Steel."},
-             {237, u"gold plated SST|de|Vergoldeter Edelstahl", u"Gold Plated Stainless Steel"},
-             {239, u"Monel-400|de|Monel-400|kt|moneru-400", u"Monel 400|kt|moneru 400"},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"burst_mode_control_code",
-         {
-             {0, u"Off|fr|Arrêt|de|Aus|kt|.b.Off.e.", u""},
-             {1, u"On|fr|Marche|de|Ein|kt|.b.On.e.", u""},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"physical_signaling_codes",
-         {
-             {0, u"Bell 202 current|fr|Courant Bell 202|de|Bell 202 Strom|kt|.b.Bell 202 .e.dennryuu", u""},
-             {1, u"Bell 202 voltage|fr|Tension Bell 202|de|Bell 202 Spannung|kt|.b.Bell 202 .e.dennatu", u""},
-             {2, u"RS-485|fr|RS 485|kt|.b.RS-485.e.", u""},
-             {3, u"RS-232|fr|RS 232|de|RS-232|kt|.b.RS-232.e.", u"Standards designation.|fr|Désignation standard.|de|Standard Schnittstelle.|kt|hyouzyunn meisyou"},
-             {6, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"flag_assignment",
-         {
-             {1, u"Multisnsr dev|fr|App multicapteur|de|Mehrsensorengerät|kt|marutisennsa- debaisu", u"Multi Sensor Field Device|fr|Instrument multicapteur|de|Mehrfachsensor Feldgerät|kt|marutisennsa- fwi-rudodebaisu"},
-             {2, u"Command #39, EEPROM cntrl, required|fr|Cde 39, EEPROM req|de|Befehl #39, EEPROM Steuerung benöt.|kt|komanndo #39, .b.EEPROM .e.konntoro-ru, rikuesuto", u""},
-             {4, u"Protocol bridge dev|fr|Conv protocole|de|Ger.z.Protokollums.|kt|purotokoru buriltuzi debaisu", u""}}},
-        {u"operating_mode_code",
-         {
-             {0, u"Normal|fr|Normal|kt|no-maru", u""},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-        {u"analog_output_numbers_code",
-         {
-             {1, u"AO1|fr|Sortie ana 1|de|Analogausgang 1|kt|.b.AO1.e.", u"Analog Output 1|fr|Sortie analogique 1|de|Analogausgang 1|kt|anarogusyuturyoku 1"},
-             {2, u"AO2|fr|Sortie ana 2|de|Analogausgang 2|kt|.b.AO2.e.", u"Analog Output 2|fr|Sortie analogique 2|de|Analogausgang 2|kt|anarogusyuturyoku 2"},
-             {3, u"AO3|fr|Sortie ana 3|de|Analogausgang 3|kt|.b.AO3.e.", u"Analog Output 3|fr|Sortie analogique 3|de|Analogausgang 3|kt|anarogusyuturyoku 3"},
-             {4, u"AO4|fr|Sortie ana 4|de|Analogausgang 4|kt|.b.AO4.e.", u"Analog Output 4|fr|Sortie analogique 4|de|Analogausgang 4|kt|anarogusyuturyoku 4"}}},
-        {u"company_identification_code",
-         {
-             {1, u"Acromag|kt|.b.Acromag.e.", u""},
-             {2, u"Allen Bradley|kt|.b.Allen Bradley.e.", u""},
-             {3, u"Ametek|kt|.b.Ametek.e.", u""},
-             {5, u"Elsag Bailey", u""},
-             {17, u"Endress & Hauser|kt|.b.Endress & Hauser.e.", u""},
-             {18, u"Elsag Bailey", u""},
-             {21, u"Fuji|kt|huzidennki", u""},
-             {22, u"Elsag Bailey", u""},
-             {29, u"M-System Co.|kt|.b.M-.e.sisutemu", u""},
-             {34, u"Ohkura Electric|kt|ookuradennki", u""},
-             {42, u"Siemens|kt|si-mennsu", u""},
-             {44, u"Toshiba|kt|tousiba", u""},
-             {48, u"Flowserve", u""},
-             {54, u"Yamatake|kt|yamatake hanewheru", u""},
-             {55, u"Yokogawa|kt|yokogawadennki", u""},
-             {63, u"FOXBORO ECKARDT", u""},
-             {100, u"Oval|kt|o-baru", u""},
-             {105, u"rittmeyer instrumentation", u""},
-             {118, u"Action Instruments", u""},
-             {137, u"Action Instruments", u""},
-             {140, u"ISE-Magtech", u""},
-             {250, u"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", u""},
-             {251, u"None|fr|Néant|de|Kein|kt|nasi", u""},
-             {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", u""},
-             {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}}},
-    };
+    static const std::vector<QuotedTable> tables = [] {
+        std::vector<QuotedTable> out = {
+            {u"transfer_function_code",
+             {
+                 {0, u"Linear|fr|Linéaire|de|Linear|kt|rinia", u"Linear|fr|Linéaire|kt|rinia"},
+                 {1, u"Sq root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to", u"Square root|fr|Racine carrée|de|Radiziert|kt|sukuwhea ru-to"},
+                 {2, u"Sq root to 3rd powr|de|Rad:3. Potenz|kt|sukuwhearu-to 3zi kinnzi", u"Square Root to the Third Power|fr|Racine carrée à la puissance 3|de|Radiziert zur dritten Potenz|kt|sukuwhea ru-to 3zi kinnzi"},
+                 {3, u"Sq root to 5th powr|de|Rad:5. Potenz|kt|sukuwhearu-to 5zi kinnzi", u"Square Root to the Fifth Power|fr|Racine carrée à la puissance 5|de|Radiziert zur fünften Potenz|kt|sukuwhea ru-to 5zi kinnzi"},
+                 {4, u"Spcl curve|fr|Courbe spéc|de|Sonderkurve|kt|supesyaru ka-bu", u"Special curve|fr|Courbe spéciale|de|Sonderkurve|kt|supesyaru ka-bu"},
+                 {5, u"Square|fr|Carré|de|Quadrat", u"Square"},
+                 {230, u"discrete (switch)", u"Discrete (Switch)- binary on/off"},
+                 {231, u"Sq root+ spcl curve|fr|Rac carrée + cs|de|Radiz.+ Sonderkurve|kt|sukuwhea ru-to + supesyaru ka-bu", u"Square Root Plus Special Curve|fr|Racine carrée plus courbe spéciale|de|Radiziert plus Sonderkurve|kt|sukuwhea ru-to purasu supesyaru ka-bu"},
+                 {232, u"Sq R to 3rd P+SCurv|fr|R carrée p 3 + cs|de|Rad:3.Pot.+Sonderk.|kt|3zi kinnzi + supesyaru ka-bu", u"Square Root to the Third Power Plus Special Curve|fr|Racine carrée à la puissance 3 plus courbe spéciale|de|Radiziert zur dritten Potenz plus Sonderkurve|kt|sukuwhea ru-to 3zi kinnzi purasu supesyaru ka-bu"},
+                 {233, u"Sq R to 5th P+SC|fr|R carrée p 5 + cs|de|Rad:5.Pot.+Sondk|kt|5zi kinnzi + supesyaru ka-bu", u"Square Root to the Fifth Power Plus Special Curve|fr|Racine carrée à la puissance 5 plus courbe spéciale|de|Radiziert zur fünften Potenz plus Sonderkurve|kt|sukuwhea ru-to 5zi kinnzi purasu supesyaru ka-bu"}},
+             true},
+            {u"alarm_selection_code",
+             {
+                 {0, u"Hi|fr|Haut|de|Hoch", u"High|fr|Haut|de|Hoch|kt|hai"},
+                 {1, u"Lo|fr|Bas|de|Tief", u"Low|fr|Bas|de|Tief|kt|ro-"},
+                 {239, u"Hold last out valu|fr|Figer der val sortie|de|L.Wert Ausg.geh.|kt|saisinn ho-rudoti", u"Hold Last Output Value|fr|Conserver la dernière valeur de sortie|de|Letzt.Wert Ausg.gehalt|kt|saigono syuturyokutiwo ho-rudo"}},
+             true},
+            {u"write_protect_code",
+             {
+                 {0, u"No|fr|Non|de|Nein|kt|.b.No.e.", u"Not Write Protected|fr|Non protégé en écriture|de|Nicht schreibgesch.|kt|kakikomikinnsini naltuteimasenn"},
+                 {1, u"Yes|fr|Oui|de|Ja|kt|.b.Yes.e.", u"Write Protected|fr|Protégé en écriture|de|Schreibgeschützt|kt|kakikomikinnsi desu"}},
+             true},
+            {u"material_code",
+             {
+                 {0, u"Carbon Steel|fr|Acier carbone|de|Stahl|kt|ka-bonn suti-ru", u"Carbon Steel|de|Stahl|kt|ka-bonn suti-ru"},
+                 {1, u"304 SST|fr|Inox 304|de|Edelstahl 304|kt|304 .b.SST.e.", u"304 Stainless Steel|de|Edelstahl 304|kt|304 sutennresu suti-ru"},
+                 {2, u"316 SST|fr|Inox 316|de|Edelstahl 316|kt|316 .b.SST.e.", u"316 Stainless Steel|de|Edelst. 316, 1.4401|kt|316 sutennresu suti-ru"},
+                 {3, u"Hast-C|de|Hast-C|kt|hasuteroi-.b.C.e.", u"Hastelloy C|kt|hasuteroi .b.C.e."},
+                 {4, u"Monel|de|Monel|kt|moneru", u"Monel|kt|moneru"},
+                 {5, u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru", u"Tantalum|fr|Tantale|de|Tantal|kt|tanntaru"},
+                 {6, u"Titanium|fr|Titane|de|Titan|kt|titann", u"Titanium|fr|Titane|de|Titan|kt|titann"},
+                 {7, u"Pt-Ir|de|Pt-Ir|kt|haltukinn irizyuumu", u"Platinum-Iridium|fr|Platine-iridium|de|Platin-Iridium|kt|haltukinn-irizyuumu"},
+                 {8, u"Alloy 20|de|Alloy 20|kt|aroi 20", u"Alloy 20|kt|aroi 20"},
+                 {9, u"Co-Cr-Ni|de|Ko-Cr-Ni|kt|.b.Co-Cr-Ni.e.", u"Cobalt-Chromium-Nickel|fr|Cobalt-chrome-nickel|de|Kobalt-Chrom-Nickel|kt|kobaruto-kuromu-niltukeru"},
+                 {10, u"PTFE|de|PTFE|kt|.b.PTFE.e.", u"PTFE(Teflon)|fr|PTFE(téflon)|kt|.b.PTFE(.e.tehuronn)"},
+                 {11, u"Viton|de|Viton|kt|baitonn", u"Viton|kt|baitonn"},
+                 {12, u"Buna-N|de|Buna-N|kt|buna-.b.N.e.", u"Buna-N|kt|buna-.b.N.e."},
+                 {13, u"Ethyl-Prop|fr|Ethyl-prop|de|Ethyl-Prop|kt|etirenn puropirenn", u"Ethyl-Prop|fr|Ethylène-propylène|kt|etirenn-puropirenn"},
+                 {14, u"Urethane|fr|Uréthanne|de|Urethan|kt|uretann", u"Urethane|fr|Uréthanne|de|Urethan|kt|uretann"},
+                 {15, u"Gold monel|fr|Or Monel|de|Gold Monel|kt|kinnmeltuki moneru", u"Gold monel alloy|fr|Alliage or Monel|de|Gold Monel Legierung|kt|kinn moneru aroi"},
+                 {16, u"Tefzel|de|Tefzel|kt|tehuzeru", u"Tefzel|kt|tehuzeru"},
+                 {17, u"Ryton|de|Ryton|kt|raitonn", u"Ryton|kt|raitonn"},
+                 {18, u"Ceramic|fr|Céramique|de|Keramik|kt|seramiltuku", u"Ceramic|fr|Céramique|de|Keramik|kt|seramiltuku"},
+                 {19, u"316L SST|fr|Acier fin 316L 1.4404|de|Edelstahl 316L 1.4404|kt|316.b.L SST.e.", u"316L Stainless Steel|fr|Acier inoxydable 316L|de|Edelst. 316L 1.4404|kt|316.b.L .e.sutennresu suti-ru"},
+                 {20, u"PVC|de|PVC|kt|.b.PVC.e.", u"PVC|kt|.b.PVC.e."},
+                 {21, u"Nitrile Rubber|fr|Caoutchouc nitrile|de|Nitrile Gummi|kt|nitoriru gomu", u"Nitrile Rubber|fr|Caoutchouc nitrile|de|Nitril Gummi|kt|nitoriru gomu"},
+                 {22, u"Kalrez|de|Kalrez|kt|karureltutu", u"Kalrez|kt|karureltutu"},
+                 {23, u"Inconel|de|Inconel|kt|innkoneru", u"Inconel|kt|innkoneru"},
+                 {24, u"Kynar|de|Kynar|kt|kaina-", u"Kynar|kt|kaina-"},
+                 {25, u"Al|de|Al|kt|aruminiumu", u"Aluminum|fr|Aluminium|de|Aluminium|kt|aruminiumu"},
+                 {26, u"Nickel|de|Nickel|kt|niltukeru", u"Nickel|kt|niltukeru"},
+                 {27, u"FEP|de|FEP|kt|.b.FEP.e.", u"Perfluoraethylenpropylene.|fr|Poly(éthylène/propylène) perfluoré.|de|Perfluoräthylenpropylen."},
+                 {28, u"316 SST Ti|fr|Inox 316 Ti|de|1.4571|kt|316 .b.SST Ti.e.", u"316 Stainless steel Ti, 16-18% Chromium, 10-14% Nickel, 2-3% Molybdan.|fr|Acier inoxydable 316 Ti, chrome 16-18%, Nickel 10-14%, Molybdène 2-3%.|de|Edelstahl Ti, 16-18% Chrom, 10-14% Nickel, 2-3% Molybdän.|kt|316 sutennresu suti-ru .b.Ti.e., 16-18% kuromu, 10-14% niltukeru, 2-3% moribudenn"},
+                 {30, u"Hast-C276|de|Hast-C276|kt|hasuteroi-.b.C276.e.", u"Hastelloy C 276|kt|hasuteroi .b.C 276.e."},
+                 {31, u"4401|kt|4401", u"4401- Material that may be referenced by Klinger compound No. C4401|fr|4401 Matériau pouvant être référencé par Klinger compound No. C4401|de|4401 - Material, das durch Klinger compound No. C4401 referenziert werden darf|kt|4401- zaisitu, .b.Klinger compound No. C4401.e.wo sannsyousitekudasai"},
+                 {32, u"Thermotork|kt|sa-moto-ku", u"Thermotork- Material trademarked by Armstrong World Industries Inc.|fr|Thermotork - matériau de marque déposée Armstrong World Industries Inc.|de|Thermotork - Material mit Warenzeichen von Armstrong World Industries Inc.|kt|sa-moto-ku- zaisitu, .b.Armstrong World Industries Inc..e.no tore-doma-kudesu"},
+                 {33, u"Grafoil|kt|gurafwoiru", u"Grafoil- Material trademarked by Union Carbide|fr|Grafoil - matériau de marque déposée Union Carbide|de|Grafoil - Material mit Warenzeichen von Union Carbide|kt|gurafwoiru- zaisitu, .b.Union Carbide.e.no tore-doma-kudesu"},
+                 {34, u"PTFE coated 316L SST|fr|Revêtement PTFE 316L, acier inoxydable|de|PTFE-beschichtet 316L Stainless Steel|kt|.b.PTFE .e.ko-to 316.b.L SST.e.", u"Poly Tetra Fluoro Ethylene coated 316L Stainless steel- Material, PTFE is also known by the trademark name Teflon|fr|Revêtement polytetrafluoroéthylène 316L acier inoxydable matériau ; PTFE connu aussi sous le nom de Téflon|de|Polytetrafluoroethylen-beschichtet 316L Stainless steel - Material; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn ko-to 316.b.L .e.sutennresu suti-ru- .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
+                 {35, u"Gold plated Hast C276|fr|Hast C276, plaqué or|de|Hast C276, vergoldet|kt|kinnmeltuki hasuteroi .b.C276.e.", u"Gold plated Hastelloy C276- Material|fr|Hastelloy C276, matériau, plaqué or|de|Hastelloy C276, vergoldet - Material|kt|kinnmeltuki hasuteroi .b.C276- .e.zaisitu"},
+                 {36, u"PTFE Glass|fr|Verre PTFE|de|PTFE Glas|kt|garasu iri .b.PTFE.e.", u"Poly Tetra Fluoro Ethylene Glass- Material, Glass filled PTFE, PTFE is also known by the trademark name Teflon|fr|Verre polytétrafluoroéthylène - matériau, PTFE ; PTFE rempli de verre, connu également sous le nom de Téflon|de|Polytetrafluoroethylene Glass - Material, Glas-gefüllte PTFE; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn gurasu- zaisitu,garasu iri .b.PTFE.e., .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
+                 {37, u"PTFE Graphite|fr|Graphite PTFE|de|PTFE Graphit|kt|gurafwaito iri .b.PTFE.e.", u"Poly Tetra Fluoro Ethylene Graphite- Material, Graphite filled PTFE, PTFE is also known by the trademark name Teflon|fr|Graphite polytétrafluoroéthylène - matériau, PTFE; PTFE rempli de graphite, connu aussi sous le nom de Téflon|de|Polytetrafluoroethylen Graphit - Material, Graphit-gefüllte PTFE; PTFE auch unter dem Warenzeichen Teflon bekannt|kt|poritetora huroroetirenn gurafwaito- zaisitu,gurafwaito iri .b.PTFE.e., .b.PTFE.e.no tore-doma-kune-muha tehuronndesu"},
+                 {38, u"Aflas", u"Aflas"},
+                 {234, u"PTFE/Hastelloy", u"Poly Tetra Fluoro Ethylene/Hastelloy- Type of O-Ring material, known as Turcon Variseal H."},
+                 {235, u"SST CF-8M", u"Stainless Steel CF-8M."},
+                 {236, u"Hastelloy C/SST|fr|Hast-C276/inox|de|Hast-C276/Edelstahl", u"Hastelloy C/Stainless Steel."},
+                 {237, u"gold plated SST|de|Vergoldeter Edelstahl", u"Gold Plated Stainless Steel"},
+                 {239, u"Monel-400|de|Monel-400|kt|moneru-400", u"Monel 400|kt|moneru 400"}},
+             true},
+            {u"burst_mode_control_code",
+             {
+                 {0, u"Off|fr|Arrêt|de|Aus|kt|.b.Off.e.", u""},
+                 {1, u"On|fr|Marche|de|Ein|kt|.b.On.e.", u""}},
+             true},
+            {u"physical_signaling_codes",
+             {
+                 {0, u"Bell 202 current|fr|Courant Bell 202|de|Bell 202 Strom|kt|.b.Bell 202 .e.dennryuu", u""},
+                 {1, u"Bell 202 voltage|fr|Tension Bell 202|de|Bell 202 Spannung|kt|.b.Bell 202 .e.dennatu", u""},
+                 {2, u"RS-485|fr|RS 485|kt|.b.RS-485.e.", u""},
+                 {3, u"RS-232|fr|RS 232|de|RS-232|kt|.b.RS-232.e.", u"Standards designation.|fr|Désignation standard.|de|Standard Schnittstelle.|kt|hyouzyunn meisyou"},
+                 {6, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", u""}},
+             false},
+            {u"flag_assignment",
+             {
+                 {1, u"Multisnsr dev|fr|App multicapteur|de|Mehrsensorengerät|kt|marutisennsa- debaisu", u"Multi Sensor Field Device|fr|Instrument multicapteur|de|Mehrfachsensor Feldgerät|kt|marutisennsa- fwi-rudodebaisu"},
+                 {2, u"Command #39, EEPROM cntrl, required|fr|Cde 39, EEPROM req|de|Befehl #39, EEPROM Steuerung benöt.|kt|komanndo #39, .b.EEPROM .e.konntoro-ru, rikuesuto", u""},
+                 {4, u"Protocol bridge dev|fr|Conv protocole|de|Ger.z.Protokollums.|kt|purotokoru buriltuzi debaisu", u""}},
+             false},
+            {u"operating_mode_code",
+             {
+                 {0, u"Normal|fr|Normal|kt|no-maru", u""}},
+             true},
+            {u"analog_output_numbers_code",
+             {
+                 {1, u"AO1|fr|Sortie ana 1|de|Analogausgang 1|kt|.b.AO1.e.", u"Analog Output 1|fr|Sortie analogique 1|de|Analogausgang 1|kt|anarogusyuturyoku 1"},
+                 {2, u"AO2|fr|Sortie ana 2|de|Analogausgang 2|kt|.b.AO2.e.", u"Analog Output 2|fr|Sortie analogique 2|de|Analogausgang 2|kt|anarogusyuturyoku 2"},
+                 {3, u"AO3|fr|Sortie ana 3|de|Analogausgang 3|kt|.b.AO3.e.", u"Analog Output 3|fr|Sortie analogique 3|de|Analogausgang 3|kt|anarogusyuturyoku 3"},
+                 {4, u"AO4|fr|Sortie ana 4|de|Analogausgang 4|kt|.b.AO4.e.", u"Analog Output 4|fr|Sortie analogique 4|de|Analogausgang 4|kt|anarogusyuturyoku 4"}},
+             false},
+            {u"company_identification_code",
+             {
+                 {1, u"Acromag|kt|.b.Acromag.e.", u""},
+                 {2, u"Allen Bradley|kt|.b.Allen Bradley.e.", u""},
+                 {3, u"Ametek|kt|.b.Ametek.e.", u""},
+                 {5, u"Elsag Bailey", u""},
+                 {17, u"Endress & Hauser|kt|.b.Endress & Hauser.e.", u""},
+                 {18, u"Elsag Bailey", u""},
+                 {21, u"Fuji|kt|huzidennki", u""},
+                 {22, u"Elsag Bailey", u""},
+                 {29, u"M-System Co.|kt|.b.M-.e.sisutemu", u""},
+                 {34, u"Ohkura Electric|kt|ookuradennki", u""},
+                 {42, u"Siemens|kt|si-mennsu", u""},
+                 {44, u"Toshiba|kt|tousiba", u""},
+                 {48, u"Flowserve", u""},
+                 {54, u"Yamatake|kt|yamatake hanewheru", u""},
+                 {55, u"Yokogawa|kt|yokogawadennki", u""},
+                 {63, u"FOXBORO ECKARDT", u""},
+                 {100, u"Oval|kt|o-baru", u""},
+                 {105, u"rittmeyer instrumentation", u""},
+                 {118, u"Action Instruments", u""},
+                 {137, u"Action Instruments", u""},
+                 {140, u"ISE-Magtech", u""}},
+             true},
+        };
+        for (QuotedTable& table : out)
+            if (table.reserved) table.entries.insert(table.entries.end(), std::begin(kReservedCodes), std::end(kReservedCodes));
+        return out;
+    }();
     return tables;
 }
 
@@ -342,17 +341,18 @@ TEST_F(CodeTables, ValuesBetweenEntriesHaveNone) {
 TEST_F(CodeTables, ClassLocalAloneAndNothingElseSet) {
     for (const char16_t* name : kAllTables) {
         SCOPED_TRACE(U8(name));
+        PresetAllTrue(name);
         nlohmann::json a = Build(host, name);
         std::set<std::string> keys;
         for (const auto& [key, value] : a.items()) keys.insert(key);
-        EXPECT_EQ(keys, (std::set<std::string>{"ClassSet", "ItemRef", "TypeInfo"})) << "no label, help, handling or validity";
+        EXPECT_EQ(keys, (std::set<std::string>{"ClassSet", "Handling", "ItemRef", "TypeInfo"})) << "no label, help or validity";
+        std::vector<int> handling = TrueMembers(a["Handling"]);
+        std::sort(handling.begin(), handling.end());
+        EXPECT_EQ(handling, (std::vector<int>{HANDLING_WRITE, HANDLING_READ})) << "the handling stays as the frame holds it";
         std::set<std::string> typeKeys;
         for (const auto& [key, value] : a["TypeInfo"].items()) typeKeys.insert(key);
         EXPECT_EQ(typeKeys, (std::set<std::string>{"EnumEntry", "EnumUpperBound", "Size", "TypeCode", "class"}));
-        std::vector<int> members;
-        for (const auto& [index, value] : Indexed(a["ClassSet"]["Member"])) members.push_back(index);
-        EXPECT_EQ(members, Range(CLASS_INPUT, CLASS_LOCAL)) << "every member cleared";
-        EXPECT_EQ(TrueMembers(a["ClassSet"]["Member"]), std::vector<int>{CLASS_LOCAL});
+        EXPECT_EQ(TrueMembers(a["ClassSet"]["Member"]), std::vector<int>{CLASS_LOCAL}) << "every other member cleared";
     }
     EXPECT_TRUE(host.Messages().empty());
 }
@@ -377,26 +377,28 @@ std::vector<std::string> ExpectedCalls(const std::vector<TableEntry>& entries) {
     return calls;
 }
 
+// Every table but the unit codes (their own suite) makes the calls of the code-table build, and a
+// second request the same ones. Where the texts are ours (manufacturers, model lists) the entries
+// are those the table holds; their values and texts are checked below.
 TEST_F(CodeTables, FrameCallsOfABuildAndOfTheNextAlike) {
-    for (const QuotedTable& table : QuotedTables()) {
-        if (std::u16string_view(table.name) == u"company_identification_code") continue;  // not every text given
-        SCOPED_TRACE(U8(table.name));
-        std::vector<std::string> first = Trace(host, table.name);
-        EXPECT_EQ(first, ExpectedCalls(table.entries));
-        nlohmann::json firstDump = host.Dump(*host.FindEntry(table.name));
-        EXPECT_EQ(Trace(host, table.name), first);
-        EXPECT_EQ(host.Dump(*host.FindEntry(table.name)), firstDump);
-    }
-}
-
-TEST_F(CodeTables, BuildsAgainAlikeWhereTextsAreOurs) {
-    for (const char16_t* name : {u"company_identification_code", u"tarnwick_model_code", u"korvel_model_code"}) {
+    std::map<std::u16string_view, const std::vector<TableEntry>*> given;
+    for (const QuotedTable& table : QuotedTables())
+        if (std::u16string_view(table.name) != u"company_identification_code") given[table.name] = &table.entries;
+    for (const char16_t* name : kAllTables) {
+        if (std::u16string_view(name) == u"units_code") continue;
         SCOPED_TRACE(U8(name));
+        std::vector<TableEntry> entries;
+        if (given.count(name)) {
+            entries = *given[name];
+        } else {
+            for (const auto& [value, entry] : Stored(Type(name)))
+                entries.push_back({value, FromUtf8(entry["Description"].get<std::string>()), FromUtf8(entry["Help"].get<std::string>())});
+        }
         std::vector<std::string> first = Trace(host, name);
+        EXPECT_EQ(first, ExpectedCalls(entries));
         nlohmann::json firstDump = host.Dump(*host.FindEntry(name));
         EXPECT_EQ(Trace(host, name), first);
         EXPECT_EQ(host.Dump(*host.FindEntry(name)), firstDump);
-        EXPECT_EQ(Only(first, {"IDDVariable.Handling", "IDDVariable.Label", "IDDVariable.Help", "IDDKernel."}).size(), 0u);
     }
 }
 
@@ -485,6 +487,41 @@ TEST_F(CodeTables, KorvelListHoldsTheDeviceItself) {
     ASSERT_EQ(device.size(), 1u);
     EXPECT_EQ(korvel[0].first, device[0].first);
     EXPECT_EQ(Type(u"device_type")["EnumUpperBound"], korvel[0].first);
+}
+
+// The variables that copy entry texts hold, under each value they copy, the whole description
+// that the table holds under it, and no help. The tables are not built beforehand: the frame
+// builds each when the borrower resolves it.
+TEST_F(CodeTables, BorrowersCarryTheDescriptionsTheTablesHold) {
+    struct Case {
+        const char16_t* borrower;
+        const char16_t* table;
+        std::vector<int> values;
+        const char* entries;  // the borrower's entry property
+    };
+    const Case cases[] = {
+        {u"zov_transfer_function", u"transfer_function_code", {0}, "EnumEntry"},
+        {u"physical_signaling_code", u"physical_signaling_codes", {0, 1, 2}, "EnumEntry"},
+        {u"device_flags", u"flag_assignment", {1, 2, 4}, "BitEnumEntry"},
+        {u"operatingMode", u"operating_mode_code", {0}, "EnumEntry"},
+        {u"operating_mode_1", u"operating_mode_code", {0}, "EnumEntry"},
+        {u"operating_mode_2", u"operating_mode_code", {0}, "EnumEntry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U8(c.borrower));
+        auto borrowed = Indexed(Build(host, c.borrower)["TypeInfo"][c.entries]);
+        std::map<int, nlohmann::json> held;
+        for (const auto& [value, entry] : Stored(host.Dump(*host.FindEntry(c.table))["attributes"]["TypeInfo"])) held[value] = entry;
+        std::vector<int> values;
+        for (const auto& [value, entry] : borrowed) {
+            SCOPED_TRACE(value);
+            values.push_back(value);
+            ASSERT_TRUE(held.count(value));
+            EXPECT_EQ(entry["Description"], held[value]["Description"]);
+            EXPECT_EQ(entry["Help"], "");
+        }
+        EXPECT_EQ(values, c.values);
+    }
 }
 
 TEST_F(CodeTables, FailingCallEndsTheRequestAndEarlierStepsStay) {

@@ -466,6 +466,8 @@ TEST_F(EngineeringUnits, WholeTexts) {
         EXPECT_EQ(byCode[w.code].description, U8(w.description));
         EXPECT_EQ(byCode[w.code].help, U8(w.help));
     }
+    // Like the French symbols of codes 1 and 238, that of code 239 writes the digit zero.
+    EXPECT_EQ(Split(byCode[239].description).Of("fr"), U8(u"mmH20 (4°C)"));
 }
 
 TEST_F(EngineeringUnits, SectionPatternsByCode) {
@@ -530,16 +532,35 @@ TEST_F(EngineeringUnits, LatinRunsInKtSectionOfHelps) {
     EXPECT_EQ(withRuns, kLatinRunHelps);
 }
 
-TEST_F(EngineeringUnits, ClassLocalAloneAndNothingElseSet) {
-    nlohmann::json a = Build(host, u"units_code");
-    EXPECT_EQ(TrueMembers(a["ClassSet"]["Member"]), std::vector<int>{CLASS_LOCAL});
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : a.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"ClassSet", "ItemRef", "TypeInfo"}));
-    std::vector<std::string> typeKeys;
-    for (const auto& [key, value] : a["TypeInfo"].items()) typeKeys.push_back(key);
-    EXPECT_EQ(typeKeys, (std::vector<std::string>{"EnumEntry", "EnumUpperBound", "Size", "TypeCode", "class"}));
-    EXPECT_TRUE(host.Messages().empty());
+// A units variable holds, under each code it copies, the whole description this table holds.
+TEST_F(EngineeringUnits, UnitsVariablesCopyTheWholeDescriptions) {
+    struct Case {
+        const char16_t* variable;
+        std::vector<int> codes;
+    };
+    std::vector<int> massFlow;
+    for (int code = 70; code <= 88; ++code) massFlow.push_back(code);
+    massFlow.push_back(253);
+    const Case cases[] = {
+        {u"temp_digital_units", {32, 33, 34, 35}},
+        {u"mass_flow_digital_units", massFlow},
+    };
+    std::map<int, Stored> table;
+    for (const Stored& e : BuildEntries()) table.emplace(e.code, e);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U8(c.variable));
+        std::map<int, std::string> copied;
+        for (const auto& [code, entry] : Indexed(Build(host, c.variable)["TypeInfo"]["EnumEntry"])) {
+            copied[code] = entry["Description"];
+            EXPECT_EQ(entry["Help"], "") << code;
+        }
+        std::vector<int> codes;
+        for (const auto& [code, description] : copied) {
+            codes.push_back(code);
+            EXPECT_EQ(description, table[code].description) << code;
+        }
+        EXPECT_EQ(codes, c.codes);
+    }
 }
 
 TEST_F(EngineeringUnits, FrameCallsInOrder) {

@@ -7,6 +7,13 @@ namespace qz::component::vars {
 
 using variables::StatusByte;
 
+namespace {
+
+// The text of a bit that stands for nothing.
+constexpr std::u16string_view UndefinedBit = u"Undefined |de|Undefiniert|fr|Non défini";
+
+}  // namespace
+
 void xmtr_specific_status_10(VarBuilder& v) {
     StatusByte(v, 19, {
         u"D1 Calibration In Progress|de|D1 Kalibrierung läuft|fr|Etalonnage masse vol D1 en cours",
@@ -37,12 +44,12 @@ void xmtr_specific_status_12(VarBuilder& v) {
     StatusByte(v, 21, {
         u"Discrete Input 1 Active|de|Binäreingang 1 aktiv|fr|Entrée TOR 1 activée",
         u"Discrete Input 2 Active|de|Binäreingang 2 aktiv|fr|Entrée TOR 2 activée",
-        u"Undefined |de|Undefiniert|fr|Non défini",
-        u"Undefined |de|Undefiniert|fr|Non défini",
-        u"Undefined |de|Undefiniert|fr|Non défini",
-        u"Undefined |de|Undefiniert|fr|Non défini",
-        u"Undefined |de|Undefiniert|fr|Non défini",
-        u"Undefined |de|Undefiniert|fr|Non défini"
+        UndefinedBit,
+        UndefinedBit,
+        UndefinedBit,
+        UndefinedBit,
+        UndefinedBit,
+        UndefinedBit
     });
 }
 
