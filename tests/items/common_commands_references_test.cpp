@@ -33,16 +33,13 @@ struct MessageCase {
     Strings reply;
 };
 
+// dynamic_variables without an element 1.
 Environment NoPvElement() {
     Environment e;
-    e.dynamicVariables = {{2, u"temperature_sv"}};
+    e.dynamicVariables = Elements{{2, u"temperature_sv"}};
     return e;
 }
-Environment PvIs(std::u16string collection) {
-    Environment e;
-    e.dynamicVariables = {{1, std::move(collection)}};
-    return e;
-}
+// The mass flow collection with odd members.
 Environment MassFlowMembers(Members members) {
     Environment e;
     e.massFlow = std::move(members);
@@ -65,7 +62,7 @@ TEST(CommonCommandsReferences, UnresolvedReferencesWriteTheirMessagesAndKeepTheI
                 "transmitter_variable_code_3", "mtot_digital_units", "mtot_digital_value",
                 "transmitter_variable_code_4", "none", "none"})},
         {"slot 1 names no device variable", u"read_transmitter_variables",
-         base.With(u"transmitter_variable_code_1", Variant::I2(3)),
+         base.With(u"transmitter_variable_code_1", Variant::I2(54)),
          Join({Times(2, Nothing("  96, 76")), Times(2, Nothing("  95, 76"))}),
          {"transmitter_variable_code_1 INFO INDEX", "transmitter_variable_code_2 INFO INDEX",
           "transmitter_variable_code_3 INFO INDEX", "transmitter_variable_code_4 INFO INDEX"},
@@ -88,8 +85,11 @@ TEST(CommonCommandsReferences, UnresolvedReferencesWriteTheirMessagesAndKeepTheI
           "00\\\\03\\\\0701\\\\COMMON7.DDL: 168, 48: reference evaluates to Nothing",
           "00\\\\03\\\\0701\\\\COMMON7.DDL: 168, 48: reference evaluates to Nothing"},
          {"none INFO", "none", "none"}, Reply({"none INFO", "none", "none"})},
-        {"PV is a total, without an analog value", u"enter_exit_fixed_pv_current_mode", PvIs(u"mass_total"),
-         {Nothing(" 331, 48"), Nothing(" 335, 78")}, {"none"}, Reply({"none"})},
+        {"no PV element, fixed current", u"enter_exit_fixed_pv_current_mode", NoPvElement(),
+         Join({Times(2, Nothing(" 331, 48")), Times(2, Nothing(" 335, 78"))}), {"none"}, Reply({"none"})},
+        {"PV is a total, without an analog value", u"enter_exit_fixed_pv_current_mode",
+         base.With(u"primary_variable_code", Variant::I2(2)), {Nothing(" 331, 48"), Nothing(" 335, 78")}, {"none"},
+         Reply({"none"})},
         {"PV units not a variable", u"write_pv_units",
          MassFlowMembers(Replaced(MassFlow(), u"DIGITAL_UNITS", u"mass_total", ITEM_COLLECTION)),
          {NotVariable(" 440, 48"), "00\\\\03\\\\0701\\\\COMMON7.DDL: 445, 78: reference must evaluate to variable"},
@@ -133,8 +133,8 @@ TEST(CommonCommandsReferences, UnresolvedReferencesWriteTheirMessagesAndKeepTheI
                Times(2, Nothing("1901, 63")), Times(2, Nothing("1900, 63")), Times(2, Nothing("1899, 63"))}),
          {"analog_output_code INFO INDEX"},
          Reply({"analog_output_code", "none", "none", "none", "none", "none", "none"})},
-        {"output 3 carries a total, information", u"read_analog_output_information",
-         base.With(u"analog_output_code", Variant::I2(3)),
+        {"output 4 carries the QV, a total, information", u"read_analog_output_information",
+         base.With(u"analog_output_code", Variant::I2(4)),
          {Nothing("1904, 63"), Nothing("1903, 63"), Nothing("1902, 63"), Nothing("1901, 63"), Nothing("1900, 63"),
           Nothing("1899, 63")},
          {"analog_output_code INFO INDEX"},
@@ -175,6 +175,7 @@ TEST(CommonCommandsReferences, UnresolvedReferencesWriteTheirMessagesAndKeepTheI
          Join({Times(2, Nothing("2163, 63")), Times(2, Nothing("2162, 63")), Times(2, Nothing("2161, 63"))}),
          {"analog_output_code INFO INDEX"}, Reply({"analog_output_code", "none", "none", "none"})},
     };
+    auto clean = MakeHost();
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.what);
         auto host = MakeHost(c.environment);
@@ -183,7 +184,7 @@ TEST(CommonCommandsReferences, UnresolvedReferencesWriteTheirMessagesAndKeepTheI
         nlohmann::json transaction = OnlyTransaction(a);
         EXPECT_EQ(Items(transaction["Request"]), c.request);
         EXPECT_EQ(Items(transaction["Reply"]), c.reply);
-        EXPECT_FALSE(a["ResponseCodes"]["elements"].empty()) << "the build goes on";
+        EXPECT_EQ(a["ResponseCodes"], Build(*clean, c.command)["ResponseCodes"]) << "the build goes on in full";
     }
 }
 

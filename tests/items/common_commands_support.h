@@ -1,7 +1,9 @@
-// What the tests of the common-practice commands share: a host with the reference arrays and
-// collections standing in, the code variables' current values, and readers of built commands.
+// What the tests of the common-practice commands share: a host whose reference arrays and
+// collections are the device's own, driven by the code variables' current values, and readers of
+// built commands.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,8 @@ namespace qz::items_test::common_commands {
 using Members = std::vector<MemberSpec>;
 using Elements = std::vector<std::pair<int16_t, std::u16string>>;
 
-// The members of the mass flow collection that the commands name.
+// The members of the mass flow collection that the commands name, as a base for a stand-in with
+// odd contents.
 inline Members MassFlow() {
     return {{u"DIGITAL_UNITS", u"mass_flow_digital_units"},
             {u"DIGITAL_VALUE", u"mass_flow_digital_value"},
@@ -36,30 +39,8 @@ inline Members MassFlow() {
             {u"MINIMUM_SPAN", u"mass_flow_minimum_span"}};
 }
 
-// The same members for temperature.
-inline Members Temperature() {
-    return {{u"DIGITAL_UNITS", u"temp_digital_units"},
-            {u"DIGITAL_VALUE", u"temp_digital_value"},
-            {u"DAMPING_VALUE", u"temp_digital_damping"},
-            {u"ANALOG_VALUE", u"temp_analog_value"},
-            {u"ANALOG_UNITS", u"analog_units"},
-            {u"PERCENT_RANGE", u"temp_percent_range"},
-            {u"ANALOG_DAMPING", u"temp_additional_analog_damping"},
-            {u"ALARM_CODE", u"alarm_select"},
-            {u"TRANSFER_FUNCTION", u"zov_transfer_function"},
-            {u"RANGE_UNITS", u"temp_digital_units"},
-            {u"UPPER_RANGE_VALUE", u"temp_upper_range_value"},
-            {u"LOWER_RANGE_VALUE", u"temp_lower_range_value"},
-            {u"UPPER_ENDPOINT_VALUE", u"temp_analog_upper_limit"},
-            {u"LOWER_ENDPOINT_VALUE", u"temp_analog_lower_limit"},
-            {u"SENSOR_SERIAL_NUMBER", u"serial_number"},
-            {u"SENSOR_UNITS", u"temp_digital_units"},
-            {u"UPPER_SENSOR_LIMIT", u"temp_upper_sensor_limit"},
-            {u"LOWER_SENSOR_LIMIT", u"temp_lower_sensor_limit"},
-            {u"MINIMUM_SPAN", u"temp_minimum_span"}};
-}
-
-// A total: the digital members only, no analog or range members.
+// The mass total, which has no builder yet: a total has the digital members only, no analog or
+// range members.
 inline Members MassTotal() {
     return {{u"DIGITAL_UNITS", u"mtot_digital_units"},
             {u"DIGITAL_VALUE", u"mtot_digital_value"},
@@ -83,16 +64,19 @@ inline Members Without(Members members, std::u16string_view name) {
     return members;
 }
 
-// What the host holds when a command is built: the arrays' elements, the collections' members and
-// the code variables' current values.
+// What the host holds when a command is built: the code variables' current values, which the
+// device's arrays follow, and stand-ins where a test needs odd contents on purpose.
 struct Environment {
-    Elements transmitterVariables = {{0, u"mass_flow"}, {1, u"temperature"}, {2, u"mass_total"}};
-    Elements dynamicVariables = {{1, u"mass_flow"}, {2, u"temperature_sv"}, {3, u"mass_total"}};
-    Members massFlow = MassFlow();
     std::vector<std::pair<std::u16string, Variant>> values = {
+        // PV mass flow, SV temperature, TV volume flow, QV mass total.
+        {u"primary_variable_code", Variant::I2(0)}, {u"secondary_variable_code", Variant::I2(1)},
+        {u"tertiary_variable_code", Variant::I2(5)}, {u"fourth_variable_code", Variant::I2(2)},
+        // The four slots: mass flow, temperature, mass total, mass flow.
         {u"transmitter_variable_code_1", Variant::I2(0)}, {u"transmitter_variable_code_2", Variant::I2(1)},
         {u"transmitter_variable_code_3", Variant::I2(2)}, {u"transmitter_variable_code_4", Variant::I2(0)},
-        {u"transmitter_variable_code", Variant::I2(0)},   {u"analog_output_code", Variant::I2(1)}};
+        {u"transmitter_variable_code", Variant::I2(0)}, {u"analog_output_code", Variant::I2(1)}};
+    std::optional<Elements> dynamicVariables;  // a stand-in for the dynamic-variable array
+    std::optional<Members> massFlow;           // a stand-in for the mass flow collection
 
     // The environment with one variable's value replaced.
     Environment With(std::u16string_view variable, Variant value) const {
@@ -110,20 +94,27 @@ inline void SetValue(Host& host, std::u16string_view variable, const Variant& va
     host.SetValue(*entry, value);
 }
 
-// A host with every item registered and the environment's arrays, collections and values. The
+// A new assignment of PV, SV, TV or QV: the code's value, then the dynamic variables built anew.
+inline void Assign(Host& host, std::u16string_view code, int16_t deviceVariable) {
+    SetValue(host, code, Variant::I2(deviceVariable));
+    host.Compute(*host.FindEntry(u"dynamic_variables", ITEM_ARRAY));
+}
+
+// A host with every item registered, the environment's values and the arrays and collections the
+// commands reach built beforehand, so that a command's trace holds its own calls only. The
 // variables stand in as they are registered: the commands need their identity and values only.
 inline std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
     for (const Entry& e : host->Entries())
         if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
-    StandInArray(*host, u"transmitter_variables", env.transmitterVariables);
-    StandInArray(*host, u"dynamic_variables", env.dynamicVariables);
-    StandInCollection(*host, u"mass_flow", env.massFlow);
-    StandInCollection(*host, u"temperature", Temperature());
-    StandInCollection(*host, u"temperature_sv", Temperature());
     StandInCollection(*host, u"mass_total", MassTotal());
     for (const auto& [name, value] : env.values) SetValue(*host, name, value);
+    for (const char16_t* name : {u"transmitter_variables", u"transmitter_variables_1", u"dynamic_variables",
+                                 u"mass_flow", u"mass_flow_sv", u"temperature", u"temperature_sv", u"vol_flow"})
+        host->EnsureComputed(*host->FindEntry(name));
+    if (env.dynamicVariables) StandInArray(*host, u"dynamic_variables", *env.dynamicVariables);
+    if (env.massFlow) StandInCollection(*host, u"mass_flow", *env.massFlow);
     return host;
 }
 

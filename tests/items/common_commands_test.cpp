@@ -289,7 +289,8 @@ struct FollowCase {
     std::string after;
 };
 
-// Every request binds the run-time references to the values and assignments current then.
+// Every request binds the run-time references to the values and assignments current then: the
+// code variables index the device's arrays, and the dynamic variables follow the assignment.
 TEST(CommonCommands, FollowTheCurrentValuesAndAssignment) {
     const FollowCase cases[] = {
         {"slot 2 moves to mass flow", u"read_transmitter_variables", false, 6, "temp_digital_units",
@@ -305,19 +306,29 @@ TEST(CommonCommands, FollowTheCurrentValuesAndAssignment) {
         {"sensor information of code 1", u"read_transmitter_variable_information", false, 8,
          "mass_flow_minimum_span", [](Host& h) { SetValue(h, u"transmitter_variable_code", Variant::I2(1)); },
          "temp_minimum_span"},
+        // Output 2 is the SV, reached through the secondary-variable collections.
         {"analog output 2", u"read_analog_output_information", false, 8, "mass_flow_additional_analog_damping",
-         [](Host& h) { SetValue(h, u"analog_output_code", Variant::I2(2)); }, "temp_additional_analog_damping"},
+         [](Host& h) { SetValue(h, u"analog_output_code", Variant::I2(2)); }, "temp_additional_analog_damping_1"},
         {"analog output 2: endpoints", u"read_analog_output_endpoint_values", false, 4,
          "mass_flow_analog_upper_limit", [](Host& h) { SetValue(h, u"analog_output_code", Variant::I2(2)); },
          "temp_analog_upper_limit"},
         {"the code's value as a Long", u"write_analog_output_range_values", true, 2, "mass_flow_upper_range_value",
-         [](Host& h) { SetValue(h, u"analog_output_code", Variant::I4(2)); }, "temp_upper_range_value"},
+         [](Host& h) { SetValue(h, u"analog_output_code", Variant::I4(2)); }, "temp_upper_range_value_1"},
+        {"mass flow assigned as SV", u"write_analog_output_analog_damping_value", true, 1,
+         "mass_flow_additional_analog_damping",
+         [](Host& h) {
+             SetValue(h, u"analog_output_code", Variant::I2(2));
+             Assign(h, u"secondary_variable_code", 0);
+         },
+         "mass_flow_additional_analog_damping_1"},
         {"temperature assigned as PV", u"write_pv_damping_value", true, 0, "mass_flow_digital_damping",
-         [](Host& h) { StandInArray(h, u"dynamic_variables", {{1, u"temperature"}}); }, "temp_digital_damping"},
+         [](Host& h) { Assign(h, u"primary_variable_code", 1); }, "temp_digital_damping"},
+        {"temperature assigned as PV: fixed current", u"enter_exit_fixed_pv_current_mode", false, 2,
+         "mass_flow_analog_value", [](Host& h) { Assign(h, u"primary_variable_code", 1); }, "temp_analog_value"},
         {"mass total assigned as PV: serial number", u"write_pv_sensor_serial_number", false, 2, "serial_number",
-         [](Host& h) { StandInArray(h, u"dynamic_variables", {{1, u"mass_total"}}); }, "unknown_serial_number"},
+         [](Host& h) { Assign(h, u"primary_variable_code", 2); }, "unknown_serial_number"},
         {"mass total assigned as PV: units", u"write_pv_units", false, 2, "mass_flow_digital_units",
-         [](Host& h) { StandInArray(h, u"dynamic_variables", {{1, u"mass_total"}}); }, "mtot_digital_units"},
+         [](Host& h) { Assign(h, u"primary_variable_code", 2); }, "mtot_digital_units"},
     };
     for (const FollowCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,12 +346,11 @@ TEST(CommonCommands, FollowTheCurrentValuesAndAssignment) {
 }
 
 // The commands whose items are all named by identifier ask the kernel nothing and log nothing:
-// they build in full even where no array or collection resolves.
+// where no other item is registered at all they build exactly as in a full host.
 TEST(CommonCommands, FixedCommandsNeedNoOtherItem) {
-    Environment empty;
-    empty.transmitterVariables = {};
-    empty.dynamicVariables = {};
-    auto host = MakeHost(empty);
+    Host host(Host::DefaultLibraryPath());
+    Check(host.Model()->InitCommands(host.ComponentModel().get(), host.CommandList().get(), host.RelationList().get()));
+    auto full = MakeHost();
     for (const char16_t* name :
          {u"reset_configuration_change_flag", u"eeprom_control", u"perform_transmitter_self_test", u"set_pv_zero",
           u"read_additional_transmitter_status", u"read_transmitter_variable_assignments",
@@ -348,10 +358,12 @@ TEST(CommonCommands, FixedCommandsNeedNoOtherItem) {
           u"write_number_of_response_preambles", u"write_burst_transmitter_variables", u"write_burst_command_number",
           u"burst_mode_control"}) {
         SCOPED_TRACE(U8(name));
-        std::vector<std::string> trace = Trace(*host, name);
+        std::vector<std::string> trace = Trace(host, name);
         EXPECT_EQ(Only(trace, {"IDDKernel.", "IDDComponentModel.", "IDDMessageLog.", "IDDVariable."}), Strings{});
+        Build(*full, name);
+        EXPECT_EQ(host.Dump(*host.FindEntry(name)), full->Dump(*full->FindEntry(name)));
     }
-    EXPECT_EQ(host->Messages(), Strings{});
+    EXPECT_EQ(host.Messages(), Strings{});
 }
 
 }  // namespace

@@ -15,28 +15,54 @@ const std::vector<int> kPvSv = {0, 1, 3, 5, 47, 53, 55, 62};
 const std::vector<int> kTv = {0, 5, 62};
 const std::vector<int> kQv = {0, 1, 2, 3, 4, 5, 6, 7, 46, 47, 48, 49, 50, 51, 53, 55, 62, 63, 64, 69};
 
+// Texts that several variables share.
+const std::u16string kMode1Label =
+    u"Operate mode 1|fr|Mode fonct 1|de|Betriebsart 1|kt|sousa mo-do1";
+const std::u16string kMode1Help =
+    u"Field Device Specific Operating Mode 1- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 1 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 1- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do1 - gennzaino fwi-rudodebaisuno opere-syonnmo-do.";
+const std::u16string kMode2Label =
+    u"Operate mode 2|fr|Mode fonct 2|de|Betriebsart 2|kt|sousa mo-do2";
+const std::u16string kMode2Help =
+    u"Field Device Specific Operating Mode 2- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 2 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 2- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do2 - gennzaino fwi-rudodebaisuno opere-syonnmo-do.";
+const std::u16string kSaturatedLabel =
+    u"AO saturated|fr|Sortie ana saturée|de|Analogausg.gesätt|kt|.b.AO.e.ha hurikireteimasu";
+const std::u16string kSaturatedHelp =
+    u"Field Device Specific Dynamic Variable Analog Output Saturated- Data that indicates which of the Analog Outputs are, or are not, saturated. The analog and digital Analog Outputs for the Dynamic Variable are beyond their limits and no longer represent the true applied process.|fr|Sortie analogique de variable dynamique d'instrument saturée- Information indiquant les sorties analogiques qui sont saturées ou non. Les sorties analogiques correspondant à la variable dynamique sont hors limites et ne correspondent plus à la réalité du procédé.|de|Feldgerätespezifische dynamische Variable Analogausgang gesättigt- Daten, die anzeigen welcher analoge Ausgange gesättigt, oder nicht gesättigt ist. Die analogen und digitalen Analogausgänge liegen außerhalb der Grenzen und zeigen nicht den wahren Prozeßzustand an.";
+const std::u16string kFixedLabel =
+    u"AO fixed|fr|Sortie ana const|de|An.ausg.Festwert|kt|.b.AO.e.ha koteisareteimasu";
+const std::u16string kFixedHelp =
+    u"Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic Variable are held at a constant value (depending on the Mode of the Field Device). They will not respond to the applied process.|fr|Sortie analogique de variable dynamique d'instrument constante- Information indiquant les sorties analogiques qui sont constantes ou non. Les sorties analogiques correspondant à la variable dynamique sont maintenues à une valeur constante (selon le mode de fonctionnement de l'instrument). Elles ne réagiront pas à l'évolution du procédé.|de|Feldgerätespezifische dynamische Variable auf Festwert- Daten, d. anzeigen welche an. Ausgänge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. an. Ausgänge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es erfolgt keine Signaländerg bei einer Prozeßänderg.";
+const std::u16string kIndexHelp1 =
+    u"Index into Dynamic Variables Array- Is the first an array of addresses, whose value is identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La première d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die erste in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.";
+const std::u16string kIndexHelp2 =
+    u"Index into Dynamic Variables Array- Is the second of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.";
+const std::u16string kIndexHelp3 =
+    u"Index into Dynamic Variables Array- Is the third of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La troisième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die dritte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.";
+const std::u16string kIndexHelp4 =
+    u"Index into Dynamic Variables Array- Is the fourth of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La quatrième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die vierte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.";
 const std::u16string kNormal = u"Normal|fr|Normal|kt|no-maru";
 
+// A stand-in array with odd contents: elements of these indexes, in this order.
 std::vector<std::pair<int16_t, std::u16string>> Elements(const std::vector<int>& indexes) {
     std::vector<std::pair<int16_t, std::u16string>> elements;
     for (int index : indexes) elements.emplace_back(int16_t(index), u"mass_flow");
     return elements;
 }
 
-// A host with every item registered, the reference arrays as stand-ins and the operating-mode table.
+// A host with every item registered and the device's own reference arrays and operating-mode table,
+// built beforehand (with mass flow as PV, temperature as SV, volume flow as TV and the mass total as
+// QV), so that a variable's trace holds its own calls only.
 class CommonVariables : public ::testing::Test {
 protected:
     void SetUp() override {
         host.RegisterAll();
-        StandInArray(host, u"transmitter_variables", Elements(kTransmitterVariables));
-        StandInArray(host, u"pv_array", Elements(kPvSv));
-        StandInArray(host, u"sv_array", Elements(kPvSv));
-        StandInArray(host, u"tv_array", Elements(kTv));
-        StandInArray(host, u"qv_array", Elements(kQv));
-        StandInArray(host, u"ao_array", Elements({1}));
-        StandInTable(host, u"operating_mode_code",
-                     {{0, kNormal, u"help of the table entry"},
-                      {250, u"Not used", u""}, {251, u"None", u""}, {252, u"Unknown", u""}, {253, u"Spcl", u""}});
+        for (const auto& [code, value] : {std::pair{u"primary_variable_code", 0}, std::pair{u"secondary_variable_code", 1},
+                                          std::pair{u"tertiary_variable_code", 5}, std::pair{u"fourth_variable_code", 2}})
+            host.SetValue(*host.FindEntry(code, ITEM_VARIABLE), Variant::I2(int16_t(value)));
+        for (const char16_t* name : {u"operating_mode_code", u"transmitter_variables", u"pv_array", u"sv_array", u"tv_array",
+                                     u"qv_array", u"ao_array"})
+            host.EnsureComputed(*host.FindEntry(name));
+        ASSERT_EQ(host.Messages(), std::vector<std::string>{});
     }
     Host host{Host::DefaultLibraryPath()};
 };
@@ -58,21 +84,21 @@ const std::vector<int> kReadWrite = {HANDLING_WRITE, HANDLING_READ};
 const std::vector<int> kLeft = {kNone};
 
 const VariableCase kVariables[] = {
-    {u"operatingMode", u"Operate mode 1|fr|Mode fonct 1|de|Betriebsart 1|kt|sousa mo-do1", u"Field Device Specific Operating Mode 1- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 1 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 1- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do1 - gennzaino fwi-rudodebaisuno opere-syonnmo-do.", kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
+    {u"operatingMode", kMode1Label, kMode1Help, kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
     {u"extended_fld_device_status", u"Extended Device Status", u"Provides additional Device Status information", kRead, {CLASS_DEVICE}, TYPE_BIT_ENUMERATED},
     {u"eeprom_select", u"EEPROM select|fr|Sélection EEPROM|de|EEPROM gewählt|kt|.b.EEPROM .e.senntaku", u"Electically Erasable Read Only Memory Select- Controls the data in: EEPROM Read Only Memory / Read Only Memory.|fr|Sélection de mémoire morte programmable effaçable électriquement- Commande l'EEPROM.|de|Elektrisch löschb. Nur-Lese-Speicher gewählt- Steuert die Daten in: EEPROM Nur-Lese-Speicher / RAM-Speicher", kLeft, {CLASS_LOCAL}, TYPE_ENUMERATED},
-    {u"transmitter_variable_code_1", {}, u"Index into Dynamic Variables Array- Is the first an array of addresses, whose value is identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La première d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die erste in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
-    {u"transmitter_variable_code_2", {}, u"Index into Dynamic Variables Array- Is the second of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
-    {u"transmitter_variable_code_3", {}, u"Index into Dynamic Variables Array- Is the third of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La troisième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die dritte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
-    {u"transmitter_variable_code_4", {}, u"Index into Dynamic Variables Array- Is the fourth of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La quatrième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die vierte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
-    {u"operating_mode_1", u"Operate mode 1|fr|Mode fonct 1|de|Betriebsart 1|kt|sousa mo-do1", u"Field Device Specific Operating Mode 1- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 1 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 1- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do1 - gennzaino fwi-rudodebaisuno opere-syonnmo-do.", kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
-    {u"operating_mode_2", u"Operate mode 2|fr|Mode fonct 2|de|Betriebsart 2|kt|sousa mo-do2", u"Field Device Specific Operating Mode 2- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 2 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 2- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do2 - gennzaino fwi-rudodebaisuno opere-syonnmo-do.", kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
-    {u"analog_output_saturated1", u"AO saturated|fr|Sortie ana saturée|de|Analogausg.gesätt|kt|.b.AO.e.ha hurikireteimasu", u"Field Device Specific Dynamic Variable Analog Output Saturated- Data that indicates which of the Analog Outputs are, or are not, saturated. The analog and digital Analog Outputs for the Dynamic Variable are beyond their limits and no longer represent the true applied process.|fr|Sortie analogique de variable dynamique d'instrument saturée- Information indiquant les sorties analogiques qui sont saturées ou non. Les sorties analogiques correspondant à la variable dynamique sont hors limites et ne correspondent plus à la réalité du procédé.|de|Feldgerätespezifische dynamische Variable Analogausgang gesättigt- Daten, die anzeigen welcher analoge Ausgange gesättigt, oder nicht gesättigt ist. Die analogen und digitalen Analogausgänge liegen außerhalb der Grenzen und zeigen nicht den wahren Prozeßzustand an.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
-    {u"analog_output_saturated2", u"AO saturated|fr|Sortie ana saturée|de|Analogausg.gesätt|kt|.b.AO.e.ha hurikireteimasu", u"Field Device Specific Dynamic Variable Analog Output Saturated- Data that indicates which of the Analog Outputs are, or are not, saturated. The analog and digital Analog Outputs for the Dynamic Variable are beyond their limits and no longer represent the true applied process.|fr|Sortie analogique de variable dynamique d'instrument saturée- Information indiquant les sorties analogiques qui sont saturées ou non. Les sorties analogiques correspondant à la variable dynamique sont hors limites et ne correspondent plus à la réalité du procédé.|de|Feldgerätespezifische dynamische Variable Analogausgang gesättigt- Daten, die anzeigen welcher analoge Ausgange gesättigt, oder nicht gesättigt ist. Die analogen und digitalen Analogausgänge liegen außerhalb der Grenzen und zeigen nicht den wahren Prozeßzustand an.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
-    {u"analog_output_saturated3", u"AO saturated|fr|Sortie ana saturée|de|Analogausg.gesätt|kt|.b.AO.e.ha hurikireteimasu", u"Field Device Specific Dynamic Variable Analog Output Saturated- Data that indicates which of the Analog Outputs are, or are not, saturated. The analog and digital Analog Outputs for the Dynamic Variable are beyond their limits and no longer represent the true applied process.|fr|Sortie analogique de variable dynamique d'instrument saturée- Information indiquant les sorties analogiques qui sont saturées ou non. Les sorties analogiques correspondant à la variable dynamique sont hors limites et ne correspondent plus à la réalité du procédé.|de|Feldgerätespezifische dynamische Variable Analogausgang gesättigt- Daten, die anzeigen welcher analoge Ausgange gesättigt, oder nicht gesättigt ist. Die analogen und digitalen Analogausgänge liegen außerhalb der Grenzen und zeigen nicht den wahren Prozeßzustand an.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
-    {u"analog_output_fixed1", u"AO fixed|fr|Sortie ana const|de|An.ausg.Festwert|kt|.b.AO.e.ha koteisareteimasu", u"Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic Variable are held at a constant value (depending on the Mode of the Field Device). They will not respond to the applied process.|fr|Sortie analogique de variable dynamique d'instrument constante- Information indiquant les sorties analogiques qui sont constantes ou non. Les sorties analogiques correspondant à la variable dynamique sont maintenues à une valeur constante (selon le mode de fonctionnement de l'instrument). Elles ne réagiront pas à l'évolution du procédé.|de|Feldgerätespezifische dynamische Variable auf Festwert- Daten, d. anzeigen welche an. Ausgänge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. an. Ausgänge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es erfolgt keine Signaländerg bei einer Prozeßänderg.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
-    {u"analog_output_fixed2", u"AO fixed|fr|Sortie ana const|de|An.ausg.Festwert|kt|.b.AO.e.ha koteisareteimasu", u"Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic Variable are held at a constant value (depending on the Mode of the Field Device). They will not respond to the applied process.|fr|Sortie analogique de variable dynamique d'instrument constante- Information indiquant les sorties analogiques qui sont constantes ou non. Les sorties analogiques correspondant à la variable dynamique sont maintenues à une valeur constante (selon le mode de fonctionnement de l'instrument). Elles ne réagiront pas à l'évolution du procédé.|de|Feldgerätespezifische dynamische Variable auf Festwert- Daten, d. anzeigen welche an. Ausgänge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. an. Ausgänge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es erfolgt keine Signaländerg bei einer Prozeßänderg.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
-    {u"analog_output_fixed3", u"AO fixed|fr|Sortie ana const|de|An.ausg.Festwert|kt|.b.AO.e.ha koteisareteimasu", u"Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic Variable are held at a constant value (depending on the Mode of the Field Device). They will not respond to the applied process.|fr|Sortie analogique de variable dynamique d'instrument constante- Information indiquant les sorties analogiques qui sont constantes ou non. Les sorties analogiques correspondant à la variable dynamique sont maintenues à une valeur constante (selon le mode de fonctionnement de l'instrument). Elles ne réagiront pas à l'évolution du procédé.|de|Feldgerätespezifische dynamische Variable auf Festwert- Daten, d. anzeigen welche an. Ausgänge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. an. Ausgänge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es erfolgt keine Signaländerg bei einer Prozeßänderg.", kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"transmitter_variable_code_1", {}, kIndexHelp1, kLeft, {CLASS_LOCAL}, TYPE_INDEX},
+    {u"transmitter_variable_code_2", {}, kIndexHelp2, kLeft, {CLASS_LOCAL}, TYPE_INDEX},
+    {u"transmitter_variable_code_3", {}, kIndexHelp3, kLeft, {CLASS_LOCAL}, TYPE_INDEX},
+    {u"transmitter_variable_code_4", {}, kIndexHelp4, kLeft, {CLASS_LOCAL}, TYPE_INDEX},
+    {u"operating_mode_1", kMode1Label, kMode1Help, kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
+    {u"operating_mode_2", kMode2Label, kMode2Help, kRead, {CLASS_DEVICE, CLASS_DIAGNOSTIC}, TYPE_ENUMERATED},
+    {u"analog_output_saturated1", kSaturatedLabel, kSaturatedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"analog_output_saturated2", kSaturatedLabel, kSaturatedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"analog_output_saturated3", kSaturatedLabel, kSaturatedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"analog_output_fixed1", kFixedLabel, kFixedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"analog_output_fixed2", kFixedLabel, kFixedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
+    {u"analog_output_fixed3", kFixedLabel, kFixedHelp, kRead, {CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}, TYPE_BIT_ENUMERATED},
     {u"primary_variable_code", u"PV is|fr|PV est|de|PV ist", u"Primary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic variable has been mapped into the Primary Variable dynamic variable.|fr|Index primaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique d'instrument correspond la variable dynamique primaire.|de|Erster Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes eingetragen wurde als erste dynamische Variable.", kLeft, {CLASS_HART}, TYPE_INDEX},
     {u"secondary_variable_code", u"SV is|fr|SV est|de|SV ist", u"Secondary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic variable has been mapped into the Secondary Variable dynamic variable.|fr|Index secondaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique d'instrument correspond la variable dynamique secondaire.|de|Zweiter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes eingetragen wurde als zweite dynamische Variable.", kLeft, {CLASS_HART}, TYPE_INDEX},
     {u"tertiary_variable_code", u"TV is|fr|TV est|de|TV ist", u"Tertiary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic variable has been mapped into the Tertiary Variable dynamic variable.|fr|Index tertiaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique d'instrument correspond la variable dynamique tertiaire.|de|Dritter Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes eingetragen wurde als dritte dynamische Variable.", kLeft, {CLASS_HART}, TYPE_INDEX},
@@ -80,10 +106,10 @@ const VariableCase kVariables[] = {
     {u"transmitter_variable_code", {}, u"Index into Dynamic Variables Array- An index that identifies a Field Device Variable that is dynamic with respect to time, with no user input.|fr|Index de groupe de variables dynamiques- Index identifiant une variable d'instrument qui varie en fonction du temps sans intervention de l'utilisateur.|de|Index in Aufstellung dynamischer Variablen- ein Index zur Identifizierung einer Feldgeräte Variablen, die ohne Zutun des Bedieners sich ändern kann.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
     {u"analog_output_code", {}, u"Analog Output Number- Index into an array of Analog Outputs.|fr|Numéro de sortie analogique- Index d'un groupe de sorties analogiques.|de|Nummer Analogausgang- Index in einer Aufstellung von Analogausgängen.|kt|anarogusyuturyoku nannba- - anarogusyuturyokuno hairetuno inndeltukusudesu.", kLeft, {CLASS_LOCAL}, TYPE_INDEX},
     {u"response_preambles", u"Num Preambles|fr|Nb de préambules|de|Anzahl Preamblen", u"Number of Response Preambles- Number of Preambles to be sent in the response message from the Field Device to the Host.|fr|Nombre de préambules de réponse- Nombre de préambules dans la réponse transmise à l'hôte par l'instrument.|de|Anzahl der Antwort-Einleitungen- Notwendige Anzahl der Einleitungen, die das Feldgerät in Antwort auf die Anforderung vom Abfragemedium senden muß.|kt|puriannburusuu - hosutono youkyuunitaisi fwi-rudodebaisuga taioudekiru puriannburuno kazudesu.", kReadWrite, {CLASS_HART}, TYPE_UNSIGNED_INTEGER},
-    {u"burst_variable_code_1", u"Burst Var 1|fr|Variable rafale 1|de|Burst Var 1", u"Index into Dynamic Variables Array- Is the first an array of addresses, whose value is identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La première d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die erste in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kReadWrite, {CLASS_HART}, TYPE_INDEX},
-    {u"burst_variable_code_2", u"Burst Var 2|fr|Variable rafale 2|de|Burst Var 2", u"Index into Dynamic Variables Array- Is the second of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La deuxième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die zweite in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kReadWrite, {CLASS_HART}, TYPE_INDEX},
-    {u"burst_variable_code_3", u"Burst Var 3|fr|Variable rafale 3|de|Burst Var 3", u"Index into Dynamic Variables Array- Is the third of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La troisième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die dritte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kReadWrite, {CLASS_HART}, TYPE_INDEX},
-    {u"burst_variable_code_4", u"Burst Var 4|fr|Variable rafale 4|de|Burst Var 4", u"Index into Dynamic Variables Array- Is the fourth of an array of addresses, whose value identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La quatrième d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die vierte in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.", kReadWrite, {CLASS_HART}, TYPE_INDEX},
+    {u"burst_variable_code_1", u"Burst Var 1|fr|Variable rafale 1|de|Burst Var 1", kIndexHelp1, kReadWrite, {CLASS_HART}, TYPE_INDEX},
+    {u"burst_variable_code_2", u"Burst Var 2|fr|Variable rafale 2|de|Burst Var 2", kIndexHelp2, kReadWrite, {CLASS_HART}, TYPE_INDEX},
+    {u"burst_variable_code_3", u"Burst Var 3|fr|Variable rafale 3|de|Burst Var 3", kIndexHelp3, kReadWrite, {CLASS_HART}, TYPE_INDEX},
+    {u"burst_variable_code_4", u"Burst Var 4|fr|Variable rafale 4|de|Burst Var 4", kIndexHelp4, kReadWrite, {CLASS_HART}, TYPE_INDEX},
     {u"burst_command_number", u"Burst option|fr|Option rafale|de|Burst-Option|kt|ba-suto opusyonn", u"Burst Option- Selects the variable(s) that will be Bursted if Burst Mode is enabled.|fr|Option de mode rafale- Choix de la ou des variables dont la valeur sera transmise en mode rafale si celui-ci est activé.|de|Burst-Option- Auswahl der Variable(n), die bei aktivierter Burst-Betriebsart ausgesendet werden.|kt|ba-suto opusyonn - ba-sutomo-doga .b.On.e.ninaltuteirutokini ba-sutosyuturyokuno opusyonnwo senntakudekimasu.", kReadWrite, {CLASS_HART}, TYPE_ENUMERATED},
     {u"burst_mode_select", u"Burst mode|fr|Mode rafale|de|Burst-Betriebsart|kt|ba-sutomo-do", u"Burst Mode Select- Selects the mode for the Burst Mode functionality. If Burst is enabled the Field Device will generate HART messages on the Link without individual requests from the Host.|fr|Sélection de mode rafale- Sélection du mode rafale. Si le mode rafale est activé, l'instrument transmettra sur la liaison des messages HART sans y être invité par l'hôte.|de|Burst-Betriebsart- aktiviert die Burst-Betriebsart. Bei aktivierter Burst-Betriebsart sendet das Feldgerät HART Informationen aus, ohne Anforderung vom Abfragemedium.|kt|ba-sutomo-do senntaku - ba-sutomo-do kinouno senntakumo-dodesu. ba-sutowosenntakusitabaai rinnkusaretahosutoga youkyuusinakutemo fwi-rudodebaisuha .b.HART.e.no meltuse-ziwo sousinnsimasu.", kWrite, {CLASS_HART}, TYPE_ENUMERATED},
 };
@@ -148,7 +174,7 @@ struct EnumCase {
 
 TEST_F(CommonVariables, EnumerationsStoredUnderTheirValues) {
     const EnumCase cases[] = {
-        // The operating modes copy entry 0's description from the table, never its help.
+        // The operating modes copy entry 0's description from the table as its builder makes it.
         {u"operatingMode", 0, {{0, kNormal, u""}}},
         {u"operating_mode_1", 0, {{0, kNormal, u""}}},
         {u"operating_mode_2", 0, {{0, kNormal, u""}}},
@@ -176,18 +202,29 @@ TEST_F(CommonVariables, EnumerationsStoredUnderTheirValues) {
     }
 }
 
-// The entry follows the table as the frame holds it at each build.
+// The entry copies entry 0's description as the frame holds it at each build, never its help, and
+// keeps no link to the table's entry.
 TEST_F(CommonVariables, OperatingModesFollowTheTableAsHeld) {
+    ComPtr<IDDVarType> table;
+    Check(host.FindEntry(u"operating_mode_code")->object.as<IDDVariable>()->get_TypeInfo(table.put()));
+    ComPtr<IDDEnumEntry> source;
+    Check(table->get_EnumEntry(0, source.put()));
     const std::u16string changed = u"Changed mode text|fr|Texte changé";
+    auto stored = [&](const char16_t* name) {
+        return Indexed(host.Dump(*host.FindEntry(name))["attributes"]["TypeInfo"]["EnumEntry"]);
+    };
     for (const char16_t* name : {u"operatingMode", u"operating_mode_1", u"operating_mode_2"}) {
         SCOPED_TRACE(U8(name));
-        StandInTable(host, u"operating_mode_code", {{0, kNormal, u""}});
-        EXPECT_EQ(Indexed(Build(host, name)["TypeInfo"]["EnumEntry"])[0].second["Description"], U8(kNormal));
-        StandInTable(host, u"operating_mode_code", {{0, changed, u"changed help"}});
-        auto stored = Indexed(Build(host, name)["TypeInfo"]["EnumEntry"]);
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(stored[0].second["Description"], U8(changed));
-        EXPECT_EQ(stored[0].second["Help"], "");
+        Check(source->put_Description(BStr(kNormal)));
+        Check(source->put_Help(BStr(u"")));
+        Build(host, name);
+        Check(source->put_Description(BStr(changed)));
+        Check(source->put_Help(BStr(u"help of the table entry")));
+        EXPECT_EQ(stored(name)[0].second["Description"], U8(kNormal)) << "a copy, not the table's entry";
+        Build(host, name);
+        ASSERT_EQ(stored(name).size(), 1u);
+        EXPECT_EQ(stored(name)[0].second["Description"], U8(changed));
+        EXPECT_EQ(stored(name)[0].second["Help"], "");
     }
 }
 
@@ -426,9 +463,9 @@ TEST_F(CommonVariables, OperatingModeCallsInOrder) {
         std::u16string help;
     };
     const ModeCase cases[] = {
-        {u"operatingMode", u"Operate mode 1|fr|Mode fonct 1|de|Betriebsart 1|kt|sousa mo-do1", u"Field Device Specific Operating Mode 1- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 1 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 1- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do1 - gennzaino fwi-rudodebaisuno opere-syonnmo-do."},
-        {u"operating_mode_1", u"Operate mode 1|fr|Mode fonct 1|de|Betriebsart 1|kt|sousa mo-do1", u"Field Device Specific Operating Mode 1- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 1 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 1- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do1 - gennzaino fwi-rudodebaisuno opere-syonnmo-do."},
-        {u"operating_mode_2", u"Operate mode 2|fr|Mode fonct 2|de|Betriebsart 2|kt|sousa mo-do2", u"Field Device Specific Operating Mode 2- A possible mode of operation in Field Device.|fr|Mode de fonctionnement 2 de l'instrument- Mode de fonctionnement possible de l'instrument.|de|Feldgerätespezifische Betriebsart 2- Eine Betriebsart des Feldgerätes.|kt|fwi-rudodebaisu supesifwiltuku opere-thinngu mo-do2 - gennzaino fwi-rudodebaisuno opere-syonnmo-do."},
+        {u"operatingMode", kMode1Label, kMode1Help},
+        {u"operating_mode_1", kMode1Label, kMode1Help},
+        {u"operating_mode_2", kMode2Label, kMode2Help},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(U8(c.name));
@@ -466,7 +503,7 @@ TEST_F(CommonVariables, FlagBytesMakeEachBitWholeBeforeTheNext) {
         bits.insert(bits.end(), one.begin(), one.end());
     }
     EXPECT_EQ(Trace(host, u"analog_output_fixed3"),
-              Join({{Put("IDDVariable.Help", u"Field Device Specific Dynamic Variable Analog Output Fixed- Data that indicates which of the Analog Outputs are, or are not, Fixed. The analog and digital Analog Outputs for the Dynamic Variable are held at a constant value (depending on the Mode of the Field Device). They will not respond to the applied process.|fr|Sortie analogique de variable dynamique d'instrument constante- Information indiquant les sorties analogiques qui sont constantes ou non. Les sorties analogiques correspondant à la variable dynamique sont maintenues à une valeur constante (selon le mode de fonctionnement de l'instrument). Elles ne réagiront pas à l'évolution du procédé.|de|Feldgerätespezifische dynamische Variable auf Festwert- Daten, d. anzeigen welche an. Ausgänge a. Festwert, bzw. nicht a. Festwert eingest. sind. Die an. und dig. an. Ausgänge f. die dyn. Variablen werden auf festem Wert gehalten (nach Betriebsart des Feldg.). Es erfolgt keine Signaländerg bei einer Prozeßänderg."), Put("IDDVariable.Label", u"AO fixed|fr|Sortie ana const|de|An.ausg.Festwert|kt|.b.AO.e.ha koteisareteimasu")},
+              Join({{Put("IDDVariable.Help", kFixedHelp), Put("IDDVariable.Label", kFixedLabel)},
                     kClearHandling,
                     {"IDDVariable.Handling put 1, -1"},
                     ClassCalls({CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}),
@@ -539,7 +576,7 @@ TEST_F(CommonVariables, IndexStepsCallsInOrder) {
         return std::vector<std::string>{"IDDVariable.TypeInfo get", "IDDVarType.IndexValues get", "IDDArrayElement.Index get",
                                         "IDDIndexValueList.Add call Integer " + std::to_string(index)};
     };
-    EXPECT_EQ(trace, Join({{Put("IDDVariable.Help", u"Index into Dynamic Variables Array- Is the first an array of addresses, whose value is identified by the Field Device Variable Code.|fr|Index de groupe de variables dynamiques- La première d'un groupe d'adresses, dont la valeur est fournie par le code de variable d'instrument.|de|Index in Aufstellung dynamischer Variablen- die erste in einer Aufstellung von Adressen, deren Wert durch den Variablen Code erkannt wird.")},
+    EXPECT_EQ(trace, Join({{Put("IDDVariable.Help", kIndexHelp1)},
                            TypeCalls({"TypeCode put 6", "Size put 1"}),
                            {"new DDItemRef", "IDDItemRef.Init call \"transmitter_variables\", 8",
                             "IDDKernel.ResolveArray call <DDItemRef>", "IDDArray.Item get",
@@ -559,22 +596,6 @@ TEST_F(CommonVariables, PostEditActionCalls) {
               (std::vector<std::string>{"new DDItemRefList", "new DDItemRef", "IDDItemRef.Init call \"must_send_tv\", 4",
                                         "IDDItemRefList.Add call <DDItemRef>, 1, 0",
                                         "IDDVariable.PostEditActions putref <DDItemRefList>"}));
-}
-
-// The operating-mode table as its own builder makes it.
-TEST(CommonVariablesWithBuiltTable, OperatingModesCopyEntryZeroOnly) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    for (const char16_t* name : {u"operatingMode", u"operating_mode_1", u"operating_mode_2"}) {
-        SCOPED_TRACE(U8(name));
-        nlohmann::json t = Build(host, name)["TypeInfo"];
-        EXPECT_EQ(t["EnumUpperBound"], 0);
-        auto stored = Indexed(t["EnumEntry"]);
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(stored[0].first, 0);
-        EXPECT_EQ(stored[0].second["Description"], U8(kNormal));
-        EXPECT_EQ(stored[0].second["Help"], "");
-    }
 }
 
 // The request ends with "object not set"; what was set before stays, and nothing is logged.
