@@ -473,6 +473,23 @@ int Variant::Compare(const Variant& a, const Variant& b) {
     return l < r ? -1 : l > r ? 1 : 0;
 }
 
+namespace {
+bool IsNaN(const Variant& v) {
+    const Variant& d = v.Deref();
+    return (d.ValueType() == VT_R8 && std::isnan(d.GetR8())) || (d.ValueType() == VT_R4 && std::isnan(d.GetR4()));
+}
+}  // namespace
+
+bool Variant::Greater(const Variant& a, const Variant& b) {
+    if (IsNaN(a) || IsNaN(b)) return false;
+    return Compare(a, b) > 0;
+}
+
+bool Variant::Equal(const Variant& a, const Variant& b) {
+    if (IsNaN(a) || IsNaN(b)) return false;
+    return Compare(a, b) == 0;
+}
+
 Variant Variant::Add(const Variant& a, const Variant& b) { return Arithmetic(Op::Add, a, b); }
 Variant Variant::Sub(const Variant& a, const Variant& b) { return Arithmetic(Op::Sub, a, b); }
 Variant Variant::Mul(const Variant& a, const Variant& b) { return Arithmetic(Op::Mul, a, b); }

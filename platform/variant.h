@@ -85,8 +85,12 @@ public:
     // Empty as 0 against a number and as "" against a string, strings by code units, a number
     // against a string that holds a number by value; a string that is not a number against a
     // number is a type mismatch. Null or an object raises type mismatch.
-    // Answers -1, 0 or 1.
+    // Answers -1, 0 or 1. A value that is not a number (NaN) has no order: overflow.
     static int Compare(const Variant& a, const Variant& b);
+    // a > b and a = b as Compare decides them, except that a NaN (the "no value" of a device's
+    // floating-point data) is neither greater than nor equal to anything: both answer False.
+    static bool Greater(const Variant& a, const Variant& b);
+    static bool Equal(const Variant& a, const Variant& b);
 
     // Arithmetic with the runtime's result types (Integer op Integer stays Integer and overflows
     // into an error, Integer and Long give Long, any Double gives Double); division `/` always

@@ -49,7 +49,7 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
     // Every comparison is made, each on a value read anew, before the result is put.
     bool invalid = false;
     for (const ValueTest& test : tests) {
-        const bool equal = Variant::Compare(CurrentValue(Kernel(), test.variable), Variant::I2(test.value)) == 0;
+        const bool equal = Variant::Equal(CurrentValue(Kernel(), test.variable), Variant::I2(test.value));
         switch (test.kind) {
             case ValueTest::Kind::Equal:
                 invalid = equal || invalid;
@@ -129,7 +129,7 @@ void VarBuilder::EditFormat(std::u16string_view format) { Check(Type()->put_Edit
 std::u16string_view VarBuilder::UpperLimitLadder(std::u16string_view limit, const FormatLadder& ladder) {
     constexpr int16_t steps[] = {1000, 100, 10, 1};
     for (size_t i = 0; i < std::size(steps); ++i)
-        if (Variant::Compare(CurrentValue(Kernel(), limit), Variant::I2(steps[i])) > 0) return ladder.formats[i];
+        if (Variant::Greater(CurrentValue(Kernel(), limit), Variant::I2(steps[i]))) return ladder.formats[i];
     return ladder.formats[std::size(steps)];
 }
 

@@ -3,6 +3,8 @@
 // validity of the frequency-output factors, step order, twins, repeated and failing requests.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/items/process_variable_test_support.h"
 
 namespace qz::items_test {
@@ -94,18 +96,21 @@ TEST_F(MassFlowVariables, AttributesOfEachVariable) {
 struct EnumRow {
     const char16_t* name;
     int upperBound;
-    std::vector<std::pair<int, std::u16string>> entries;  // in storing order
+    std::vector<std::pair<int, std::string>> entries;  // in storing order
 };
 
+// The unit texts are those of units_code and the transfer-function text that of
+// transfer_function_code, each as the table holds it; the tables' helps stay behind.
 TEST_F(MassFlowVariables, EnumerationEntries) {
-    std::vector<std::pair<int, std::u16string>> units;
-    for (int code = 70; code <= 88; ++code) units.emplace_back(code, UnitText(code));
-    units.emplace_back(253, UnitText(253));
+    std::vector<std::pair<int, std::string>> units;
+    for (int code = 70; code <= 88; ++code) units.emplace_back(code, TableEntryTexts(host, u"units_code", code).first);
+    units.emplace_back(253, TableEntryTexts(host, u"units_code", 253).first);
+    EXPECT_NE(TableEntryTexts(host, u"units_code", 70).second, "") << "the table's own entry has a help";
     const EnumRow rows[] = {
         {u"mass_flow_digital_units", 253, units},
-        {u"alarm_select", 253, {{0, u"Hi|fr|Haut|de|Hoch"}, {1, u"Lo|fr|Bas|de|Tief"}, {251, u"None|fr|Néant|de|Kein|kt|nasi"}, {253, u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru"}}},
-        {u"zov_transfer_function", 0, {{0, u"Linear|fr|Linéaire|de|Linear|kt|senkei"}}},
-        {u"analog_units", 39, {{39, u"mA|kt|.b.mA.e."}}},
+        {u"alarm_select", 253, {{0, U8(u"Hi|fr|Haut|de|Hoch")}, {1, U8(u"Lo|fr|Bas|de|Tief")}, {251, U8(u"None|fr|Néant|de|Kein|kt|nasi")}, {253, U8(u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru")}}},
+        {u"zov_transfer_function", 0, {{0, TableEntryTexts(host, u"transfer_function_code", 0).first}}},
+        {u"analog_units", 39, {{39, U8(u"mA|kt|.b.mA.e.")}}},
     };
     for (const EnumRow& row : rows) {
         SCOPED_TRACE(U8(row.name));
@@ -116,7 +121,7 @@ TEST_F(MassFlowVariables, EnumerationEntries) {
         for (size_t i = 0; i < stored.size(); ++i) {
             EXPECT_EQ(stored[i].first, row.entries[i].first);
             EXPECT_EQ(stored[i].second["Value"], row.entries[i].first);
-            EXPECT_EQ(stored[i].second["Description"], U8(row.entries[i].second));
+            EXPECT_EQ(stored[i].second["Description"], row.entries[i].second);
             EXPECT_EQ(stored[i].second["Help"], "") << "the table's help is not copied";
         }
     }
@@ -124,10 +129,11 @@ TEST_F(MassFlowVariables, EnumerationEntries) {
 
 TEST_F(MassFlowVariables, UnitTextsFollowTheTableAtEachRequest) {
     Build(host, u"mass_flow_digital_units");
+    const std::string kept = TableEntryTexts(host, u"units_code", 74).first;
     StandInTable(host, u"units_code", {{75, u"changed|de|geändert", u""}});
     nlohmann::json entries = Build(host, u"mass_flow_digital_units")["TypeInfo"]["EnumEntry"];
     EXPECT_EQ(Indexed(entries)[5].second["Description"], "changed|de|geändert");
-    EXPECT_EQ(Indexed(entries)[4].second["Description"], U8(UnitText(74)));
+    EXPECT_EQ(Indexed(entries)[4].second["Description"], kept);
 }
 
 TEST_F(MassFlowVariables, UnitPostEditActionIsMustSendUnits) {
@@ -165,6 +171,8 @@ TEST_F(MassFlowVariables, FormatLadderOnTheUpperSensorLimit) {
         {"thousand", Variant::R8(1000.0), ".2f", 2},
         {"just above thousand", Variant::R8(1000.001), ".1f", 1},
         {"far above", Variant::I4(250000), ".1f", 1},
+        // A device reports "no value" as NaN: no step holds, the request still succeeds.
+        {"not a number", Variant::R4(std::numeric_limits<float>::quiet_NaN()), ".5f", 4},
     };
     // Variable, runs of the ladder, whether the edit format follows too.
     const std::tuple<const char16_t*, int, bool> users[] = {
@@ -322,6 +330,38 @@ TEST_F(MassFlowVariables, FloatTypeStepThenOwnFormatsOnTheTypeReadAnew) {
               }));
 }
 
+// The classes step clears all thirteen classes on the set it read, then reads the set anew for each
+// class it puts; the handling step clears write, then read, and puts its own handlings last.
+TEST_F(MassFlowVariables, ClassesAndHandlingSteps) {
+    struct Case {
+        const char16_t* name;
+        std::vector<int> classes;
+        std::vector<std::string> handling;
+    };
+    const Case cases[] = {
+        {u"mass_flow_percent_range", {CLASS_CORRECTION, CLASS_DYNAMIC}, {"IDDVariable.Handling put 1, -1"}},
+        {u"mass_flow_analog_value", {CLASS_DYNAMIC, CLASS_ANALOG_OUTPUT}, {"IDDVariable.Handling put 1, -1", "IDDVariable.Handling put 0, -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(U8(c.name));
+        std::vector<std::string> trace = Trace(host, c.name);
+        std::vector<std::string> classes = {"IDDVariable.ClassSet get"};
+        for (int k = 0; k < kClassCount; ++k) classes.push_back("IDDClassSet.Member put " + std::to_string(k) + ", 0");
+        for (int k : c.classes) {
+            classes.push_back("IDDVariable.ClassSet get");
+            classes.push_back("IDDClassSet.Member put " + std::to_string(k) + ", -1");
+        }
+        auto first = std::find(trace.begin(), trace.end(), "IDDVariable.ClassSet get");
+        ASSERT_GE(size_t(trace.end() - first), classes.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(first, first + classes.size()), classes);
+        EXPECT_TRUE(first[classes.size()].starts_with("IDDVariable.Label put")) << first[classes.size()];
+        std::vector<std::string> handling = {"IDDVariable.Handling put 0, 0", "IDDVariable.Handling put 1, 0"};
+        handling.insert(handling.end(), c.handling.begin(), c.handling.end());
+        ASSERT_GE(trace.size(), handling.size());
+        EXPECT_EQ(std::vector<std::string>(trace.end() - handling.size(), trace.end()), handling);
+    }
+}
+
 TEST_F(MassFlowVariables, SerialNumberUsesTheTypeItHas) {
     std::vector<std::string> trace = Trace(host, u"serial_number");
     EXPECT_TRUE(Only(trace, {"new DDVarType", "IDDVariable.TypeInfo putref"}).empty());
@@ -341,33 +381,16 @@ TEST_F(MassFlowVariables, SerialNumberUsesTheTypeItHas) {
 }
 
 TEST_F(MassFlowVariables, TwinsMakeTheCallsOfTheirPlainForms) {
-    const std::pair<const char16_t*, const char16_t*> twins[] = {
-        {u"mass_flow_analog_value", u"mass_flow_analog_value_1"},
-        {u"mass_flow_additional_analog_damping", u"mass_flow_additional_analog_damping_1"},
-        {u"mass_flow_percent_range", u"mass_flow_percent_range_1"},
-        {u"mass_flow_upper_range_value", u"mass_flow_upper_range_value_1"},
-        {u"mass_flow_lower_range_value", u"mass_flow_lower_range_value_1"},
-    };
-    for (const auto& [plain, twin] : twins) {
-        SCOPED_TRACE(U8(twin));
-        EXPECT_EQ(Trace(host, twin), Trace(host, plain));
-        nlohmann::json a = host.Dump(*host.FindEntry(plain))["attributes"];
-        nlohmann::json b = host.Dump(*host.FindEntry(twin))["attributes"];
-        a.erase("ItemRef");
-        b.erase("ItemRef");
-        EXPECT_EQ(a, b);
-    }
+    ExpectTwinsAlike(host, {{u"mass_flow_analog_value", u"mass_flow_analog_value_1"},
+                            {u"mass_flow_additional_analog_damping", u"mass_flow_additional_analog_damping_1"},
+                            {u"mass_flow_percent_range", u"mass_flow_percent_range_1"},
+                            {u"mass_flow_upper_range_value", u"mass_flow_upper_range_value_1"},
+                            {u"mass_flow_lower_range_value", u"mass_flow_lower_range_value_1"}});
 }
 
 TEST_F(MassFlowVariables, AskingTwiceGivesTheSameObject) {
-    for (const char16_t* name : {u"mass_flow_digital_units", u"mass_flow_digital_cutoff", u"zov_transfer_function",
-                                 u"serial_number", u"mass_flow_hzrate", u"mass_flow_p_u"}) {
-        SCOPED_TRACE(U8(name));
-        std::vector<std::string> first = Trace(host, name);
-        nlohmann::json firstDump = host.Dump(*host.FindEntry(name));
-        EXPECT_EQ(Trace(host, name), first);
-        EXPECT_EQ(host.Dump(*host.FindEntry(name)), firstDump);
-    }
+    ExpectAskingTwiceAlike(host, {u"mass_flow_digital_units", u"mass_flow_digital_cutoff", u"zov_transfer_function",
+                                  u"serial_number", u"mass_flow_hzrate", u"mass_flow_p_u"});
 }
 
 TEST_F(MassFlowVariables, FormatsAndValidityFollowTheValuesOfTheirRequest) {

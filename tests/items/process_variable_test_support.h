@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/object.h"
@@ -31,24 +32,29 @@ inline const std::u16string LowerSensorLimitHelp = u"Lower Sensor Limit Value- D
 inline const std::u16string MinimumSpanHelp = u"Minimum Span Value- Defines the smallest allowable difference between the Upper Range Value and the Lower Range Value.|fr|Etendue de mesure réglée minimum- Ecart minimum admissible entre les valeurs haute et basse de l'échelle.|de|Wert min.Meßspanne- bestimmt die kleinste zulässige Differenz zwischen Meßanfang und Meßende.|kt|saisyou supann - .b.Lower .e.rennzitikara .b.Upper .e.rennzitimadeno siyoudekiru saisyouhabawo simesiteimasu.";
 inline const std::u16string Seconds = u"s|kt|.b.s.e.";
 
-// The stand-in description of a unit code; its help is never copied.
+// A text for a code-table entry that a test puts in place of the table's own (odd contents on
+// purpose); its help is never copied.
 inline std::u16string UnitText(int code) {
     std::u16string n = FromUtf8(std::to_string(code));
     return u"unit " + n + u"|de|Einheit " + n + u"|kt|tanni " + n;
 }
 
-// Registers every item and gives the code tables stand-in entries. The variables whose current
-// values the builders read count as computed, so a trace holds the request's calls alone.
+// Registers every item and builds the code tables whose entries the variables copy. The tables
+// and the variables whose current values the builders read count as computed, so a trace holds
+// the request's calls alone.
 inline void PrepareFamilyHost(Host& host) {
     host.RegisterAll();
-    std::vector<TableEntry> units;
-    for (int code = 1; code <= 255; ++code) units.push_back({code, UnitText(code), u"help that stays in the table"});
-    StandInTable(host, u"units_code", units);
-    StandInTable(host, u"transfer_function_code",
-                 {{0, u"Linear|fr|Linéaire|de|Linear|kt|senkei", u"help that stays in the table"},
-                  {1, u"Square root|fr|Racine carrée|de|Radiziert", u""}});
+    for (const char16_t* table : {u"units_code", u"transfer_function_code"}) host.Compute(*host.FindEntry(table, ITEM_VARIABLE));
     for (const char16_t* name : {u"mass_flow_upper_sensor_limit", u"fo_scaling_method", u"chan_b"})
         host.FindEntry(name, ITEM_VARIABLE)->computed = true;
+}
+
+// An entry of a code table as the table holds it now: its description and its help.
+inline std::pair<std::string, std::string> TableEntryTexts(Host& host, std::u16string_view table, int value) {
+    for (const auto& [index, entry] : Indexed(host.Dump(*host.FindEntry(table, ITEM_VARIABLE))["attributes"]["TypeInfo"]["EnumEntry"]))
+        if (index == value) return {entry["Description"].get<std::string>(), entry["Help"].get<std::string>()};
+    ADD_FAILURE() << U8(table) << " has no entry " << value;
+    return {};
 }
 
 // A variable's current value, as the device or the user would set it.
@@ -192,6 +198,30 @@ inline std::vector<std::string> CopiedUnitSteps(std::initializer_list<int> codes
         out.push_back("Entry " + std::to_string(c));
     }
     return out;
+}
+
+// Each second-copy variable makes the calls of its plain twin and ends with the same attributes.
+inline void ExpectTwinsAlike(Host& host, std::initializer_list<std::pair<const char16_t*, const char16_t*>> twins) {
+    for (const auto& [plain, twin] : twins) {
+        SCOPED_TRACE(U8(twin));
+        EXPECT_EQ(Trace(host, twin), Trace(host, plain));
+        nlohmann::json a = host.Dump(*host.FindEntry(plain))["attributes"];
+        nlohmann::json b = host.Dump(*host.FindEntry(twin))["attributes"];
+        a.erase("ItemRef");
+        b.erase("ItemRef");
+        EXPECT_EQ(a, b);
+    }
+}
+
+// A request made again makes the same calls and leaves the same object.
+inline void ExpectAskingTwiceAlike(Host& host, std::initializer_list<const char16_t*> names) {
+    for (const char16_t* name : names) {
+        SCOPED_TRACE(U8(name));
+        std::vector<std::string> first = Trace(host, name);
+        nlohmann::json firstDump = host.Dump(*host.FindEntry(name));
+        EXPECT_EQ(Trace(host, name), first);
+        EXPECT_EQ(host.Dump(*host.FindEntry(name)), firstDump);
+    }
 }
 
 }  // namespace qz::items_test

@@ -72,30 +72,10 @@ const DeviceVariableRow kDeviceVariables[] = {
     {69, "live_Zero", "live_Zero_SV", u"Live Zero|de|Nullpunktwert|fr|Débit sous seuil"},
 };
 
-// The texts of the codes as the selection arrays give them.
+// The text of a code: the selection arrays give each code the text that transmitter_variables gives it.
 std::u16string_view CodeText(int code) {
-    switch (code) {
-        case 0: return u"Mass flo|fr|Débit massique|de|Massefluß";
-        case 1: return u"Temp|fr|Température|de|Temp.dig.Wert";
-        case 2: return u"Mass totl|fr|Total en masse|de|Masse total|kt|situryou to-taru";
-        case 3: return u"Dens|fr|Masse volumique|de|Dichte";
-        case 4: return u"Mass inventory|fr|Total gén en masse|de|Ges.zählg. Masse|kt|situryou innbenntori-";
-        case 5: return u"Vol flo|fr|Débit volumique|de|Volumenfluß";
-        case 6: return u"Vol totl|fr|Total en vol|de|Gesamt Volumen|kt|taiseki to-taru";
-        case 7: return u"Vol inventory|fr|Total gén en vol|de|Ges.zähl.Volumen|kt|taiseki innbenntori-";
-        case 46: return u"Tube Frequency|de|Messrohrfrequenz|fr|Fréquence tube";
-        case 47: return u"Drive Gain|de|Antrieb|fr|Tension d'excitation";
-        case 48: return u"Meter Temp: Velta|de|Gehäusetemp.: Velta|fr|Temp boît. Velta";
-        case 49: return u"LPO|fr|Det G";
-        case 50: return u"RPO|fr|Det D";
-        case 51: return u"Board Temperature|de|Board Temperatur|fr|Temp. de la carte";
-        case 53: return u"External Pres|fr|Entrée pression|de|Externer Druck";
-        case 55: return u"External Temperature|fr|Température externe|de|Externe Temperatur";
-        case 62: return u"Gas Vol flo|de|Gas Vol Durchfl|fr|Débit vol gaz";
-        case 63: return u"Gas Vol totl|de|Gas Vol SumZähler|fr|Tot par vol gaz";
-        case 64: return u"Gas Vol inventory|de|Gas Vol GesZähler|fr|Tot gén vol gaz";
-        case 69: return u"Live Zero|de|Nullpunktwert|fr|Débit sous seuil";
-    }
+    for (const DeviceVariableRow& row : kDeviceVariables)
+        if (row.code == code) return row.description;
     ADD_FAILURE() << "no text for code " << code;
     return u"";
 }
@@ -378,7 +358,10 @@ TEST_F(ReferenceArrays, AnalogOutputArrayTakesThePvElement) {
                                         "IDDKernel.ResolveElement call <DDArray>, Integer 1"}));
     EXPECT_TRUE(host.Messages().empty());
 
-    StandInArray(host, u"dynamic_variables", {{2, u"mass_flow_sv"}});
+    // The PV names no device variable: element 1 of dynamic_variables, requested again, gives nothing.
+    SetCodes(Variant::I2(250), Variant::I2(0), Variant::I2(0), Variant::I2(0));
+    Build(host, u"dynamic_variables");
+    ClearMessages();
     EXPECT_EQ(Elements(Build(host, u"ao_array")), std::vector<std::string>{Row(1, "none", u"PV")});
     EXPECT_EQ(host.Messages(), std::vector<std::string>{VarFile("5170Kvar_r2.dd:3228, 30: reference evaluates to Nothing")});
 }

@@ -62,7 +62,7 @@ TEST_F(TemperatureVariables, UnitEntriesCopiedFromTheUnitTable) {
         const int code = 32 + int(i);
         EXPECT_EQ(stored[i].first, code);
         EXPECT_EQ(stored[i].second["Value"], code);
-        EXPECT_EQ(stored[i].second["Description"], U8(UnitText(code)));
+        EXPECT_EQ(stored[i].second["Description"], TableEntryTexts(host, u"units_code", code).first);
         EXPECT_EQ(stored[i].second["Help"], "") << "the table's help is not copied";
     }
     nlohmann::json list = a["PostEditActions"];
@@ -136,39 +136,22 @@ TEST_F(TemperatureVariables, UnitEntryStepsResolveTheTableAnewForEachCode) {
                   "new DDEnumEntry", "IDDEnumEntry.Value put 32", "new DDItemRef", "IDDItemRef.Init call \"units_code\", 0",
                   "IDDKernel.ResolveVariable call <DDItemRef>", "IDDVariable.Item get", "IDDItem.Variable get",
                   "IDDVariable.TypeInfo get", "IDDVarType.EnumEntry get 32", "IDDEnumEntry.Description get",
-                  "IDDEnumEntry.Description put " + nlohmann::json(U8(UnitText(32))).dump(), "IDDEnumEntry.Help put \"\"",
+                  "IDDEnumEntry.Description put " + nlohmann::json(TableEntryTexts(host, u"units_code", 32).first).dump(), "IDDEnumEntry.Help put \"\"",
                   "IDDVariable.TypeInfo get", "IDDVarType.EnumEntry put 32, <DDEnumEntry>",
                   "new DDEnumEntry", "IDDEnumEntry.Value put 33", "new DDItemRef",
               }));
 }
 
 TEST_F(TemperatureVariables, TwinsMakeTheCallsOfTheirPlainForms) {
-    const std::pair<const char16_t*, const char16_t*> twins[] = {
-        {u"temp_analog_value", u"temp_analog_value_1"},
-        {u"temp_additional_analog_damping", u"temp_additional_analog_damping_1"},
-        {u"temp_percent_range", u"temp_percent_range_1"},
-        {u"temp_upper_range_value", u"temp_upper_range_value_1"},
-        {u"temp_lower_range_value", u"temp_lower_range_value_1"},
-    };
-    for (const auto& [plain, twin] : twins) {
-        SCOPED_TRACE(U8(twin));
-        EXPECT_EQ(Trace(host, twin), Trace(host, plain));
-        nlohmann::json a = host.Dump(*host.FindEntry(plain))["attributes"];
-        nlohmann::json b = host.Dump(*host.FindEntry(twin))["attributes"];
-        a.erase("ItemRef");
-        b.erase("ItemRef");
-        EXPECT_EQ(a, b);
-    }
+    ExpectTwinsAlike(host, {{u"temp_analog_value", u"temp_analog_value_1"},
+                            {u"temp_additional_analog_damping", u"temp_additional_analog_damping_1"},
+                            {u"temp_percent_range", u"temp_percent_range_1"},
+                            {u"temp_upper_range_value", u"temp_upper_range_value_1"},
+                            {u"temp_lower_range_value", u"temp_lower_range_value_1"}});
 }
 
 TEST_F(TemperatureVariables, AskingTwiceGivesTheSameObject) {
-    for (const char16_t* name : kTemperatureVariables) {
-        SCOPED_TRACE(U8(name));
-        std::vector<std::string> first = Trace(host, name);
-        nlohmann::json firstDump = host.Dump(*host.FindEntry(name));
-        EXPECT_EQ(Trace(host, name), first);
-        EXPECT_EQ(host.Dump(*host.FindEntry(name)), firstDump);
-    }
+    for (const char16_t* name : kTemperatureVariables) ExpectAskingTwiceAlike(host, {name});
 }
 
 TEST(TemperatureFaults, EveryFailingCallEndsTheRequestWithItsError) {

@@ -1,5 +1,7 @@
 // The HART universal commands as the frame receives them: transactions, data items in wire order,
 // masks and constants, run-time references with their messages, response codes.
+#include <optional>
+
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
@@ -7,20 +9,6 @@ namespace {
 
 using Members = std::vector<MemberSpec>;
 
-// The members of the quantities' collections that the commands name.
-Members MassFlow() {
-    return {{u"DIGITAL_UNITS", u"mass_flow_digital_units"}, {u"DIGITAL_VALUE", u"mass_flow_digital_value"},
-            {u"DIGITAL_CUTOFF", u"mass_flow_digital_cutoff"}, {u"ANALOG_VALUE", u"mass_flow_analog_value"},
-            {u"PERCENT_RANGE", u"mass_flow_percent_range"}, {u"SENSOR_SERIAL_NUMBER", u"serial_number"},
-            {u"SENSOR_UNITS", u"mass_flow_digital_units"}, {u"UPPER_SENSOR_LIMIT", u"mass_flow_upper_sensor_limit"},
-            {u"LOWER_SENSOR_LIMIT", u"mass_flow_lower_sensor_limit"}, {u"MINIMUM_SPAN", u"mass_flow_minimum_span"},
-            {u"ALARM_CODE", u"alarm_select"}, {u"TRANSFER_FUNCTION", u"zov_transfer_function"},
-            {u"RANGE_UNITS", u"mass_flow_digital_units"}, {u"UPPER_RANGE_VALUE", u"mass_flow_upper_range_value"},
-            {u"LOWER_RANGE_VALUE", u"mass_flow_lower_range_value"}, {u"DAMPING_VALUE", u"mass_flow_digital_damping"}};
-}
-Members TemperatureSv() {
-    return {{u"DIGITAL_UNITS", u"temp_digital_units"}, {u"DIGITAL_VALUE", u"temp_digital_value"}};
-}
 // The short member set of totals: no analog or range members.
 Members MassTotal() {
     return {{u"DIGITAL_UNITS", u"mtot_digital_units"}, {u"DIGITAL_VALUE", u"mtot_digital_value"},
@@ -29,20 +17,30 @@ Members MassTotal() {
             {u"MINIMUM_SPAN", u"unknown_float"}, {u"DAMPING_VALUE", u"unknown_float"}};
 }
 
+// The dynamic variables as the device assigns them by code (TV and QV mass flow). The frame requests
+// dynamic_variables again, as it does after the codes change; the array's own messages are not
+// the commands', so the log starts empty. The mass total has no collection of its own yet.
+void AssignCodes(Host& host, const Variant& pv, const Variant& sv) {
+    const std::pair<const char16_t*, Variant> codes[] = {{u"primary_variable_code", pv},
+                                                         {u"secondary_variable_code", sv},
+                                                         {u"tertiary_variable_code", Variant::I2(0)},
+                                                         {u"fourth_variable_code", Variant::I2(0)}};
+    for (const auto& [name, value] : codes) host.SetValue(*host.FindEntry(name, ITEM_VARIABLE), value);
+    StandInCollection(host, u"mass_total", MassTotal());
+    host.Compute(*host.FindEntry(u"dynamic_variables", ITEM_ARRAY));
+    host.ComponentModel()->Log()->Clear();
+}
+
+// Device-variable codes: mass flow, temperature, mass total, and one that names no device variable.
+const Variant kMassFlow = Variant::I2(0), kTemperature = Variant::I2(1), kMassTotal = Variant::I2(2), kNoCode = Variant::I2(250);
+
 class UniversalCommands : public ::testing::Test {
 protected:
-    // Mass flow as PV, temperature as SV, unless a test says otherwise.
-    void Assign(std::vector<std::pair<int16_t, std::u16string>> elements, Members pv = MassFlow()) {
-        host.RegisterAll();
-        StandInArray(host, u"dynamic_variables", elements);
-        StandInCollection(host, u"mass_flow", pv);
-        StandInCollection(host, u"temperature_sv", TemperatureSv());
-        StandInCollection(host, u"mass_total", MassTotal());
-    }
+    void SetUp() override { host.RegisterAll(); }
+    // Mass flow as PV and temperature as SV, unless a test says otherwise.
+    void Assign(const Variant& pv = kMassFlow, const Variant& sv = kTemperature) { AssignCodes(host, pv, sv); }
     Host host{Host::DefaultLibraryPath()};
 };
-
-const std::vector<std::pair<int16_t, std::u16string>> kPvMassFlowSvTemperature = {{1, u"mass_flow"}, {2, u"temperature_sv"}};
 
 // A data item as "name", "name/mask", "const:value" or "none/mask".
 std::string Describe(const nlohmann::json& item) {
@@ -83,7 +81,7 @@ const std::vector<std::string> kIdentity = {
     "physical_signaling_code/7", "device_flags", "device_id"};
 
 TEST_F(UniversalCommands, DefinitionsInWireOrder) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     const CommandCase cases[] = {
         {u"read_unique_identifier", 0, OPERATION_READ, {}, kIdentity, {0, 6, 16}},
         {u"read_unique_identifier_with_tag", 11, OPERATION_COMMAND, {"tag"}, kIdentity, {0, 5, 6, 16}},
@@ -135,7 +133,7 @@ TEST_F(UniversalCommands, DefinitionsInWireOrder) {
 }
 
 TEST_F(UniversalCommands, ResponseCodeRows) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     struct Row {
         int code;
         int type;
@@ -182,16 +180,15 @@ std::string MainFile(std::u16string_view rest) {
 
 struct MessageCase {
     const char* what;
-    std::vector<std::pair<int16_t, std::u16string>> elements;
-    Members pv;
+    Variant pv, sv;
+    std::optional<Members> massFlow;  // odd members in place of the collection's own
     const char16_t* command;
     std::vector<std::string> messages;
     std::vector<std::string> reply;
 };
 
 TEST_F(UniversalCommands, UnresolvedReferencesWriteTheirMessagesAndKeepTheItem) {
-    Members notVariable = MassFlow();
-    notVariable[1] = {u"DIGITAL_VALUE", u"mass_total", ITEM_COLLECTION};
+    const Members notVariable = {{u"DIGITAL_UNITS", u"mass_flow_digital_units"}, {u"DIGITAL_VALUE", u"mass_total", ITEM_COLLECTION}};
     const std::string n1 = U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 668, 94: reference evaluates to Nothing"), v1 = U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 668,132: reference evaluates to Nothing");
     const std::string mustBeVariable = U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 668,132: reference must evaluate to variable");
     const std::string a2 = U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 694, 94: reference evaluates to Nothing"), p2 = U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 694,131: reference evaluates to Nothing");
@@ -203,25 +200,25 @@ TEST_F(UniversalCommands, UnresolvedReferencesWriteTheirMessagesAndKeepTheItem) 
                                U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 999, 64: reference evaluates to Nothing"), U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 999,100: reference evaluates to Nothing"),
                                U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL: 999,142: reference evaluates to Nothing"), U8(u"00\\\\02\\\\0501\\\\UNIV5.DDL:1000, 64: reference evaluates to Nothing")};
     const MessageCase cases[] = {
-        {"no element 1", {{2, u"temperature_sv"}}, MassFlow(), u"read_pv", {v1, v1, n1, n1},
+        {"no element 1", kNoCode, kTemperature, {}, u"read_pv", {v1, v1, n1, n1},
          {"response_code", "device_status", "none", "none"}},
-        {"no element 2", {{1, u"mass_flow"}}, MassFlow(), u"read_dynamic_variables_and_pv_current", {v3, v3, u3, u3},
+        {"no element 2", kMassFlow, kNoCode, {}, u"read_dynamic_variables_and_pv_current", {v3, v3, u3, u3},
          {"response_code", "device_status", "mass_flow_analog_value", "mass_flow_digital_units", "mass_flow_digital_value", "none", "none"}},
-        {"short member set", {{1, u"mass_total"}}, MassFlow(), u"read_pv_current_and_percent_range", {p2, a2},
+        {"short member set", kMassTotal, kTemperature, {}, u"read_pv_current_and_percent_range", {p2, a2},
          {"response_code", "device_status", "none", "none"}},
-        {"short member set, digital members", {{1, u"mass_total"}}, MassFlow(), u"read_pv", {},
+        {"short member set, digital members", kMassTotal, kTemperature, {}, u"read_pv", {},
          {"response_code", "device_status", "mtot_digital_units", "mtot_digital_value"}},
-        {"member not a variable", kPvMassFlowSvTemperature, notVariable, u"read_pv", {mustBeVariable},
+        {"member not a variable", kMassFlow, kTemperature, notVariable, u"read_pv", {mustBeVariable},
          {"response_code", "device_status", "mass_flow_digital_units", "none"}},
-        {"no element 1, sensor info", {}, MassFlow(), u"read_pv_sensor_info",
+        {"no element 1, sensor info", kNoCode, kTemperature, {}, u"read_pv_sensor_info",
          {s14[4], s14[4], s14[3], s14[3], s14[2], s14[2], s14[1], s14[1], s14[0], s14[0]},
          {"response_code", "device_status", "none", "none", "none", "none", "none"}},
-        {"no element 1, output info", {}, MassFlow(), u"read_pv_output_info",
+        {"no element 1, output info", kNoCode, kTemperature, {}, u"read_pv_output_info",
          {s15[5], s15[5], s15[4], s15[4], s15[3], s15[3], s15[2], s15[2], s15[1], s15[1], s15[0], s15[0]},
          {"response_code", "device_status", "none", "none", "none", "none", "none", "none", "write_protect", "private_label_distributor"}},
-        {"short member set, sensor info", {{1, u"mass_total"}}, MassFlow(), u"read_pv_sensor_info", {},
+        {"short member set, sensor info", kMassTotal, kTemperature, {}, u"read_pv_sensor_info", {},
          {"response_code", "device_status", "unknown_serial_number", "mtot_digital_units", "unknown_float", "unknown_float", "unknown_float"}},
-        {"short member set, output info", {{1, u"mass_total"}}, MassFlow(), u"read_pv_output_info",
+        {"short member set, output info", kMassTotal, kTemperature, {}, u"read_pv_output_info",
          {s15[4], s15[3], s15[2], s15[1], s15[0]},
          {"response_code", "device_status", "none", "none", "none", "none", "none", "unknown_float", "write_protect", "private_label_distributor"}},
     };
@@ -229,10 +226,8 @@ TEST_F(UniversalCommands, UnresolvedReferencesWriteTheirMessagesAndKeepTheItem) 
         SCOPED_TRACE(c.what);
         Host h(Host::DefaultLibraryPath());
         h.RegisterAll();
-        StandInArray(h, u"dynamic_variables", c.elements);
-        StandInCollection(h, u"mass_flow", c.pv);
-        StandInCollection(h, u"temperature_sv", TemperatureSv());
-        StandInCollection(h, u"mass_total", MassTotal());
+        if (c.massFlow) StandInCollection(h, u"mass_flow", *c.massFlow);
+        AssignCodes(h, c.pv, c.sv);
         nlohmann::json a = Build(h, c.command);
         EXPECT_EQ(h.Messages(), c.messages);
         EXPECT_EQ(Items(a["Transactions"]["elements"][0]["Reply"]), c.reply);
@@ -241,7 +236,7 @@ TEST_F(UniversalCommands, UnresolvedReferencesWriteTheirMessagesAndKeepTheItem) 
 }
 
 TEST_F(UniversalCommands, ItemsAreAddedAtTheHeadLastFirst) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     std::vector<std::string> trace = Trace(host, u"write_tag_descriptor_date");
     EXPECT_EQ(Only(trace, {"IDDCommand.", "IDDTransaction.", "IDDTransactionList.", "IDDDataItemList.Add", "IDDItemRef.Init"}),
               (std::vector<std::string>{
@@ -264,7 +259,7 @@ TEST_F(UniversalCommands, ItemsAreAddedAtTheHeadLastFirst) {
 }
 
 TEST_F(UniversalCommands, RunTimeReferenceResolvesAnewForEachItem) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     Build(host, u"read_dynamic_variables_and_pv_current");  // builds the members it reads, untraced
     std::vector<std::string> trace = Trace(host, u"read_dynamic_variables_and_pv_current");
     std::vector<std::string> resolve = Only(trace, {"IDDKernel.", "IDDItemRef.Init call \"dynamic"});
@@ -280,7 +275,7 @@ TEST_F(UniversalCommands, RunTimeReferenceResolvesAnewForEachItem) {
 }
 
 TEST_F(UniversalCommands, AskingTwiceGivesTheSameDefinition) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     for (const char16_t* name : {u"read_unique_identifier", u"read_pv_output_info", u"write_tag_descriptor_date"}) {
         SCOPED_TRACE(U8(name));
         nlohmann::json first = Build(host, name);
@@ -290,10 +285,11 @@ TEST_F(UniversalCommands, AskingTwiceGivesTheSameDefinition) {
 }
 
 TEST_F(UniversalCommands, FollowsTheCurrentAssignment) {
-    Assign(kPvMassFlowSvTemperature);
+    Assign();
     EXPECT_EQ(Items(Build(host, u"read_pv")["Transactions"]["elements"][0]["Reply"])[3], "mass_flow_digital_value");
-    // PV moves to the total: the next build names its variables.
-    StandInArray(host, u"dynamic_variables", {{1, u"mass_total"}, {2, u"temperature_sv"}});
+    // PV moves to the total: once the frame has requested the dynamic variables again, the next
+    // build names the total's variables.
+    Assign(kMassTotal);
     EXPECT_EQ(Items(Build(host, u"read_pv")["Transactions"]["elements"][0]["Reply"])[3], "mtot_digital_value");
 }
 

@@ -323,6 +323,33 @@ TEST(VariantCompare, Table) {
     }
 }
 
+// Greater and Equal answer False for a NaN on either side (a device's "no value"), and otherwise
+// as Compare, errors included.
+TEST(VariantCompare, GreaterAndEqualTreatNaNAsUnordered) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Variant a, b;
+        bool greater, equal;
+    };
+    const Case cases[] = {
+        {"NaN against a number", Variant::R8(nan), Variant::I2(1000), false, false},
+        {"number against NaN", Variant::I2(1), Variant::R8(nan), false, false},
+        {"single NaN", Variant::R4(std::numeric_limits<float>::quiet_NaN()), Variant::I2(0), false, false},
+        {"NaN against NaN", Variant::R8(nan), Variant::R8(nan), false, false},
+        {"greater", Variant::R8(1000.5), Variant::I2(1000), true, false},
+        {"equal", Variant::R8(1000), Variant::I2(1000), false, true},
+        {"empty as zero", Variant(), Variant::I2(0), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Variant::Greater(c.a, c.b), c.greater);
+        EXPECT_EQ(Variant::Equal(c.a, c.b), c.equal);
+    }
+    EXPECT_EQ(ErrorOf([] { Variant::Greater(S(u"x"), Variant::I2(1)); }), CTL_E_TYPEMISMATCH);
+    EXPECT_EQ(ErrorOf([] { Variant::Equal(Variant::Null(), Variant::I2(1)); }), CTL_E_TYPEMISMATCH);
+}
+
 TEST(VariantCompare, ThroughReferences) {
     Variant five = Variant::I2(5);
     Variant text = S(u"x");

@@ -13,6 +13,9 @@ namespace {
 
 constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
 
+constexpr std::u16string_view UpperRangeValueLabel = u"Mass flo URV|fr|VHE déb masse|de|Meßende Masse|kt|situryou ryuuryou .b.URV.e.";
+constexpr std::u16string_view LowerRangeValueLabel = u"Mass flo LRV|fr|VBE déb masse|de|Meßanf.Masse|kt|situryou ryuuryou .b.LRV.e.";
+
 // When each frequency-output factor does not apply: the scaling method (0 frequency equals flow,
 // 1 pulses per unit, 2 units per pulse) and the function of channel B (1 the frequency output).
 constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
@@ -24,19 +27,19 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {NotEquals(u"chan_b", 1), Equals(u"
 }  // namespace
 
 void mass_flow_upper_range_value(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, u"Mass flo URV|fr|VHE déb masse|de|Meßende Masse|kt|situryou ryuuryou .b.URV.e.", MassFlowLadder);
+    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, MassFlowLadder);
 }
 
 void mass_flow_upper_range_value_1(VarBuilder& v) {
-    mass_flow_upper_range_value(v);
+    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, MassFlowLadder);
 }
 
 void mass_flow_lower_range_value(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, u"Mass flo LRV|fr|VBE déb masse|de|Meßanf.Masse|kt|situryou ryuuryou .b.LRV.e.", MassFlowLadder);
+    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, MassFlowLadder);
 }
 
 void mass_flow_lower_range_value_1(VarBuilder& v) {
-    mass_flow_lower_range_value(v);
+    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, MassFlowLadder);
 }
 
 void mass_flow_digital_damping(VarBuilder& v) {

@@ -19,6 +19,9 @@ constexpr int32_t MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
 
 constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
 
+constexpr std::u16string_view AnalogValueLabel = u"Mass flo anlog valu|fr|Val ana déb masse|de|Anal.wert Masse|kt|situryou ryuuryou anarogusyuturyokuti";
+constexpr std::u16string_view PercentRangeLabel = u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi";
+
 }  // namespace
 
 void mass_flow_digital_units(VarBuilder& v) {
@@ -34,11 +37,11 @@ void mass_flow_digital_cutoff(VarBuilder& v) {
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    AnalogValue(v, u"Mass flo anlog valu|fr|Val ana déb masse|de|Anal.wert Masse|kt|situryou ryuuryou anarogusyuturyokuti");
+    AnalogValue(v, AnalogValueLabel);
 }
 
 void mass_flow_analog_value_1(VarBuilder& v) {
-    mass_flow_analog_value(v);
+    AnalogValue(v, AnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
@@ -54,15 +57,15 @@ void mass_flow_additional_analog_damping(VarBuilder& v) {
 }
 
 void mass_flow_additional_analog_damping_1(VarBuilder& v) {
-    mass_flow_additional_analog_damping(v);
+    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    PercentRange(v, T::PercentRangeHelp, u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi");
+    PercentRange(v, T::PercentRangeHelp, PercentRangeLabel);
 }
 
 void mass_flow_percent_range_1(VarBuilder& v) {
-    mass_flow_percent_range(v);
+    PercentRange(v, T::PercentRangeHelp, PercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.

@@ -16,6 +16,21 @@ constexpr int32_t TemperatureUnitCodes[] = {32, 33, 34, 35};
 
 constexpr Format OneDecimal = Format::Fixed(u".1f");
 
+constexpr std::u16string_view AnalogValueLabel = u"Temp anlog valu|fr|Val ana temp|de|Temp.Analogwert|kt|onndo anarogusyuturyokuti";
+constexpr std::u16string_view UpperRangeValueLabel = u"Temp URV|fr|VHE temp|de|Meßende Temp.|kt|onndo .b.URV.e.";
+constexpr std::u16string_view LowerRangeValueLabel = u"Temp LRV|fr|VBE temp|de|Meßanfang Temp.|kt|onndo .b.LRV.e.";
+
+// The percent of range, whose constant unit follows the classes here, unlike the family's.
+void PercentOfRange(VarBuilder& v) {
+    v.Help(T::PercentRangeHelp);
+    v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
+    v.ConstantUnit(T::Percent);
+    v.Label(u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi");
+    v.FloatType();
+    v.DisplayFormat(u"4.2f");
+    v.Handling(ReadOnly);
+}
+
 }  // namespace
 
 void temp_digital_units(VarBuilder& v) {
@@ -27,7 +42,7 @@ void temp_digital_value(VarBuilder& v) {
 }
 
 void temp_analog_value(VarBuilder& v) {
-    AnalogValue(v, u"Temp anlog valu|fr|Val ana temp|de|Temp.Analogwert|kt|onndo anarogusyuturyokuti");
+    AnalogValue(v, AnalogValueLabel);
 }
 
 void temp_analog_upper_limit(VarBuilder& v) {
@@ -42,43 +57,36 @@ void temp_additional_analog_damping(VarBuilder& v) {
     Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
 }
 
-// The constant unit follows the classes here, unlike the family's percent of range.
 void temp_percent_range(VarBuilder& v) {
-    v.Help(T::PercentRangeHelp);
-    v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
-    v.ConstantUnit(T::Percent);
-    v.Label(u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi");
-    v.FloatType();
-    v.DisplayFormat(u"4.2f");
-    v.Handling(ReadOnly);
+    PercentOfRange(v);
 }
 
 void temp_upper_range_value(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, u"Temp URV|fr|VHE temp|de|Meßende Temp.|kt|onndo .b.URV.e.", OneDecimal);
+    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, OneDecimal);
 }
 
 void temp_lower_range_value(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, u"Temp LRV|fr|VBE temp|de|Meßanfang Temp.|kt|onndo .b.LRV.e.", OneDecimal);
+    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, OneDecimal);
 }
 
 void temp_analog_value_1(VarBuilder& v) {
-    temp_analog_value(v);
+    AnalogValue(v, AnalogValueLabel);
 }
 
 void temp_additional_analog_damping_1(VarBuilder& v) {
-    temp_additional_analog_damping(v);
+    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
 }
 
 void temp_percent_range_1(VarBuilder& v) {
-    temp_percent_range(v);
+    PercentOfRange(v);
 }
 
 void temp_upper_range_value_1(VarBuilder& v) {
-    temp_upper_range_value(v);
+    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, OneDecimal);
 }
 
 void temp_lower_range_value_1(VarBuilder& v) {
-    temp_lower_range_value(v);
+    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, OneDecimal);
 }
 
 void temp_upper_sensor_limit(VarBuilder& v) {
