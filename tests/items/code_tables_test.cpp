@@ -19,14 +19,7 @@ protected:
     void SetUp() override { host.RegisterAll(); }
     nlohmann::json Type(std::u16string_view name) { return Build(host, name)["TypeInfo"]; }
     // Every class member and both handlings True, so that a build must clear what it owns.
-    void PresetAllTrue(std::u16string_view name) {
-        ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
-        ComPtr<IDDClassSet> set;
-        Check(variable->get_ClassSet(set.put()));
-        for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
-    }
+    void PresetAllTrue(std::u16string_view name) { items_test::PresetAllTrue(host, name); }
     Host host{Host::DefaultLibraryPath()};
 };
 
@@ -371,9 +364,7 @@ std::vector<std::string> ExpectedCalls(const std::vector<TableEntry>& entries) {
                                    "IDDEnumEntry.Description put " + Quote(e.description), "IDDEnumEntry.Help put " + Quote(e.help),
                                    "IDDVariable.TypeInfo get", "IDDVarType.EnumEntry put " + value + ", <DDEnumEntry>"});
     }
-    calls.push_back("IDDVariable.ClassSet get");
-    for (int member = CLASS_INPUT; member <= CLASS_LOCAL; ++member) calls.push_back("IDDClassSet.Member put " + std::to_string(member) + ", 0");
-    calls.insert(calls.end(), {"IDDVariable.ClassSet get", "IDDClassSet.Member put 12, -1"});
+    for (const std::string& line : ClassesTrace({CLASS_LOCAL})) calls.push_back(line);
     return calls;
 }
 

@@ -114,16 +114,6 @@ const VariableCase kVariables[] = {
     {u"burst_mode_select", u"Burst mode|fr|Mode rafale|de|Burst-Betriebsart|kt|ba-sutomo-do", u"Burst Mode Select- Selects the mode for the Burst Mode functionality. If Burst is enabled the Field Device will generate HART messages on the Link without individual requests from the Host.|fr|Sélection de mode rafale- Sélection du mode rafale. Si le mode rafale est activé, l'instrument transmettra sur la liaison des messages HART sans y être invité par l'hôte.|de|Burst-Betriebsart- aktiviert die Burst-Betriebsart. Bei aktivierter Burst-Betriebsart sendet das Feldgerät HART Informationen aus, ohne Anforderung vom Abfragemedium.|kt|ba-sutomo-do senntaku - ba-sutomo-do kinouno senntakumo-dodesu. ba-sutowosenntakusitabaai rinnkusaretahosutoga youkyuusinakutemo fwi-rudodebaisuha .b.HART.e.no meltuse-ziwo sousinnsimasu.", kWrite, {CLASS_HART}, TYPE_ENUMERATED},
 };
 
-// Sets every class member and both handlings True, so a build shows what it clears.
-void AllTrue(Host& host, std::u16string_view name) {
-    ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
-    ComPtr<IDDClassSet> set;
-    Check(variable->get_ClassSet(set.put()));
-    for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
-    Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
-    Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
-}
-
 std::vector<int> Sorted(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     return v;
@@ -132,7 +122,7 @@ std::vector<int> Sorted(std::vector<int> v) {
 TEST_F(CommonVariables, LabelsHelpsHandlingClassesAndTypes) {
     for (const VariableCase& c : kVariables) {
         SCOPED_TRACE(U8(c.name));
-        AllTrue(host, c.name);
+        PresetAllTrue(host, c.name);
         nlohmann::json a = Build(host, c.name);
         if (c.label) EXPECT_EQ(a["Label"], U8(*c.label));
         else EXPECT_FALSE(a.contains("Label"));
@@ -410,15 +400,6 @@ std::string Put(const char* property, std::u16string_view text) {
     return std::string(property) + " put " + nlohmann::json(U8(text)).dump();
 }
 
-std::vector<std::string> ClassCalls(std::vector<int> members) {
-    std::vector<std::string> lines = {"IDDVariable.ClassSet get"};
-    for (int i = 0; i < kClassCount; ++i) lines.push_back("IDDClassSet.Member put " + std::to_string(i) + ", 0");
-    for (int m : members) {
-        lines.push_back("IDDVariable.ClassSet get");
-        lines.push_back("IDDClassSet.Member put " + std::to_string(m) + ", -1");
-    }
-    return lines;
-}
 
 std::vector<std::string> TypeCalls(std::vector<std::string> puts) {
     std::vector<std::string> lines;
@@ -473,7 +454,7 @@ TEST_F(CommonVariables, OperatingModeCallsInOrder) {
                   Join({{Put("IDDVariable.Help", c.help), Put("IDDVariable.Label", c.label)},
                         kClearHandling,
                         {"IDDVariable.Handling put 1, -1"},
-                        ClassCalls({CLASS_DIAGNOSTIC, CLASS_DEVICE}),
+                        ClassesTrace({CLASS_DIAGNOSTIC, CLASS_DEVICE}),
                         TypeCalls({"TypeCode put 4", "Size put 1", "EnumUpperBound put 0"}),
                         {"new DDEnumEntry", "IDDEnumEntry.Value put 0",
                          "new DDItemRef", "IDDItemRef.Init call \"operating_mode_code\", 0",
@@ -487,7 +468,7 @@ TEST_F(CommonVariables, OperatingModeCallsInOrder) {
 
 TEST_F(CommonVariables, ExtendedStatusSetsItsClassFirstAndLabelBeforeHelp) {
     EXPECT_EQ(Trace(host, u"extended_fld_device_status"),
-              Join({ClassCalls({CLASS_DEVICE}),
+              Join({ClassesTrace({CLASS_DEVICE}),
                     {Put("IDDVariable.Label", u"Extended Device Status"), Put("IDDVariable.Help", u"Provides additional Device Status information")},
                     kClearHandling,
                     {"IDDVariable.Handling put 1, -1"},
@@ -506,7 +487,7 @@ TEST_F(CommonVariables, FlagBytesMakeEachBitWholeBeforeTheNext) {
               Join({{Put("IDDVariable.Help", kFixedHelp), Put("IDDVariable.Label", kFixedLabel)},
                     kClearHandling,
                     {"IDDVariable.Handling put 1, -1"},
-                    ClassCalls({CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}),
+                    ClassesTrace({CLASS_ANALOG_OUTPUT, CLASS_DYNAMIC, CLASS_DIAGNOSTIC}),
                     TypeCalls({"TypeCode put 5", "Size put 1", "BitEnumUpperBound put 128"}),
                     bits}));
 }
@@ -585,7 +566,7 @@ TEST_F(CommonVariables, IndexStepsCallsInOrder) {
                             "IDDVariable.TypeInfo get", "IDDVarType.IndexedArray get", "IDDArray.Elements get"},
                            element(53),
                            element(1),
-                           ClassCalls({CLASS_LOCAL})}));
+                           ClassesTrace({CLASS_LOCAL})}));
 }
 
 TEST_F(CommonVariables, PostEditActionCalls) {

@@ -592,11 +592,7 @@ TEST_F(EngineeringUnits, FrameCallsInOrder) {
         EXPECT_EQ(first[5], "IDDVarType.EnumEntry put " + code + ", <DDEnumEntry>");
     }
     std::vector<std::string> classes(trace.end() - 16, trace.end());
-    std::vector<std::string> expected = {"IDDVariable.ClassSet get"};
-    for (int member = 0; member <= 12; ++member) expected.push_back("IDDClassSet.Member put " + std::to_string(member) + ", 0");
-    expected.push_back("IDDVariable.ClassSet get");
-    expected.push_back("IDDClassSet.Member put 12, -1");
-    EXPECT_EQ(classes, expected);
+    EXPECT_EQ(classes, ClassesTrace({CLASS_LOCAL}));
 }
 
 TEST_F(EngineeringUnits, TwoBuildsGiveTheSameResult) {

@@ -345,12 +345,7 @@ TEST_F(MassFlowVariables, ClassesAndHandlingSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(U8(c.name));
         std::vector<std::string> trace = Trace(host, c.name);
-        std::vector<std::string> classes = {"IDDVariable.ClassSet get"};
-        for (int k = 0; k < kClassCount; ++k) classes.push_back("IDDClassSet.Member put " + std::to_string(k) + ", 0");
-        for (int k : c.classes) {
-            classes.push_back("IDDVariable.ClassSet get");
-            classes.push_back("IDDClassSet.Member put " + std::to_string(k) + ", -1");
-        }
+        std::vector<std::string> classes = ClassesTrace(c.classes);
         auto first = std::find(trace.begin(), trace.end(), "IDDVariable.ClassSet get");
         ASSERT_GE(size_t(trace.end() - first), classes.size() + 1);
         EXPECT_EQ(std::vector<std::string>(first, first + classes.size()), classes);

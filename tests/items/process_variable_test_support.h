@@ -77,14 +77,7 @@ protected:
     void Set(std::u16string_view name, const Variant& value) { SetCurrent(host, name, value); }
 
     // Every class member and both handlings True, so a build shows what it clears.
-    void Dirty(std::u16string_view name) {
-        ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
-        ComPtr<IDDClassSet> set;
-        Check(variable->get_ClassSet(set.put()));
-        for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
-    }
+    void Dirty(std::u16string_view name) { PresetAllTrue(host, name); }
 
     Host host{Host::DefaultLibraryPath()};
 };

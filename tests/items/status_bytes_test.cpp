@@ -182,13 +182,8 @@ std::vector<std::string> ExpectedCalls(const StatusByteCase& c) {
         "IDDVariable.Handling put 0, 0",
         "IDDVariable.Handling put 1, 0",
         "IDDVariable.Handling put 1, -1",
-        "IDDVariable.ClassSet get",
     };
-    for (int i = 0; i < 13; ++i) e.push_back("IDDClassSet.Member put " + std::to_string(i) + ", 0");
-    for (int member : {8, 10, 9}) {
-        e.push_back("IDDVariable.ClassSet get");
-        e.push_back("IDDClassSet.Member put " + std::to_string(member) + ", -1");
-    }
+    for (const std::string& line : ClassesTrace({8, 10, 9})) e.push_back(line);
     e.insert(e.end(), {"IDDVariable.TypeInfo get", "IDDVarType.TypeCode put 5",
                        "IDDVariable.TypeInfo get", "IDDVarType.Size put 1",
                        "IDDVariable.TypeInfo get", "IDDVarType.BitEnumUpperBound put 128"});
@@ -224,14 +219,7 @@ protected:
     void SetUp() override { host.RegisterAll(); }
 
     // Every class member and both handlings True, so that a build must clear what it does not set.
-    void PresetAllTrue(std::u16string_view name) {
-        ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
-        ComPtr<IDDClassSet> set;
-        Check(variable->get_ClassSet(set.put()));
-        for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
-    }
+    void PresetAllTrue(std::u16string_view name) { items_test::PresetAllTrue(host, name); }
 
     ComPtr<IDDBitEnumEntry> StoredEntry(std::u16string_view name, int mask) {
         ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();

@@ -66,13 +66,7 @@ TEST_F(UniversalVariables, LabelsHelpsHandlingClassesAndTypes) {
     for (const VariableCase& c : cases) {
         SCOPED_TRACE(U8(c.name));
         // Every member and handling True before the build: the build clears what it owns.
-        Entry* entry = host.FindEntry(c.name, ITEM_VARIABLE);
-        ComPtr<IDDVariable> variable = entry->object.as<IDDVariable>();
-        ComPtr<IDDClassSet> set;
-        Check(variable->get_ClassSet(set.put()));
-        for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
-        Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
+        PresetAllTrue(host, c.name);
 
         nlohmann::json a = Build(host, c.name);
         if (c.label) EXPECT_EQ(a["Label"], U8(*c.label));

@@ -126,4 +126,26 @@ inline std::vector<int> TrueMembers(const nlohmann::json& property) {
 
 inline std::string U8(std::u16string_view s) { return ToUtf8(s); }
 
+// Sets every class member and both handlings of a variable True, so a build shows what it clears.
+inline void PresetAllTrue(Host& host, std::u16string_view name) {
+    ComPtr<IDDVariable> variable = host.FindEntry(name, ITEM_VARIABLE)->object.as<IDDVariable>();
+    ComPtr<IDDClassSet> set;
+    Check(variable->get_ClassSet(set.put()));
+    for (int i = 0; i < kClassCount; ++i) Check(set->put_Member(i, VARIANT_TRUE));
+    Check(variable->put_Handling(HANDLING_READ, VARIANT_TRUE));
+    Check(variable->put_Handling(HANDLING_WRITE, VARIANT_TRUE));
+}
+
+// The trace of a variable's classes step: the class set read and all thirteen members cleared,
+// then per class, in order, the class set read anew and the member set True.
+inline std::vector<std::string> ClassesTrace(const std::vector<int>& members) {
+    std::vector<std::string> lines = {"IDDVariable.ClassSet get"};
+    for (int i = 0; i < kClassCount; ++i) lines.push_back("IDDClassSet.Member put " + std::to_string(i) + ", 0");
+    for (int m : members) {
+        lines.push_back("IDDVariable.ClassSet get");
+        lines.push_back("IDDClassSet.Member put " + std::to_string(m) + ", -1");
+    }
+    return lines;
+}
+
 }  // namespace qz::items_test
