@@ -24,9 +24,6 @@ Variant CurrentValue(IDDKernel* kernel, std::u16string_view variable) {
     return value;
 }
 
-namespace {
-
-// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get: the array's item view.
 ComPtr<IDDItem> ArrayItem(IDDKernel* kernel, std::u16string_view array) {
     ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
     ComPtr<IDDArray> resolved;
@@ -36,21 +33,12 @@ ComPtr<IDDItem> ArrayItem(IDDKernel* kernel, std::u16string_view array) {
     return item;
 }
 
-ComPtr<IDDArray> AsArray(const ComPtr<IDDItem>& item) {
-    ComPtr<IDDArray> view;
-    Check(item.as<IDDItem>()->get_Array(view.put()));
-    return view;
-}
-
-}  // namespace
-
-ComPtr<IDDArray> ArrayView(IDDKernel* kernel, std::u16string_view array) { return AsArray(ArrayItem(kernel, array)); }
-
 ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                     const ElementIndex& index, const SourcePosition& at) {
     ComPtr<IDDItem> item = ArrayItem(kernel, array);
     Variant value = index.variable.empty() ? index.constant : CurrentValue(kernel, index.variable);
-    ComPtr<IDDArray> view = AsArray(item);
+    ComPtr<IDDArray> view;
+    Check(item.as<IDDItem>()->get_Array(view.put()));
     ComPtr<IDDItem> element;
     Check(kernel->ResolveElement(view.as<IDDArray>().get(), value, element.put()));
     if (!element) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);

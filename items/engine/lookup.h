@@ -16,8 +16,8 @@ ComPtr<frame::IDDItemRef> NewItemRef(std::u16string_view name, int32_t kind);
 // New DDItemRef, Init(variable, ITEM_VARIABLE), ResolveVariable, Value get: the value now.
 Variant CurrentValue(frame::IDDKernel* kernel, std::u16string_view variable);
 
-// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get, Array get: the array view.
-ComPtr<frame::IDDArray> ArrayView(frame::IDDKernel* kernel, std::u16string_view array);
+// New DDItemRef, Init(array, ITEM_ARRAY), ResolveArray, Item get: the array's item view.
+ComPtr<frame::IDDItem> ArrayItem(frame::IDDKernel* kernel, std::u16string_view array);
 
 // The index of an element reference: a constant, or another variable's current value, read (with
 // CurrentValue) after the array's Item and before its Array view.

@@ -156,11 +156,7 @@ void VarBuilder::IndexType(std::u16string_view array) {
 }
 
 void VarBuilder::IndexSteps(std::u16string_view array) {
-    ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
-    ComPtr<IDDArray> resolved;
-    Check(Kernel()->ResolveArray(ref.get(), resolved.put()));
-    ComPtr<IDDItem> item;
-    Check(resolved.as<IDDArray>()->get_Item(item.put()));
+    ComPtr<IDDItem> item = ArrayItem(Kernel(), array);
     ComPtr<IDDVarType> type = Type();
     ComPtr<IDDArray> view;
     Check(item.as<IDDItem>()->get_Array(view.put()));
