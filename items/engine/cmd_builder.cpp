@@ -85,9 +85,7 @@ void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
 
 void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
-    const ElementIndex index =
-        item.indexVariable.empty() ? IndexConstant(item.index) : IndexValueOf(item.indexVariable);
-    ComPtr<IDDItemRef> ref = ResolveArrayMember(Kernel(), ComponentModel(), item.name, index, item.member, item.at);
+    ComPtr<IDDItemRef> ref = ResolveArrayMember(Kernel(), ComponentModel(), item.name, item.index, item.member, item.at);
     Check(dataItem->putref_Reference(ref.get()));
     Check(dataItem->put_Mask(0));
     QualifierSteps(dataItem, item.qualifiers);

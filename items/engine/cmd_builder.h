@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/engine/item_builder.h"
+#include "items/engine/lookup.h"
 #include "items/engine/source_position.h"
 #include "items/engine/texts.h"
 
@@ -21,10 +22,9 @@ struct DataItem {
     std::u16string_view name;    // the variable, or the reference array of an array member
     int32_t mask = 0;            // reference items only
     int16_t constant = 0;        // constants only
-    int16_t index = 0;           // array members: the element's fixed index
-    std::u16string_view member;  // array members: the member's name
-    SourcePosition at;           // array members: where the reference stands, for its messages
-    std::u16string_view indexVariable;  // array members: the variable whose current value is the index
+    ElementIndex index{Variant()};  // array members: a fixed index, or an index variable
+    std::u16string_view member;     // array members: the member's name
+    SourcePosition at;              // array members: where the reference stands, for its messages
     Qualifiers qualifiers = Qualifiers::None;
 };
 
@@ -42,22 +42,23 @@ inline DataItem Constant(int16_t value) {
     item.constant = value;
     return item;
 }
-// array[index].MEMBER, resolved while the command is built.
-inline DataItem ArrayMember(std::u16string_view array, int16_t index, std::u16string_view member, SourcePosition at) {
+// array[index].MEMBER, resolved while the command is built; the index is a constant or, for an
+// index variable, its current value read then.
+inline DataItem ArrayMember(std::u16string_view array, ElementIndex index, std::u16string_view member, SourcePosition at) {
     DataItem item;
     item.kind = DataItem::Kind::ArrayMember;
     item.name = array;
-    item.index = index;
+    item.index = std::move(index);
     item.member = member;
     item.at = std::move(at);
     return item;
 }
-// array[indexVariable].MEMBER: the index is the variable's current value, read while the command is built.
+inline DataItem ArrayMember(std::u16string_view array, int16_t index, std::u16string_view member, SourcePosition at) {
+    return ArrayMember(array, IndexConstant(index), member, std::move(at));
+}
 inline DataItem ArrayMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
                             SourcePosition at) {
-    DataItem item = ArrayMember(array, int16_t{0}, member, std::move(at));
-    item.indexVariable = indexVariable;
-    return item;
+    return ArrayMember(array, IndexValueOf(indexVariable), member, std::move(at));
 }
 // The item with the INFO qualifier.
 inline DataItem Info(DataItem item) {
