@@ -33,8 +33,7 @@ constexpr FlagFamily Fixed{
 // The bit text of analog output n: the text of output 1 with the number behind each "AO", "SA"
 // and "AA" written as n.
 std::u16string ForOutput(std::u16string_view output1, int output) {
-    std::u16string number;
-    for (char c : std::to_string(output)) number += char16_t(c);
+    const std::u16string number = FromUtf8(std::to_string(output));
     std::u16string text;
     for (size_t i = 0; i < output1.size(); ++i) {
         std::u16string_view before = i >= 2 ? output1.substr(i - 2, 2) : std::u16string_view();

@@ -15,8 +15,7 @@ constexpr std::u16string_view HelpTemplate =
 // The template with each {N} replaced by the group number.
 std::u16string WithGroupNumber(std::u16string_view text, int groupNumber) {
     constexpr std::u16string_view placeholder = u"{N}";
-    std::u16string number;
-    for (char digit : std::to_string(groupNumber)) number += char16_t(digit);
+    const std::u16string number = FromUtf8(std::to_string(groupNumber));
     std::u16string out;
     for (size_t at = 0;;) {
         size_t found = text.find(placeholder, at);
