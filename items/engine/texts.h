@@ -115,6 +115,7 @@ inline constexpr std::u16string_view MustEvaluateToVariable = u"reference must e
 inline constexpr std::u16string_view UniversalLibraryFile = u"00\\\\02\\\\0501\\\\UNIV5.DDL";
 inline constexpr std::u16string_view CommonLibraryFile = u"00\\\\03\\\\0701\\\\COMMON7.DDL";
 inline constexpr std::u16string_view DeviceMainFile = u"5170K_r2.ddl";
+inline constexpr std::u16string_view DeviceVariablesFile = u"5170Kvar_r2.dd";
 
 // Entry texts that more than one variable carries.
 inline constexpr std::u16string_view Special = u"Spcl|fr|Spécial|de|Sonder|kt|supesyaru";

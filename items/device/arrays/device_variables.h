@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "items/engine/source_position.h"
+#include "items/engine/texts.h"
 
 namespace qz::component {
 
@@ -70,8 +71,7 @@ inline constexpr DeviceVariable DeviceVariables[] = {
 // The name of a device variable; a code outside the table is a fault of the definition.
 std::u16string_view DeviceVariableText(DeviceVariableCode code);
 
-// The device's variables file, as messages name it.
-inline constexpr std::u16string_view VariablesFile = u"5170Kvar_r2.dd";
-inline SourcePosition VariablesFileAt(int line, int column) { return DeviceFileAt(VariablesFile, line, column); }
+// A position in the device's variables file.
+inline SourcePosition VariablesFileAt(int line, int column) { return DeviceFileAt(texts::DeviceVariablesFile, line, column); }
 
 }  // namespace qz::component
