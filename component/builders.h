@@ -61,3 +61,5 @@ private:
 };
 
 }  // namespace qz::component
+
+#include "component/builder_declarations.h"

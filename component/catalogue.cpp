@@ -1,54 +1,12 @@
 // The catalogue tables, built at compile time from the identifier lists.
+// Builders live in the item folders; one not written yet links as null.
+#define QZ_BUILDER_LINKAGE __attribute__((weak, visibility("hidden")))
 #include "component/catalogue.h"
 
 #include <algorithm>
 #include <array>
 
 namespace qz::component {
-
-// Builders live in the item folders; one not built yet links as null.
-#define QZ_WEAK __attribute__((weak, visibility("hidden")))
-namespace vars {
-#define QZ_ITEM(n) void n(VarBuilder&) QZ_WEAK;
-#include "component/catalogue/variables.inc"
-#undef QZ_ITEM
-}  // namespace vars
-namespace cmds {
-#define QZ_ITEM(n) void n(CmdBuilder&) QZ_WEAK;
-#include "component/catalogue/commands.inc"
-#undef QZ_ITEM
-}  // namespace cmds
-namespace menus {
-#define QZ_ITEM(n) void n(MenuBuilder&) QZ_WEAK;
-#include "component/catalogue/menus.inc"
-#undef QZ_ITEM
-}  // namespace menus
-namespace edit_displays {
-#define QZ_ITEM(n) void n(EditDisplayBuilder&) QZ_WEAK;
-#include "component/catalogue/edit_displays.inc"
-#undef QZ_ITEM
-}  // namespace edit_displays
-namespace methods {
-#define QZ_ITEM(n) void n(MethodBuilder&) QZ_WEAK; void n(MethodRun&) QZ_WEAK;
-#include "component/catalogue/methods.inc"
-#undef QZ_ITEM
-}  // namespace methods
-namespace arrays {
-#define QZ_ITEM(n) void n(ArrayBuilder&) QZ_WEAK;
-#include "component/catalogue/arrays.inc"
-#undef QZ_ITEM
-}  // namespace arrays
-namespace collections {
-#define QZ_ITEM(n) void n(CollectionBuilder&) QZ_WEAK;
-#include "component/catalogue/collections.inc"
-#undef QZ_ITEM
-}  // namespace collections
-namespace relations {
-#define QZ_RELATION(n, kind) void n(RelationBuilder<kind>&) QZ_WEAK;
-#include "component/catalogue/relations.inc"
-#undef QZ_RELATION
-}  // namespace relations
-#undef QZ_WEAK
 
 namespace {
 
@@ -63,9 +21,11 @@ constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_vi
 }
 
 #define QZ_ITEM(n) u"" #n,
+#define QZ_TWIN(n, plain) QZ_ITEM(n)
 constexpr std::array kVariableNames = std::to_array<std::u16string_view>({
 #include "component/catalogue/variables.inc"
 });
+#undef QZ_TWIN
 constexpr std::array kCommandNames = std::to_array<std::u16string_view>({
 #include "component/catalogue/commands.inc"
 });
@@ -156,9 +116,11 @@ std::optional<size_t> NameTable::Find(std::u16string_view name) const {
 
 namespace {
 #define QZ_ITEM(n) &vars::n,
+#define QZ_TWIN(n, plain) &vars::plain,
 const VarBuilderFn kVariableBuilders[] = {
 #include "component/catalogue/variables.inc"
 };
+#undef QZ_TWIN
 #undef QZ_ITEM
 #define QZ_ITEM(n) &cmds::n,
 const CmdBuilderFn kCommandBuilders[] = {

@@ -18,7 +18,7 @@ template <class I, class Fn>
 HRESULT Compute(Fn dispatch, IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, I** result) {
     if (!Name || !Obj || !result) return E_POINTER;
     *result = nullptr;
-    return Guard([&] { *result = dispatch(Kernel, ComponentModel, *Name, *Obj); });
+    return Guard([&] { *result = dispatch(Kernel, ComponentModel, *Name, *Obj).detach(); });
 }
 }  // namespace
 

@@ -7,60 +7,52 @@ namespace qz::component {
 
 namespace {
 
-// The common procedure: find the builder, run it with the caller's Obj, store its result, answer Obj.
+// The common procedure: find the builder and run it on the caller's Obj, which the builder answers
+// unchanged; the answer carries a reference of its own for the caller.
 template <class Builder, class I, class Lookup>
-I* Dispatch(const NameTable& table, Lookup builderAt, IDDKernel* Kernel, IDDComponentModel* ComponentModel,
-            const BStr& Name, I*& Obj) {
-    ComPtr<IDDKernel> kernel(Kernel);
-    ComPtr<IDDComponentModel> componentModel(ComponentModel);
+ComPtr<I> Dispatch(const NameTable& table, Lookup builderAt, IDDKernel* Kernel, IDDComponentModel* ComponentModel,
+                   const BStr& Name, I*& Obj) {
+    ComPtr<I> answer(Obj);
     std::u16string name(Name.View());  // a null name compares as the empty string
     if (std::optional<size_t> position = table.Find(name)) {
         if (auto build = builderAt(*position)) {
-            Builder builder(kernel.get(), componentModel.get(), Obj);
+            Builder builder(Kernel, ComponentModel, answer.get());
             build(builder);
-            // The builder answers the object it was given; storing it keeps Obj as it is.
-            I* result = builder.Obj();
-            if (result != Obj) {
-                if (result) result->AddRef();
-                if (Obj) Obj->Release();
-                Obj = result;
-            }
         }
     }
-    if (Obj) Obj->AddRef();
-    return Obj;
+    return answer;
 }
 
 }  // namespace
 
-IDDVariable* DispatchVarAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDVariable*& Obj) {
+ComPtr<IDDVariable> DispatchVarAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDVariable*& Obj) {
     return Dispatch<VarBuilder>(VariableNames(), VariableBuilder, Kernel, ComponentModel, Name, Obj);
 }
-IDDCommand* DispatchCmdAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCommand*& Obj) {
+ComPtr<IDDCommand> DispatchCmdAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCommand*& Obj) {
     return Dispatch<CmdBuilder>(CommandNames(), CommandBuilder, Kernel, ComponentModel, Name, Obj);
 }
-IDDMenu* DispatchMenuAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMenu*& Obj) {
+ComPtr<IDDMenu> DispatchMenuAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMenu*& Obj) {
     return Dispatch<MenuBuilder>(MenuNames(), MenuBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDEditDisplay* DispatchEditDisplayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDEditDisplay*& Obj) {
+ComPtr<IDDEditDisplay> DispatchEditDisplayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDEditDisplay*& Obj) {
     return Dispatch<EditDisplayBuilder>(EditDisplayNames(), EditDisplayBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDMethod* DispatchMethodAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMethod*& Obj) {
+ComPtr<IDDMethod> DispatchMethodAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMethod*& Obj) {
     return Dispatch<MethodBuilder>(MethodNames(), MethodBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDRefreshRelation* DispatchRefreshSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDRefreshRelation*& Obj) {
+ComPtr<IDDRefreshRelation> DispatchRefreshSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDRefreshRelation*& Obj) {
     return Dispatch<RefreshBuilder>(RelationNames(ITEM_REFRESH_RELATION), RefreshBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDUnitRelation* DispatchUnitSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDUnitRelation*& Obj) {
+ComPtr<IDDUnitRelation> DispatchUnitSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDUnitRelation*& Obj) {
     return Dispatch<UnitBuilder>(RelationNames(ITEM_UNIT_RELATION), UnitBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDWriteAsOneRelation* DispatchWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDWriteAsOneRelation*& Obj) {
+ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDWriteAsOneRelation*& Obj) {
     return Dispatch<WriteAsOneBuilder>(RelationNames(ITEM_WRITE_AS_ONE_RELATION), WriteAsOneBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDArray* DispatchArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDArray*& Obj) {
+ComPtr<IDDArray> DispatchArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDArray*& Obj) {
     return Dispatch<ArrayBuilder>(ArrayNames(), ArrayBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
-IDDCollection* DispatchCollectionAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCollection*& Obj) {
+ComPtr<IDDCollection> DispatchCollectionAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCollection*& Obj) {
     return Dispatch<CollectionBuilder>(CollectionNames(), CollectionBuilderAt, Kernel, ComponentModel, Name, Obj);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 namespace qz::host {
 
 Host::Host(const std::string& libraryPath) {
@@ -100,19 +102,13 @@ Entry* Host::Lookup(std::u16string_view name, int32_t kind) {
 namespace {
 template <class I, class Fn>
 void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, Fn fn) {
-    ComPtr<I> obj = ComPtr<IUnknown>(entry.object).as<I>();
+    ComPtr<I> obj = entry.object.as<I>();
     BStr name(entry.name);
-    I* raw = obj.get();
-    raw->AddRef();  // Obj is the caller's own variable; the operation may store into it
-    I* result = nullptr;
-    I* const passed = raw;
-    HRESULT hr = fn(kernel, cm, &name, &raw, &result);
-    I* const after = raw;
-    if (raw) raw->Release();
-    if (result) result->Release();
-    Check(hr);
+    ComPtr<I> frameVariable = obj;  // Obj is the frame's own variable; the operation may store into it
+    ComPtr<I> result;
+    Check(fn(kernel, cm, &name, frameVariable.inout(), result.put()));
     // The frame's own variable must still hold the object it passed, and the result be that object.
-    if (after != passed || result != passed) Throw(E_UNEXPECTED, u"Host", u"the component did not answer the object it was given");
+    if (frameVariable != obj || result != obj) Throw(E_UNEXPECTED, u"Host", u"the component did not answer the object it was given");
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace qz::host {
 
 HostObjectBase* HostOf(IUnknown* p) {

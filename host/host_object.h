@@ -1,7 +1,7 @@
 // Generic implementation of the frame's objects: a property bag behind every member of frame.def,
 // with every call traced and open to fault injection.
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>

@@ -51,13 +51,11 @@ struct Param<J*> {
 template <class J>
 struct Param<J**> {
     static constexpr bool kConsumes = false;
-    J* value = nullptr;
+    ComPtr<J> value;
     void Load(const ReplayArg&, Slots&) {}
-    J** Get() { return &value; }
+    J** Get() { return value.put(); }
     void Finish(IUnknown** result) {
-        if (!value) return;
-        if (result && !*result) *result = value;
-        else value->Release();
+        if (value && result && !*result) *result = value.detach();
     }
 };
 

@@ -31,6 +31,9 @@ public:
     // Releases the current reference and gives the address for an out-parameter.
     T** put() { reset(); return &p_; }
     void** put_void() { return reinterpret_cast<void**>(put()); }
+    // Gives the address of the held reference for an in-out parameter: the callee may release it
+    // and store another.
+    T** inout() { return &p_; }
     // Hands a new reference to an out-parameter (which may be null).
     void copy_to(T** out) const { if (out) { *out = p_; if (p_) p_->AddRef(); } }
 
@@ -55,6 +58,26 @@ public:
 private:
     T* p_ = nullptr;
 };
+
+// Reads an object that must be there, through a getter of object (a property get or a look-up,
+// with its leading arguments): the getter's failure is raised, and nothing there, or no object to
+// ask, raises "object not set".
+template <class J, class T, class Get>
+ComPtr<J> RequiredObject(T* object, Get&& get) {
+    if (!object) Throw(CTL_E_OBJECTNOTSET);
+    ComPtr<J> result;
+    Check(get(result.put()));
+    if (!result) Throw(CTL_E_OBJECTNOTSET);
+    return result;
+}
+template <class T, class C, class J>
+ComPtr<J> Required(T* object, HRESULT (C::*get)(J**)) {
+    return RequiredObject<J>(object, [&](J** out) { return (static_cast<C*>(object)->*get)(out); });
+}
+template <class T, class C, class P, class J, class A>
+ComPtr<J> Required(T* object, HRESULT (C::*get)(P, J**), A&& arg) {
+    return RequiredObject<J>(object, [&](J** out) { return (static_cast<C*>(object)->*get)(std::forward<A>(arg), out); });
+}
 
 // The identity of an object: its IUnknown pointer.
 template <class T>

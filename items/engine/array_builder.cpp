@@ -40,9 +40,7 @@ ComPtr<IDDArrayElement> ArrayBuilder::NewElement(int16_t index) {
 void ArrayBuilder::Append(IDDArrayElement* element, std::u16string_view description) {
     Check(element->put_Description(BStr(description)));
     Check(element->put_Help(BStr::Empty()));
-    ComPtr<IDDArrayElementList> elements;
-    Check(Obj()->get_Elements(elements.put()));
-    Check(elements.as<IDDArrayElementList>()->Add(element, 0, 0));
+    Check(Required(Obj(), &IDDArray::get_Elements)->Add(element, 0, 0));
 }
 
 }  // namespace qz::component

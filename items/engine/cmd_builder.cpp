@@ -23,9 +23,7 @@ void CmdBuilder::Transaction(int32_t number, std::initializer_list<DataItem> req
     ComPtr<IDDDataItemList> replyList = CreateInstance<IDDDataItemList>(clsid::DDDataItemList);
     Check(transaction->putref_Reply(replyList.get()));
     for (auto it = std::rbegin(reply); it != std::rend(reply); ++it) AddItem(transaction.get(), false, *it);
-    ComPtr<IDDTransactionList> transactions;
-    Check(Obj()->get_Transactions(transactions.put()));
-    Check(transactions.as<IDDTransactionList>()->Add(transaction.get()));
+    Check(Required(Obj(), &IDDCommand::get_Transactions)->Add(transaction.get()));
 }
 
 void CmdBuilder::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows) {
@@ -53,9 +51,7 @@ void CmdBuilder::StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& r
         Check(code->put_Type(row.type));
         Check(code->put_Description(BStr(row.description)));
         Check(code->put_Help(BStr::Empty()));
-        ComPtr<IDDResponseCodeList> current;
-        Check(Obj()->get_ResponseCodes(current.put()));
-        Check(current.as<IDDResponseCodeList>()->Add(code.get()));
+        Check(Required(Obj(), &IDDCommand::get_ResponseCodes)->Add(code.get()));
     }
 }
 
@@ -66,9 +62,8 @@ void CmdBuilder::AddItem(IDDTransaction* transaction, bool request, const DataIt
         case DataItem::Kind::Constant: ConstantItem(dataItem.get(), item); break;
         case DataItem::Kind::ArrayMember: ArrayMemberItem(dataItem.get(), item); break;
     }
-    ComPtr<IDDDataItemList> list;
-    Check(request ? transaction->get_Request(list.put()) : transaction->get_Reply(list.put()));
-    Check(list.as<IDDDataItemList>()->Add(dataItem.get(), 1, 0));
+    ComPtr<IDDDataItemList> list = Required(transaction, request ? &IDDTransaction::get_Request : &IDDTransaction::get_Reply);
+    Check(list->Add(dataItem.get(), 1, 0));
 }
 
 void CmdBuilder::VariableItem(IDDDataItem* dataItem, const DataItem& item) {

@@ -19,9 +19,7 @@ void CollectionBuilder::Member(std::u16string_view name, std::u16string_view var
     Check(member->putref_Reference(NewItemRef(variable, ITEM_VARIABLE).get()));
     Check(member->put_Description(BStr(description)));
     Check(member->put_Help(BStr::Empty()));
-    ComPtr<IDDCollectionMemberList> members;
-    Check(Obj()->get_Members(members.put()));
-    Check(members.as<IDDCollectionMemberList>()->Add(member.get()));
+    Check(Required(Obj(), &IDDCollection::get_Members)->Add(member.get()));
 }
 
 }  // namespace qz::component

@@ -17,30 +17,23 @@ ComPtr<IDDItemRef> NewItemRef(std::u16string_view name, int32_t kind) {
 
 Variant CurrentValue(IDDKernel* kernel, std::u16string_view variable) {
     ComPtr<IDDItemRef> ref = NewItemRef(variable, ITEM_VARIABLE);
-    ComPtr<IDDVariable> resolved;
-    Check(kernel->ResolveVariable(ref.get(), resolved.put()));
     Variant value;
-    Check(resolved.as<IDDVariable>()->get_Value(&value));
+    Check(Required(kernel, &IDDKernel::ResolveVariable, ref.get())->get_Value(&value));
     return value;
 }
 
 ComPtr<IDDItem> ArrayItem(IDDKernel* kernel, std::u16string_view array) {
     ComPtr<IDDItemRef> ref = NewItemRef(array, ITEM_ARRAY);
-    ComPtr<IDDArray> resolved;
-    Check(kernel->ResolveArray(ref.get(), resolved.put()));
-    ComPtr<IDDItem> item;
-    Check(resolved.as<IDDArray>()->get_Item(item.put()));
-    return item;
+    return Required(Required(kernel, &IDDKernel::ResolveArray, ref.get()).get(), &IDDArray::get_Item);
 }
 
 ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                     const ElementIndex& index, const SourcePosition& at) {
     ComPtr<IDDItem> item = ArrayItem(kernel, array);
     Variant value = index.variable.empty() ? index.constant : CurrentValue(kernel, index.variable);
-    ComPtr<IDDArray> view;
-    Check(item.as<IDDItem>()->get_Array(view.put()));
+    ComPtr<IDDArray> view = Required(item.get(), &IDDItem::get_Array);
     ComPtr<IDDItem> element;
-    Check(kernel->ResolveElement(view.as<IDDArray>().get(), value, element.put()));
+    Check(kernel->ResolveElement(view.get(), value, element.put()));
     if (!element) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
     return element;
 }
@@ -49,20 +42,18 @@ ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* comp
                                       const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
     if (found) {
-        ComPtr<IDDCollection> collection;
-        Check(found->get_Collection(collection.put()));
+        ComPtr<IDDCollection> collection = Required(found.get(), &IDDItem::get_Collection);
         ComPtr<IDDItem> resolved;
-        Check(kernel->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(member)), resolved.put()));
+        Check(kernel->ResolveMember(collection.get(), Variant::Str(BStr(member)), resolved.put()));
         found = resolved;
     }
     if (!found) {
         WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
         return nullptr;
     }
-    ComPtr<IDDItemRef> memberRef;
-    Check(found->get_ItemRef(memberRef.put()));
+    ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
-    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    Check(memberRef->get_Kind(&kind));
     if (kind != ITEM_VARIABLE) {
         WriteSourcePositionMessage(componentModel, at, texts::MustEvaluateToVariable);
         return nullptr;

@@ -12,6 +12,7 @@
 
 namespace qz::component {
 
+namespace source_position {
 namespace {
 
 // The build's source folder with every separator written as `separator`, ending in one.
@@ -27,6 +28,7 @@ std::u16string SourceFolder(std::u16string_view separator) {
 }
 
 }  // namespace
+}  // namespace source_position
 
 std::u16string SourcePositionMessage(const SourcePosition& at, std::u16string_view text) {
     char position[32];
@@ -35,9 +37,7 @@ std::u16string SourcePositionMessage(const SourcePosition& at, std::u16string_vi
 }
 
 void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const SourcePosition& at, std::u16string_view text) {
-    ComPtr<frame::IDDMessageLog> log;
-    Check(componentModel->get_MessageLog(log.put()));
-    Check(log.as<frame::IDDMessageLog>()->AddMessage(BStr(SourcePositionMessage(at, text))));
+    Check(Required(componentModel, &frame::IDDComponentModel::get_MessageLog)->AddMessage(BStr(SourcePositionMessage(at, text))));
 }
 
 SourcePosition UniversalLibraryAt(int line, int column) {
@@ -49,11 +49,11 @@ SourcePosition CommonLibraryAt(int line, int column) {
 }
 
 SourcePosition DeviceMainFileAt(int line, int column) {
-    return {SourceFolder(u"\\\\") + std::u16string(texts::DeviceMainFile), line, column};
+    return {source_position::SourceFolder(u"\\\\") + std::u16string(texts::DeviceMainFile), line, column};
 }
 
 SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column) {
-    return {SourceFolder(u"/") + std::u16string(fileName), line, column};
+    return {source_position::SourceFolder(u"/") + std::u16string(fileName), line, column};
 }
 
 }  // namespace qz::component

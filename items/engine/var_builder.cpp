@@ -9,6 +9,7 @@
 
 namespace qz::component {
 
+namespace var_builder {
 namespace {
 
 constexpr VARIANT_BOOL AsBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
@@ -21,6 +22,7 @@ Variant Limit(int32_t value) {
 }
 
 }  // namespace
+}  // namespace var_builder
 
 void VarBuilder::Help(std::u16string_view text) { Check(Obj()->put_Help(BStr(text))); }
 
@@ -59,23 +61,16 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
                 break;
         }
     }
-    Check(Obj()->put_Validity(AsBool(!invalid)));
+    Check(Obj()->put_Validity(var_builder::AsBool(!invalid)));
 }
 
 void VarBuilder::Classes(std::initializer_list<VarClass> classes) {
-    ComPtr<IDDClassSet> set;
-    Check(Obj()->get_ClassSet(set.put()));
-    ClearVarClass(Kernel(), ComponentModel(), set.as<IDDClassSet>().get());
-    for (VarClass member : classes) {
-        Check(Obj()->get_ClassSet(set.put()));
-        Check(set.as<IDDClassSet>()->put_Member(member, VARIANT_TRUE));
-    }
+    ClearVarClass(Kernel(), ComponentModel(), Required(Obj(), &IDDVariable::get_ClassSet).get());
+    for (VarClass member : classes) Check(Required(Obj(), &IDDVariable::get_ClassSet)->put_Member(member, VARIANT_TRUE));
 }
 
 ComPtr<IDDVarType> VarBuilder::Type() {
-    ComPtr<IDDVarType> type;
-    Check(Obj()->get_TypeInfo(type.put()));
-    return type.as<IDDVarType>();
+    return Required(Obj(), &IDDVariable::get_TypeInfo);
 }
 
 void VarBuilder::TypeCodeAndSize(TypeCode typeCode, int16_t size) {
@@ -116,9 +111,9 @@ void VarBuilder::TextType(TypeCode typeCode, int16_t size) { TypeCodeAndSize(typ
 
 void VarBuilder::DateType() { TypeCodeAndSize(TYPE_DATE, 3); }
 
-void VarBuilder::MinValue(int32_t value) { Check(Type()->put_MinValue(0, Limit(value))); }
+void VarBuilder::MinValue(int32_t value) { Check(Type()->put_MinValue(0, var_builder::Limit(value))); }
 
-void VarBuilder::MaxValue(int32_t value) { Check(Type()->put_MaxValue(0, Limit(value))); }
+void VarBuilder::MaxValue(int32_t value) { Check(Type()->put_MaxValue(0, var_builder::Limit(value))); }
 
 void VarBuilder::ScalingFactor(double factor) { Check(Type()->put_ScalingFactor(Variant::R8(factor))); }
 
@@ -135,18 +130,13 @@ std::u16string_view VarBuilder::UpperLimitLadder(std::u16string_view limit, cons
 
 BStr VarBuilder::BorrowText(std::u16string_view table, int32_t value) {
     ComPtr<IDDItemRef> ref = NewItemRef(table, ITEM_VARIABLE);
-    ComPtr<IDDVariable> variable;
-    Check(Kernel()->ResolveVariable(ref.get(), variable.put()));
-    ComPtr<IDDItem> item;
-    Check(variable.as<IDDVariable>()->get_Item(item.put()));
-    ComPtr<IDDVariable> view;
-    Check(item.as<IDDItem>()->get_Variable(view.put()));
-    ComPtr<IDDVarType> type;
-    Check(view.as<IDDVariable>()->get_TypeInfo(type.put()));
-    ComPtr<IDDEnumEntry> entry;
-    Check(type.as<IDDVarType>()->get_EnumEntry(value, entry.put()));
+    ComPtr<IDDVariable> variable = Required(Kernel(), &IDDKernel::ResolveVariable, ref.get());
+    ComPtr<IDDItem> item = Required(variable.get(), &IDDVariable::get_Item);
+    ComPtr<IDDVariable> view = Required(item.get(), &IDDItem::get_Variable);
+    ComPtr<IDDVarType> type = Required(view.get(), &IDDVariable::get_TypeInfo);
+    ComPtr<IDDEnumEntry> entry = Required(type.get(), &IDDVarType::get_EnumEntry, value);
     BStr description;
-    Check(entry.as<IDDEnumEntry>()->get_Description(&description));
+    Check(entry->get_Description(&description));
     return description;
 }
 
@@ -158,26 +148,22 @@ void VarBuilder::IndexType(std::u16string_view array) {
 void VarBuilder::IndexSteps(std::u16string_view array) {
     ComPtr<IDDItem> item = ArrayItem(Kernel(), array);
     ComPtr<IDDVarType> type = Type();
-    ComPtr<IDDArray> view;
-    Check(item.as<IDDItem>()->get_Array(view.put()));
-    Check(type->putref_IndexedArray(view.get()));
+    Check(type->putref_IndexedArray(Required(item.get(), &IDDItem::get_Array).get()));
     type = Type();
     ComPtr<IDDIndexValueList> values = CreateInstance<IDDIndexValueList>(clsid::DDIndexValueList);
     Check(type->putref_IndexValues(values.get()));
-    ComPtr<IDDArray> indexed;
-    Check(Type()->get_IndexedArray(indexed.put()));
-    ComPtr<IDDArrayElementList> elements;
-    Check(indexed.as<IDDArray>()->get_Elements(elements.put()));
+    ComPtr<IDDArray> indexed = Required(Type().get(), &IDDVarType::get_IndexedArray);
+    ComPtr<IDDArrayElementList> elements = Required(indexed.get(), &IDDArray::get_Elements);
     int32_t count = 0;
-    Check(elements.as<IDDArrayElementList>()->get_Count(&count));
+    Check(elements->get_Count(&count));
     for (int32_t i = 1; i <= count; ++i) {
         ComPtr<IDDArrayElement> element;
         Check(elements->get_Item(i, element.put()));
-        ComPtr<IDDIndexValueList> list;
-        Check(Type()->get_IndexValues(list.put()));
+        ComPtr<IDDIndexValueList> list = Required(Type().get(), &IDDVarType::get_IndexValues);
+        if (!element) Throw(CTL_E_OBJECTNOTSET);
         int16_t index = 0;
-        Check(element.as<IDDArrayElement>()->get_Index(&index));
-        Check(list.as<IDDIndexValueList>()->Add(Variant::I2(index)));
+        Check(element->get_Index(&index));
+        Check(list->Add(Variant::I2(index)));
     }
 }
 
@@ -205,23 +191,19 @@ void VarBuilder::BorrowedEnum(std::u16string_view table, int32_t value) {
 }
 
 void VarBuilder::StatusInformation(IDDBitEnumEntry* entry, const StatusInfo& status) {
-    ComPtr<IDDStatusClass> statusClass;
-    Check(entry->get_StatusClass(statusClass.put()));
+    ComPtr<IDDStatusClass> statusClass = Required(entry, &IDDBitEnumEntry::get_StatusClass);
     ComPtr<IDDOutputClassList> outputs = CreateInstance<IDDOutputClassList>(clsid::DDOutputClassList);
-    Check(statusClass.as<IDDStatusClass>()->putref_OutputClasses(outputs.get()));
+    Check(statusClass->putref_OutputClasses(outputs.get()));
     for (const OutputClassInfo& info : status.outputs) {
         ComPtr<IDDOutputClass> output = CreateInstance<IDDOutputClass>(clsid::DDOutputClass);
         Check(output->put_Kind(info.kind));
-        Check(output->put_Flag(OUTPUT_MANUAL, AsBool(info.manual)));
-        Check(output->put_Flag(OUTPUT_BAD, AsBool(info.bad)));
-        Check(entry->get_StatusClass(statusClass.put()));
-        ComPtr<IDDOutputClassList> list;
-        Check(statusClass.as<IDDStatusClass>()->get_OutputClasses(list.put()));
-        Check(list.as<IDDOutputClassList>()->Add(output.get()));
+        Check(output->put_Flag(OUTPUT_MANUAL, var_builder::AsBool(info.manual)));
+        Check(output->put_Flag(OUTPUT_BAD, var_builder::AsBool(info.bad)));
+        statusClass = Required(entry, &IDDBitEnumEntry::get_StatusClass);
+        Check(Required(statusClass.get(), &IDDStatusClass::get_OutputClasses)->Add(output.get()));
     }
     for (StatusClassIndex member : status.members) {
-        Check(entry->get_StatusClass(statusClass.put()));
-        Check(statusClass.as<IDDStatusClass>()->put_Member(member, VARIANT_TRUE));
+        Check(Required(entry, &IDDBitEnumEntry::get_StatusClass)->put_Member(member, VARIANT_TRUE));
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace qz::component::cmds {
 
+namespace universal_commands {
 namespace {
 
 // A member of the collection of the quantity assigned to PV (1) or SV (2).
@@ -21,20 +22,21 @@ void IdentityTransaction(CmdBuilder& c, std::initializer_list<DataItem> request)
 }
 
 }  // namespace
+}  // namespace universal_commands
 
 // Identity
 
 void read_unique_identifier(CmdBuilder& c) {
     c.Number(0);
     c.Operation(OPERATION_READ);
-    IdentityTransaction(c, {});
+    universal_commands::IdentityTransaction(c, {});
     c.ResponseCodes({0, 6, 16});
 }
 
 void read_unique_identifier_with_tag(CmdBuilder& c) {
     c.Number(11);
     c.Operation(OPERATION_COMMAND);
-    IdentityTransaction(c, {Var(u"tag")});
+    universal_commands::IdentityTransaction(c, {Var(u"tag")});
     c.ResponseCodes({0, 5, 6, 16});
 }
 
@@ -45,8 +47,8 @@ void read_pv(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   Dynamic(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
-                   Dynamic(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
+                   universal_commands::Dynamic(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
+                   universal_commands::Dynamic(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
     c.ResponseCodes({0, 6, 8, 16});
 }
 
@@ -55,8 +57,8 @@ void read_pv_current_and_percent_range(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
-                   Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
+                   universal_commands::Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
+                   universal_commands::Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
     c.ResponseCodes({0, 6, 8, 16});
 }
 
@@ -66,11 +68,11 @@ void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   Dynamic(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
-                   Dynamic(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
-                   Dynamic(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
-                   Dynamic(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
-                   Dynamic(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
+                   universal_commands::Dynamic(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
+                   universal_commands::Dynamic(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
+                   universal_commands::Dynamic(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
+                   universal_commands::Dynamic(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
+                   universal_commands::Dynamic(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
     c.ResponseCodes({texts::Command3Success, texts::Command3UpdateFail});
 }
 
@@ -81,11 +83,11 @@ void read_pv_sensor_info(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   Dynamic(1, u"SENSOR_SERIAL_NUMBER", UniversalLibraryAt(929, 64)),
-                   Dynamic(1, u"SENSOR_UNITS", UniversalLibraryAt(929, 109)),
-                   Dynamic(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
-                   Dynamic(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
-                   Dynamic(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
+                   universal_commands::Dynamic(1, u"SENSOR_SERIAL_NUMBER", UniversalLibraryAt(929, 64)),
+                   universal_commands::Dynamic(1, u"SENSOR_UNITS", UniversalLibraryAt(929, 109)),
+                   universal_commands::Dynamic(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
+                   universal_commands::Dynamic(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
+                   universal_commands::Dynamic(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
     c.ResponseCodes({0, 6, 16});
 }
 
@@ -94,12 +96,12 @@ void read_pv_output_info(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   Dynamic(1, u"ALARM_CODE", UniversalLibraryAt(998, 64)),
-                   Dynamic(1, u"TRANSFER_FUNCTION", UniversalLibraryAt(998, 99)),
-                   Dynamic(1, u"RANGE_UNITS", UniversalLibraryAt(999, 64)),
-                   Dynamic(1, u"UPPER_RANGE_VALUE", UniversalLibraryAt(999, 100)),
-                   Dynamic(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
-                   Dynamic(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
+                   universal_commands::Dynamic(1, u"ALARM_CODE", UniversalLibraryAt(998, 64)),
+                   universal_commands::Dynamic(1, u"TRANSFER_FUNCTION", UniversalLibraryAt(998, 99)),
+                   universal_commands::Dynamic(1, u"RANGE_UNITS", UniversalLibraryAt(999, 64)),
+                   universal_commands::Dynamic(1, u"UPPER_RANGE_VALUE", UniversalLibraryAt(999, 100)),
+                   universal_commands::Dynamic(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
+                   universal_commands::Dynamic(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
                    Var(u"write_protect"), Var(u"private_label_distributor")});
     c.ResponseCodes({0, 6, 16});
 }

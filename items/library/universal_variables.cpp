@@ -6,9 +6,9 @@
 
 namespace qz::component::vars {
 
-namespace T = qz::component::universal_texts;
 using texts::Special;
 
+namespace universal_variables {
 namespace {
 
 // The manufacturer codes that manufacturer_id and private_label_distributor name, each entry's
@@ -20,6 +20,7 @@ void ManufacturerEntries(VarBuilder& v) {
 }
 
 }  // namespace
+}  // namespace universal_variables
 
 // Device identity
 
@@ -32,7 +33,7 @@ void unique_device_type_code(VarBuilder& v) {
 }
 
 void device_type(VarBuilder& v) {
-    v.Help(T::DeviceTypeHelp);
+    v.Help(universal_texts::DeviceTypeHelp);
     v.Label(u"Model|fr|Type d'instrument|de|Gerätetyp|kt|moderu");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -41,7 +42,7 @@ void device_type(VarBuilder& v) {
 }
 
 void request_preambles(VarBuilder& v) {
-    v.Help(T::RequestPreamblesHelp);
+    v.Help(universal_texts::RequestPreamblesHelp);
     v.Label(u"Num req preams|fr|Nbr préamb requis|de|Anz.ben.Einleit.|kt|puriannburusuu");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -51,7 +52,7 @@ void request_preambles(VarBuilder& v) {
 }
 
 void universal_revision(VarBuilder& v) {
-    v.Help(T::UniversalRevisionHelp);
+    v.Help(universal_texts::UniversalRevisionHelp);
     v.Label(u"Universal rev|fr|Indice universel|de|Universal Rev.|kt|yuniba-saru rebizyonn");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -60,7 +61,7 @@ void universal_revision(VarBuilder& v) {
 }
 
 void transmitter_revision(VarBuilder& v) {
-    v.Help(T::TransmitterRevisionHelp);
+    v.Help(universal_texts::TransmitterRevisionHelp);
     v.Label(u"Fld dev rev|fr|Indice instrument|de|Feldgeräte Rev.|kt|fwi-rudodebaisu rebizyonn");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -70,7 +71,7 @@ void transmitter_revision(VarBuilder& v) {
 }
 
 void software_revision(VarBuilder& v) {
-    v.Help(T::SoftwareRevisionHelp);
+    v.Help(universal_texts::SoftwareRevisionHelp);
     v.Label(u"Software rev|fr|Indice logiciel|de|Software Rev.|kt|sohutowhea rebizyonn");
     v.Handling(ReadOnly);
     v.Classes({CLASS_DEVICE});
@@ -81,7 +82,7 @@ void software_revision(VarBuilder& v) {
 }
 
 void hardware_revision(VarBuilder& v) {
-    v.Help(T::HardwareRevisionHelp);
+    v.Help(universal_texts::HardwareRevisionHelp);
     v.Label(u"Hardware rev|fr|Indice matériel|de|Hardware Rev.|kt|ha-dowhea rebizyonn");
     v.Handling(ReadOnly);
     v.Classes({CLASS_DEVICE});
@@ -89,7 +90,7 @@ void hardware_revision(VarBuilder& v) {
 }
 
 void physical_signaling_code(VarBuilder& v) {
-    v.Help(T::PhysicalSignalingCodeHelp);
+    v.Help(universal_texts::PhysicalSignalingCodeHelp);
     v.Label(u"Physicl signl code|fr|Code signal phys|de|Code phys.Sign.|kt|fwizikaru sigunaru ko-do");
     v.Handling(ReadOnly);
     v.Classes({CLASS_DEVICE});
@@ -100,7 +101,7 @@ void physical_signaling_code(VarBuilder& v) {
 }
 
 void device_flags(VarBuilder& v) {
-    v.Help(T::DeviceFlagsHelp);
+    v.Help(universal_texts::DeviceFlagsHelp);
     v.Label(u"Dev flags|fr|Fanions instrument|de|Gerätekennzeichen|kt|debaisu sirusi");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -111,7 +112,7 @@ void device_flags(VarBuilder& v) {
 }
 
 void device_id(VarBuilder& v) {
-    v.Help(T::DeviceIdHelp);
+    v.Help(universal_texts::DeviceIdHelp);
     v.Label(u"Dev id|fr|Id instrument|de|Gerätebezeichnung|kt|debaisu .b.ID.e.");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
@@ -121,7 +122,7 @@ void device_id(VarBuilder& v) {
 // Reply status
 
 void response_code(VarBuilder& v) {
-    v.Help(T::ResponseCodeHelp);
+    v.Help(universal_texts::ResponseCodeHelp);
     v.Classes({CLASS_HART, CLASS_DIAGNOSTIC});
     v.EnumType(0);
     v.Enum(0, u"Success|fr|Succès|de|Erfolg|kt|seikou");
@@ -129,7 +130,7 @@ void response_code(VarBuilder& v) {
 
 void comm_status(VarBuilder& v) {
     const StatusInfo communicationError = StatusMembers({STATUS_HARDWARE, STATUS_CORRECTABLE});
-    v.Help(T::CommStatusHelp);
+    v.Help(universal_texts::CommStatusHelp);
     v.Classes({CLASS_HART, CLASS_DYNAMIC, CLASS_DIAGNOSTIC});
     v.BitEnumType(1, 0x40);
     v.Bit(0x02, u"Buffer overflow|fr|Débordement tampon|de|Pufferüberlauf|kt|baltufwa- o-ba-huro-", communicationError);
@@ -141,7 +142,7 @@ void comm_status(VarBuilder& v) {
 
 void device_status(VarBuilder& v) {
     v.Label(u"Device status|de|Gerätestatus");
-    v.Help(T::DeviceStatusHelp);
+    v.Help(universal_texts::DeviceStatusHelp);
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART, CLASS_DYNAMIC, CLASS_DIAGNOSTIC});
     v.BitEnumType(1, 0x80);
@@ -158,25 +159,25 @@ void device_status(VarBuilder& v) {
 // Manufacturer identification
 
 void manufacturer_id(VarBuilder& v) {
-    v.Help(T::ManufacturerIdHelp);
+    v.Help(universal_texts::ManufacturerIdHelp);
     v.Label(u"Manufacturer|fr|Fabricant|de|Hersteller|kt|me-ka-");
     v.Handling(ReadOnly);
     v.Classes({CLASS_HART});
-    ManufacturerEntries(v);
+    universal_variables::ManufacturerEntries(v);
 }
 
 void private_label_distributor(VarBuilder& v) {
-    v.Help(T::PrivateLabelDistributorHelp);
+    v.Help(universal_texts::PrivateLabelDistributorHelp);
     v.Label(u"Distributor|fr|Distributeur|de|Vertreiber|kt|dhisutoribyu-ta-");
     v.Handling(ReadOnly);
     v.Classes({CLASS_DEVICE});
-    ManufacturerEntries(v);
+    universal_variables::ManufacturerEntries(v);
 }
 
 // Addressing, texts and write protection
 
 void polling_address(VarBuilder& v) {
-    v.Help(T::PollingAddressHelp);
+    v.Help(universal_texts::PollingAddressHelp);
     v.Label(u"Poll addr|fr|Adresse|de|Aufrufadresse|kt|po-ru adoresu");
     v.Handling(WriteOnly);
     v.Classes({CLASS_HART});
@@ -185,35 +186,35 @@ void polling_address(VarBuilder& v) {
 }
 
 void tag(VarBuilder& v) {
-    v.Help(T::TagHelp);
+    v.Help(universal_texts::TagHelp);
     v.Label(u"Tag|fr|Repère|de|Instr.kennzeichen");
     v.Classes({CLASS_DEVICE});
     v.TextType(TYPE_PACKED_ASCII, 8);
 }
 
 void message(VarBuilder& v) {
-    v.Help(T::MessageHelp);
+    v.Help(universal_texts::MessageHelp);
     v.Label(u"Message|fr|Message|de|Nachricht|kt|meltuse-zi");
     v.Classes({CLASS_DEVICE});
     v.TextType(TYPE_PACKED_ASCII, 32);
 }
 
 void descriptor(VarBuilder& v) {
-    v.Help(T::DescriptorHelp);
+    v.Help(universal_texts::DescriptorHelp);
     v.Label(u"Descriptor|fr|Descripteur|de|Beschreibung|kt|kizyutu");
     v.Classes({CLASS_DEVICE});
     v.TextType(TYPE_PACKED_ASCII, 16);
 }
 
 void date(VarBuilder& v) {
-    v.Help(T::DateHelp);
+    v.Help(universal_texts::DateHelp);
     v.Label(u"Date|fr|Date|de|Datum|kt|hiduke");
     v.Classes({CLASS_DEVICE});
     v.DateType();
 }
 
 void write_protect(VarBuilder& v) {
-    v.Help(T::WriteProtectHelp);
+    v.Help(universal_texts::WriteProtectHelp);
     v.Label(u"Write protect|fr|Protect en écrit|de|Schreibgeschützt|kt|kakikomikinnsi");
     v.Handling(ReadOnly);
     v.Classes({CLASS_DYNAMIC, CLASS_DEVICE});
@@ -227,7 +228,7 @@ void write_protect(VarBuilder& v) {
 }
 
 void final_assembly_number(VarBuilder& v) {
-    v.Help(T::FinalAssemblyNumberHelp);
+    v.Help(universal_texts::FinalAssemblyNumberHelp);
     v.Label(u"Final asmbly num|fr|Numéro ens final|de|Werknummer|kt|seizoubanngou");
     v.Classes({CLASS_DEVICE});
     v.UnsignedType(3);

@@ -15,6 +15,7 @@
 using namespace qz;
 using namespace qz::host;
 
+namespace catalogue_sweep_test {
 namespace {
 
 using CatalogueSweep = testing_support::LeakChecked<::testing::TestWithParam<const char*>>;
@@ -125,3 +126,4 @@ TEST(CatalogueReplay, ReplayedCallsRebuildEveryItem) {
 }
 
 }  // namespace
+}  // namespace catalogue_sweep_test

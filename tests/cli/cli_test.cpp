@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+namespace cli_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -281,3 +282,4 @@ TEST_F(CliTest, RegisterThenUnregister) {
 }
 
 }  // namespace
+}  // namespace cli_test

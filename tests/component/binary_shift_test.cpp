@@ -26,6 +26,7 @@ static void PrintTo(const Variant& v, std::ostream* os) {
     }
 }
 
+namespace binary_shift_test {
 namespace {
 
 enum class Fn { L, R };
@@ -211,4 +212,5 @@ TEST(BinaryShift, RefusedTypesRaiseWrongDataType) {
 }
 
 }  // namespace
+}  // namespace binary_shift_test
 }  // namespace qz

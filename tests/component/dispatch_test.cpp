@@ -5,6 +5,7 @@
 #include "component_test_support.h"
 
 namespace qz::component_test {
+namespace dispatch_test {
 namespace {
 
 using DispatchTest = ComponentTest;
@@ -260,4 +261,5 @@ TEST_F(DispatchTest, ComputeBeforeRegistrationWorksOnTheObjectPassed) {
 }
 
 }  // namespace
+}  // namespace dispatch_test
 }  // namespace qz::component_test

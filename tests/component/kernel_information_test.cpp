@@ -7,6 +7,7 @@
 #include "component_test_support.h"
 
 namespace qz::component_test {
+namespace kernel_information_test {
 namespace {
 
 using KernelInformationTest = ComponentTest;
@@ -188,4 +189,5 @@ TEST_F(KernelInformationTest, ObjectsAnswerAlike) {
 }
 
 }  // namespace
+}  // namespace kernel_information_test
 }  // namespace qz::component_test

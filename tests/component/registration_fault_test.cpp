@@ -6,6 +6,7 @@
 #include "platform/error.h"
 
 namespace qz::component_test {
+namespace registration_fault_test {
 namespace {
 
 using RegistrationFaultTest = ComponentTest;
@@ -175,4 +176,5 @@ TEST_F(RegistrationFaultTest, CommandFailuresKeepWhatWasDone) {
 }
 
 }  // namespace
+}  // namespace registration_fault_test
 }  // namespace qz::component_test

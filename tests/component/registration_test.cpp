@@ -6,6 +6,7 @@
 #include "component_test_support.h"
 
 namespace qz::component_test {
+namespace registration_test {
 namespace {
 
 using RegistrationTest = ComponentTest;
@@ -334,4 +335,5 @@ TEST_F(RegistrationTest, WriteAsOneRelationIsNotAppended) {
 }
 
 }  // namespace
+}  // namespace registration_test
 }  // namespace qz::component_test

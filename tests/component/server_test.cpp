@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 
 namespace qz::component_test {
+namespace server_test {
 namespace {
 
 // The library opened directly, for its raw entry points.
@@ -240,4 +241,5 @@ TEST_F(ServerTest, ExportsExactlyTheFourEntryPoints) {
 }
 
 }  // namespace
+}  // namespace server_test
 }  // namespace qz::component_test

@@ -9,6 +9,7 @@
 using namespace qz;
 using namespace qz::host;
 
+namespace host_test {
 namespace {
 
 using HostTest = testing_support::LeakChecked<>;
@@ -126,3 +127,4 @@ TEST_F(HostTest, MissingOrBrokenLibraryIsAClearError) {
 }
 
 }  // namespace
+}  // namespace host_test

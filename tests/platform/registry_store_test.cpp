@@ -27,6 +27,7 @@
 #include "platform/server_registration.h"
 
 namespace qz {
+namespace registry_store_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -835,4 +836,5 @@ TEST_F(ServerRegistrationTest, WritesOnlyTheLibrarysResolvedPath) {
 }
 
 }  // namespace
+}  // namespace registry_store_test
 }  // namespace qz

@@ -17,6 +17,7 @@
 #include "platform/error.h"
 
 namespace qz {
+namespace resources_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -850,4 +851,5 @@ TEST_F(ComponentResources, TypeLibraryDescription) {
 }
 
 }  // namespace
+}  // namespace resources_test
 }  // namespace qz

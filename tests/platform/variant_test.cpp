@@ -35,6 +35,7 @@ static void PrintTo(const Variant& v, std::ostream* os) {
     }
 }
 
+namespace variant_test {
 namespace {
 
 // The number of the ComError that f raises, or S_OK.
@@ -544,4 +545,5 @@ TEST(VariantEquality, ReferenceEqualsItsValue) {
 }
 
 }  // namespace
+}  // namespace variant_test
 }  // namespace qz

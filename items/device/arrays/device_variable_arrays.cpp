@@ -16,6 +16,7 @@ std::u16string_view DeviceVariableText(DeviceVariableCode code) {
 
 namespace qz::component::arrays {
 
+namespace device_variable_arrays {
 namespace {
 
 // One element per code, in ascending code, referring by identifier to the collection that `column` names.
@@ -25,9 +26,10 @@ void DeviceVariableElements(ArrayBuilder& a, std::u16string_view DeviceVariable:
 }
 
 }  // namespace
+}  // namespace device_variable_arrays
 
-void transmitter_variables(ArrayBuilder& a) { DeviceVariableElements(a, &DeviceVariable::collection); }
+void transmitter_variables(ArrayBuilder& a) { device_variable_arrays::DeviceVariableElements(a, &DeviceVariable::collection); }
 
-void transmitter_variables_1(ArrayBuilder& a) { DeviceVariableElements(a, &DeviceVariable::secondaryCollection); }
+void transmitter_variables_1(ArrayBuilder& a) { device_variable_arrays::DeviceVariableElements(a, &DeviceVariable::secondaryCollection); }
 
 }  // namespace qz::component::arrays

@@ -7,6 +7,7 @@
 
 namespace qz::component::arrays {
 
+namespace variable_selection_arrays {
 namespace {
 
 // A code that the selection offers, with the position of its element reference in the variables file.
@@ -25,9 +26,10 @@ void Choices(ArrayBuilder& a, std::initializer_list<Choice> choices) {
 }
 
 }  // namespace
+}  // namespace variable_selection_arrays
 
 void pv_array(ArrayBuilder& a) {
-    Choices(a, {{DEVVAR_MASS_FLOW, 2991, 33},
+    variable_selection_arrays::Choices(a, {{DEVVAR_MASS_FLOW, 2991, 33},
                 {DEVVAR_TEMPERATURE, 2992, 33},
                 {DEVVAR_DENSITY, 2993, 33},
                 {DEVVAR_VOLUME_FLOW, 2994, 33},
@@ -38,7 +40,7 @@ void pv_array(ArrayBuilder& a) {
 }
 
 void sv_array(ArrayBuilder& a) {
-    Choices(a, {{DEVVAR_MASS_FLOW, 3007, 33},
+    variable_selection_arrays::Choices(a, {{DEVVAR_MASS_FLOW, 3007, 33},
                 {DEVVAR_TEMPERATURE, 3008, 33},
                 {DEVVAR_DENSITY, 3009, 33},
                 {DEVVAR_VOLUME_FLOW, 3010, 33},
@@ -50,13 +52,13 @@ void sv_array(ArrayBuilder& a) {
 
 // The TV may be one of the three flow rates only.
 void tv_array(ArrayBuilder& a) {
-    Choices(a, {{DEVVAR_MASS_FLOW, 3034, 33},
+    variable_selection_arrays::Choices(a, {{DEVVAR_MASS_FLOW, 3034, 33},
                 {DEVVAR_VOLUME_FLOW, 3035, 33},
                 {DEVVAR_GSV_FLOW, 3036, 29}});
 }
 
 void qv_array(ArrayBuilder& a) {
-    Choices(a, {{DEVVAR_MASS_FLOW, 3072, 32},
+    variable_selection_arrays::Choices(a, {{DEVVAR_MASS_FLOW, 3072, 32},
                 {DEVVAR_TEMPERATURE, 3073, 32},
                 {DEVVAR_MASS_TOTAL, 3074, 32},
                 {DEVVAR_DENSITY, 3075, 32},
@@ -79,7 +81,7 @@ void qv_array(ArrayBuilder& a) {
 }
 
 void transmitter_variables_codes(ArrayBuilder& a) {
-    Choices(a, {{DEVVAR_MASS_FLOW, 3134, 33},
+    variable_selection_arrays::Choices(a, {{DEVVAR_MASS_FLOW, 3134, 33},
                 {DEVVAR_TEMPERATURE, 3135, 33},
                 {DEVVAR_MASS_TOTAL, 3136, 33},
                 {DEVVAR_DENSITY, 3137, 33},

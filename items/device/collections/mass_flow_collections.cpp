@@ -7,6 +7,7 @@ namespace qz::component::collections {
 
 using enum StandardMember;
 
+namespace mass_flow_collections {
 namespace {
 
 // The label of mass_flow, which both collections also give DIGITAL_VALUE.
@@ -50,15 +51,16 @@ constexpr MemberVariables MassFlowSvVariables = MassFlowVariables.With({
 });
 
 }  // namespace
+}  // namespace mass_flow_collections
 
 void mass_flow(CollectionBuilder& c) {
-    c.Label(MassFlowText);
-    StandardMembers(c, MassFlowVariables, MassFlowText);
+    c.Label(mass_flow_collections::MassFlowText);
+    StandardMembers(c, mass_flow_collections::MassFlowVariables, mass_flow_collections::MassFlowText);
 }
 
 void mass_flow_sv(CollectionBuilder& c) {
     c.Label(u"Mass flo|fr|Débit masse|de|Massefluß|kt|situryou ryuuryou");
-    StandardMembers(c, MassFlowSvVariables, MassFlowText, {{DIGITAL_UNITS, SecondaryUnitText}});
+    StandardMembers(c, mass_flow_collections::MassFlowSvVariables, mass_flow_collections::MassFlowText, {{DIGITAL_UNITS, SecondaryUnitText}});
 }
 
 }  // namespace qz::component::collections

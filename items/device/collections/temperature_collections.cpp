@@ -8,6 +8,7 @@ namespace qz::component::collections {
 
 using enum StandardMember;
 
+namespace temperature_collections {
 namespace {
 
 // The label of temperature, which both collections also give DIGITAL_VALUE.
@@ -47,15 +48,16 @@ constexpr MemberVariables TemperatureSvVariables = TemperatureVariables.With({
 });
 
 }  // namespace
+}  // namespace temperature_collections
 
 void temperature(CollectionBuilder& c) {
-    c.Label(TemperatureText);
-    StandardMembers(c, TemperatureVariables, TemperatureText, {{AO1_CUTOFF, u"AO1 Cutoff"}});
+    c.Label(temperature_collections::TemperatureText);
+    StandardMembers(c, temperature_collections::TemperatureVariables, temperature_collections::TemperatureText, {{AO1_CUTOFF, u"AO1 Cutoff"}});
 }
 
 void temperature_sv(CollectionBuilder& c) {
     c.Label(u"Temp|fr|Temp|de|Temperatur|kt|onndo");
-    StandardMembers(c, TemperatureSvVariables, TemperatureText, {{AO1_CUTOFF, PlaceholderCutoffText}});
+    StandardMembers(c, temperature_collections::TemperatureSvVariables, temperature_collections::TemperatureText, {{AO1_CUTOFF, PlaceholderCutoffText}});
 }
 
 }  // namespace qz::component::collections

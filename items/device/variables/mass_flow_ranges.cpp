@@ -6,9 +6,9 @@
 
 namespace qz::component::vars {
 
-namespace T = qz::component::family_texts;
 using namespace qz::component::family;
 
+namespace mass_flow_ranges {
 namespace {
 
 constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
@@ -25,29 +25,22 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {NotEquals(u"chan_b", 1), Equals(u"
                                               Equals(u"fo_scaling_method", 1)};
 
 }  // namespace
+}  // namespace mass_flow_ranges
 
 void mass_flow_upper_range_value(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, MassFlowLadder);
-}
-
-void mass_flow_upper_range_value_1(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, MassFlowLadder);
+    RangeValue(v, family_texts::UpperRangeValueHelp, mass_flow_ranges::UpperRangeValueLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_lower_range_value(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, MassFlowLadder);
-}
-
-void mass_flow_lower_range_value_1(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, MassFlowLadder);
+    RangeValue(v, family_texts::LowerRangeValueHelp, mass_flow_ranges::LowerRangeValueLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_digital_damping(VarBuilder& v) {
-    Damping(v, T::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
+    Damping(v, family_texts::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
 }
 
 void serial_number(VarBuilder& v) {
-    v.Help(T::SerialNumberHelp);
+    v.Help(family_texts::SerialNumberHelp);
     v.Classes({CLASS_DEVICE});
     v.Label(u"Snsr s/n|fr|N° série capt|de|Sensor Seriennr.|kt|sennsa- .b.S/N.e.");
     v.UnsignedType(3);
@@ -57,33 +50,33 @@ void serial_number(VarBuilder& v) {
 }
 
 void mass_flow_upper_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, T::UpperSensorLimitHelp, u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.");
+    SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.");
 }
 
 void mass_flow_lower_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, T::LowerSensorLimitHelp, u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.");
+    SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.");
 }
 
 void mass_flow_minimum_span(VarBuilder& v) {
-    SensorLimit(v, T::MinimumSpanHelp, u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann");
+    SensorLimit(v, family_texts::MinimumSpanHelp, u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann");
 }
 
 void mass_flow_hzfreq(VarBuilder& v) {
-    FrequencyScaling(v, FrequencyInvalid, T::FrequencyFactorHelp, T::Hertz, T::FrequencyFactorLabel,
+    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz, family_texts::FrequencyFactorLabel,
                      Format::Fixed(u"8.2f"));
 }
 
 void mass_flow_hzrate(VarBuilder& v) {
-    FrequencyScaling(v, FrequencyInvalid, T::RateFactorHelp, std::nullopt, T::RateFactorLabel, MassFlowLadder);
+    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_p_u(VarBuilder& v) {
-    FrequencyScaling(v, PulsesPerUnitInvalid, T::PulsesPerUnitHelp, u"", T::PulsesPerUnitLabel,
+    FrequencyScaling(v, mass_flow_ranges::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"", family_texts::PulsesPerUnitLabel,
                      Format::Fixed(u"8.3f"));
 }
 
 void mass_flow_u_p(VarBuilder& v) {
-    FrequencyScaling(v, UnitsPerPulseInvalid, T::UnitsPerPulseHelp, u"", T::UnitsPerPulseLabel,
+    FrequencyScaling(v, mass_flow_ranges::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"", family_texts::UnitsPerPulseLabel,
                      Format::Fixed(u"8.6f"));
 }
 

@@ -8,9 +8,9 @@
 
 namespace qz::component::vars {
 
-namespace T = qz::component::family_texts;
 using namespace qz::component::family;
 
+namespace mass_flow_variables {
 namespace {
 
 // The mass-flow codes of the engineering units, then the special unit.
@@ -23,55 +23,44 @@ constexpr std::u16string_view AnalogValueLabel = u"Mass flo anlog valu|fr|Val an
 constexpr std::u16string_view PercentRangeLabel = u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi";
 
 }  // namespace
+}  // namespace mass_flow_variables
 
 void mass_flow_digital_units(VarBuilder& v) {
-    DigitalUnits(v, T::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, MassFlowUnitCodes);
+    DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, mass_flow_variables::MassFlowUnitCodes);
 }
 
 void mass_flow_digital_value(VarBuilder& v) {
-    DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", MassFlowLadder);
+    DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", mass_flow_variables::MassFlowLadder);
 }
 
 void mass_flow_digital_cutoff(VarBuilder& v) {
-    DigitalCutoff(v, T::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", MassFlowLadder);
+    DigitalCutoff(v, family_texts::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", mass_flow_variables::MassFlowLadder);
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    AnalogValue(v, AnalogValueLabel);
-}
-
-void mass_flow_analog_value_1(VarBuilder& v) {
-    AnalogValue(v, AnalogValueLabel);
+    AnalogValue(v, mass_flow_variables::AnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
-    AnalogEndpoint(v, T::AnalogUpperLimitHelp, T::AnalogUpperLimitLabel);
+    AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
 }
 
 void mass_flow_analog_lower_limit(VarBuilder& v) {
-    AnalogEndpoint(v, T::AnalogLowerLimitHelp, T::AnalogLowerLimitLabel);
+    AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
 }
 
 void mass_flow_additional_analog_damping(VarBuilder& v) {
-    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
-}
-
-void mass_flow_additional_analog_damping_1(VarBuilder& v) {
-    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
+    Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    PercentRange(v, T::PercentRangeHelp, PercentRangeLabel);
-}
-
-void mass_flow_percent_range_1(VarBuilder& v) {
-    PercentRange(v, T::PercentRangeHelp, PercentRangeLabel);
+    PercentRange(v, family_texts::PercentRangeHelp, mass_flow_variables::PercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.
 
 void alarm_select(VarBuilder& v) {
-    v.Help(T::AlarmSelectHelp);
+    v.Help(family_texts::AlarmSelectHelp);
     v.Classes({CLASS_DYNAMIC, CLASS_INPUT});
     v.Label(u"AO Alrm typ|fr|Type al SA|de|An.ausg.Alarmtyp|kt|.b.AO .e.ara-mutaipu");
     v.EnumType(253);

@@ -5,7 +5,6 @@
 
 namespace qz::component::family {
 
-namespace T = qz::component::family_texts;
 
 std::u16string_view Format::Choose(VarBuilder& v) const {
     return ladder_ ? v.UpperLimitLadder(limit_, *ladder_) : fixed_;
@@ -60,7 +59,7 @@ void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view
 void Damping(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
     v.Help(help);
     v.Classes({CLASS_CORRECTION});
-    v.ConstantUnit(T::Seconds);
+    v.ConstantUnit(family_texts::Seconds);
     v.Label(label);
     v.FloatType();
     v.DisplayFormat(u"4.2f");
@@ -70,7 +69,7 @@ void Damping(VarBuilder& v, std::u16string_view help, std::u16string_view label)
 
 void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
     v.Help(help);
-    v.ConstantUnit(T::Percent);
+    v.ConstantUnit(family_texts::Percent);
     v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
     v.Label(label);
     v.FloatType();

@@ -6,9 +6,9 @@
 
 namespace qz::component::vars {
 
-namespace T = qz::component::family_texts;
 using namespace qz::component::family;
 
+namespace temperature_variables {
 namespace {
 
 // The temperature codes of the engineering units.
@@ -22,9 +22,9 @@ constexpr std::u16string_view LowerRangeValueLabel = u"Temp LRV|fr|VBE temp|de|M
 
 // The percent of range, whose constant unit follows the classes here, unlike the family's.
 void PercentOfRange(VarBuilder& v) {
-    v.Help(T::PercentRangeHelp);
+    v.Help(family_texts::PercentRangeHelp);
     v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
-    v.ConstantUnit(T::Percent);
+    v.ConstantUnit(family_texts::Percent);
     v.Label(u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi");
     v.FloatType();
     v.DisplayFormat(u"4.2f");
@@ -32,77 +32,58 @@ void PercentOfRange(VarBuilder& v) {
 }
 
 }  // namespace
+}  // namespace temperature_variables
 
 void temp_digital_units(VarBuilder& v) {
-    DigitalUnits(v, T::UnitHelp, u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", 35, TemperatureUnitCodes);
+    DigitalUnits(v, family_texts::UnitHelp, u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", 35, temperature_variables::TemperatureUnitCodes);
 }
 
 void temp_digital_value(VarBuilder& v) {
-    DigitalValue(v, u"Temp|fr|Température|de|Temp.dig.Wert", OneDecimal);
+    DigitalValue(v, u"Temp|fr|Température|de|Temp.dig.Wert", temperature_variables::OneDecimal);
 }
 
 void temp_analog_value(VarBuilder& v) {
-    AnalogValue(v, AnalogValueLabel);
+    AnalogValue(v, temperature_variables::AnalogValueLabel);
 }
 
 void temp_analog_upper_limit(VarBuilder& v) {
-    AnalogEndpoint(v, T::AnalogUpperLimitHelp, T::AnalogUpperLimitLabel);
+    AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
 }
 
 void temp_analog_lower_limit(VarBuilder& v) {
-    AnalogEndpoint(v, T::AnalogLowerLimitHelp, T::AnalogLowerLimitLabel);
+    AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
 }
 
 void temp_additional_analog_damping(VarBuilder& v) {
-    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
+    Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
 }
 
 void temp_percent_range(VarBuilder& v) {
-    PercentOfRange(v);
+    temperature_variables::PercentOfRange(v);
 }
 
 void temp_upper_range_value(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, OneDecimal);
+    RangeValue(v, family_texts::UpperRangeValueHelp, temperature_variables::UpperRangeValueLabel, temperature_variables::OneDecimal);
 }
 
 void temp_lower_range_value(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, OneDecimal);
-}
-
-void temp_analog_value_1(VarBuilder& v) {
-    AnalogValue(v, AnalogValueLabel);
-}
-
-void temp_additional_analog_damping_1(VarBuilder& v) {
-    Damping(v, T::AddedDampingHelp, T::AddedDampingLabel);
-}
-
-void temp_percent_range_1(VarBuilder& v) {
-    PercentOfRange(v);
-}
-
-void temp_upper_range_value_1(VarBuilder& v) {
-    RangeValue(v, T::UpperRangeValueHelp, UpperRangeValueLabel, OneDecimal);
-}
-
-void temp_lower_range_value_1(VarBuilder& v) {
-    RangeValue(v, T::LowerRangeValueHelp, LowerRangeValueLabel, OneDecimal);
+    RangeValue(v, family_texts::LowerRangeValueHelp, temperature_variables::LowerRangeValueLabel, temperature_variables::OneDecimal);
 }
 
 void temp_upper_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, T::UpperSensorLimitHelp, u"Temp URL|fr|LHE temp|de|Max.Meßsp.Temp.|kt|onndo .b.URL.e.");
+    SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Temp URL|fr|LHE temp|de|Max.Meßsp.Temp.|kt|onndo .b.URL.e.");
 }
 
 void temp_digital_damping(VarBuilder& v) {
-    Damping(v, T::DampingHelp, u"Temp damp|fr|Amort temp|de|Dämpfgswert Temp|kt|onndo dannpinngu");
+    Damping(v, family_texts::DampingHelp, u"Temp damp|fr|Amort temp|de|Dämpfgswert Temp|kt|onndo dannpinngu");
 }
 
 void temp_lower_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, T::LowerSensorLimitHelp, u"Temp LRL|fr|LBE temp|de|Min.Meßsp.Temp.|kt|onndo .b.LRL.e.");
+    SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Temp LRL|fr|LBE temp|de|Min.Meßsp.Temp.|kt|onndo .b.LRL.e.");
 }
 
 void temp_minimum_span(VarBuilder& v) {
-    SensorLimit(v, T::MinimumSpanHelp, u"Temp min span|fr|EMR mini temp|de|Temp.min.Meßsp.|kt|onndo saisyou supann");
+    SensorLimit(v, family_texts::MinimumSpanHelp, u"Temp min span|fr|EMR mini temp|de|Temp.min.Meßsp.|kt|onndo saisyou supann");
 }
 
 }  // namespace qz::component::vars

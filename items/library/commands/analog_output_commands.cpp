@@ -6,6 +6,7 @@ namespace qz::component::cmds {
 
 using namespace texts;
 
+namespace analog_output_commands {
 namespace {
 
 // The output's number, units and level sent; the reply carries them back after the status items.
@@ -26,11 +27,12 @@ void TrimResponseCodes(CmdBuilder& c) {
 }
 
 }  // namespace
+}  // namespace analog_output_commands
 
 void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
     c.Number(66);
     c.Operation(OPERATION_COMMAND);
-    OutputLevelTransaction(c, InfoIndex(Var(u"analog_output_code")), 2007, 2008, 2014, 2015);
+    analog_output_commands::OutputLevelTransaction(c, InfoIndex(Var(u"analog_output_code")), 2007, 2008, 2014, 2015);
     c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
                      InWriteProtectMode, InMultidropMode, InvalidUnit, InvalidAnalogOutputNumber, AccessRestricted});
 }
@@ -38,15 +40,15 @@ void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
 void trim_analog_output_zero(CmdBuilder& c) {
     c.Number(67);
     c.Operation(OPERATION_COMMAND);
-    OutputLevelTransaction(c, Var(u"analog_output_code"), 2045, 2046, 2052, 2053);
-    TrimResponseCodes(c);
+    analog_output_commands::OutputLevelTransaction(c, Var(u"analog_output_code"), 2045, 2046, 2052, 2053);
+    analog_output_commands::TrimResponseCodes(c);
 }
 
 void trim_analog_output_gain(CmdBuilder& c) {
     c.Number(68);
     c.Operation(OPERATION_COMMAND);
-    OutputLevelTransaction(c, Var(u"analog_output_code"), 2084, 2085, 2091, 2092);
-    TrimResponseCodes(c);
+    analog_output_commands::OutputLevelTransaction(c, Var(u"analog_output_code"), 2084, 2085, 2091, 2092);
+    analog_output_commands::TrimResponseCodes(c);
 }
 
 void read_analog_output_endpoint_values(CmdBuilder& c) {

@@ -5,6 +5,7 @@ namespace qz::component::cmds {
 
 using namespace texts;
 
+namespace burst_commands {
 namespace {
 
 // The codes of the three burst commands.
@@ -22,6 +23,7 @@ void BurstSetting(CmdBuilder& c, int32_t number, std::u16string_view setting) {
 }
 
 }  // namespace
+}  // namespace burst_commands
 
 void write_burst_transmitter_variables(CmdBuilder& c) {
     c.Number(107);
@@ -31,11 +33,11 @@ void write_burst_transmitter_variables(CmdBuilder& c) {
                    Var(u"burst_variable_code_4")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"burst_variable_code_1"),
                    Var(u"burst_variable_code_2"), Var(u"burst_variable_code_3"), Var(u"burst_variable_code_4")});
-    BurstResponseCodes(c);
+    burst_commands::BurstResponseCodes(c);
 }
 
-void write_burst_command_number(CmdBuilder& c) { BurstSetting(c, 108, u"burst_command_number"); }
+void write_burst_command_number(CmdBuilder& c) { burst_commands::BurstSetting(c, 108, u"burst_command_number"); }
 
-void burst_mode_control(CmdBuilder& c) { BurstSetting(c, 109, u"burst_mode_select"); }
+void burst_mode_control(CmdBuilder& c) { burst_commands::BurstSetting(c, 109, u"burst_mode_select"); }
 
 }  // namespace qz::component::cmds

@@ -6,6 +6,7 @@ namespace qz::component::cmds {
 
 using namespace texts;
 
+namespace damping_writes {
 namespace {
 
 // The code variable with INFO and INDEX and the damping it selects, sent and received back.
@@ -17,11 +18,12 @@ void DampingWrite(CmdBuilder& c, std::u16string_view codeVariable, DataItem requ
 }
 
 }  // namespace
+}  // namespace damping_writes
 
 void write_transmitter_variable_damping_value(CmdBuilder& c) {
     c.Number(55);
     c.Operation(OPERATION_WRITE);
-    DampingWrite(c, u"transmitter_variable_code",
+    damping_writes::DampingWrite(c, u"transmitter_variable_code",
                  DeviceVariableMember(u"transmitter_variable_code", u"DAMPING_VALUE", 1493, 74),
                  DeviceVariableMember(u"transmitter_variable_code", u"DAMPING_VALUE", 1499, 74));
 }
@@ -29,7 +31,7 @@ void write_transmitter_variable_damping_value(CmdBuilder& c) {
 void write_analog_output_analog_damping_value(CmdBuilder& c) {
     c.Number(64);
     c.Operation(OPERATION_WRITE);
-    DampingWrite(c, u"analog_output_code", AnalogOutputMember(u"ANALOG_DAMPING", 1929, 63),
+    damping_writes::DampingWrite(c, u"analog_output_code", AnalogOutputMember(u"ANALOG_DAMPING", 1929, 63),
                  AnalogOutputMember(u"ANALOG_DAMPING", 1935, 63));
 }
 

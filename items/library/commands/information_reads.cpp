@@ -6,6 +6,7 @@ namespace qz::component::cmds {
 
 using namespace texts;
 
+namespace information_reads {
 namespace {
 
 // The codes of both information reads.
@@ -15,6 +16,7 @@ void InformationReadResponseCodes(CmdBuilder& c) {
 }
 
 }  // namespace
+}  // namespace information_reads
 
 void read_transmitter_variable_information(CmdBuilder& c) {
     c.Number(54);
@@ -27,7 +29,7 @@ void read_transmitter_variable_information(CmdBuilder& c) {
                    DeviceVariableMember(u"transmitter_variable_code", u"LOWER_SENSOR_LIMIT", 1466, 74),
                    DeviceVariableMember(u"transmitter_variable_code", u"DAMPING_VALUE", 1467, 74),
                    DeviceVariableMember(u"transmitter_variable_code", u"MINIMUM_SPAN", 1468, 74)});
-    InformationReadResponseCodes(c);
+    information_reads::InformationReadResponseCodes(c);
 }
 
 void read_analog_output_information(CmdBuilder& c) {
@@ -38,7 +40,7 @@ void read_analog_output_information(CmdBuilder& c) {
                    AnalogOutputMember(u"ALARM_CODE", 1899, 63), AnalogOutputMember(u"TRANSFER_FUNCTION", 1900, 63),
                    AnalogOutputMember(u"RANGE_UNITS", 1901, 63), AnalogOutputMember(u"UPPER_RANGE_VALUE", 1902, 63),
                    AnalogOutputMember(u"LOWER_RANGE_VALUE", 1903, 63), AnalogOutputMember(u"ANALOG_DAMPING", 1904, 63)});
-    InformationReadResponseCodes(c);
+    information_reads::InformationReadResponseCodes(c);
 }
 
 }  // namespace qz::component::cmds

@@ -5,6 +5,7 @@ namespace qz::component::cmds {
 
 using namespace texts;
 
+namespace pv_current_trims {
 namespace {
 
 // One member of the PV's collection sent, and received back after the two status items.
@@ -20,25 +21,26 @@ void TrimResponseCodes(CmdBuilder& c) {
 }
 
 }  // namespace
+}  // namespace pv_current_trims
 
 void trim_pv_current_dac_zero(CmdBuilder& c) {
     c.Number(45);
     c.Operation(OPERATION_COMMAND);
-    PvMemberBothWays(c, u"ANALOG_VALUE", 470, 475);
-    TrimResponseCodes(c);
+    pv_current_trims::PvMemberBothWays(c, u"ANALOG_VALUE", 470, 475);
+    pv_current_trims::TrimResponseCodes(c);
 }
 
 void trim_pv_current_dac_gain(CmdBuilder& c) {
     c.Number(46);
     c.Operation(OPERATION_COMMAND);
-    PvMemberBothWays(c, u"ANALOG_VALUE", 503, 508);
-    TrimResponseCodes(c);
+    pv_current_trims::PvMemberBothWays(c, u"ANALOG_VALUE", 503, 508);
+    pv_current_trims::TrimResponseCodes(c);
 }
 
 void write_pv_sensor_serial_number(CmdBuilder& c) {
     c.Number(49);
     c.Operation(OPERATION_WRITE);
-    PvMemberBothWays(c, u"SENSOR_SERIAL_NUMBER", 1215, 1220);
+    pv_current_trims::PvMemberBothWays(c, u"SENSOR_SERIAL_NUMBER", 1215, 1220);
     c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode, AccessRestricted});
 }
 

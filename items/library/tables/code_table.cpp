@@ -3,6 +3,7 @@
 
 namespace qz::component::tables {
 
+namespace code_table {
 namespace {
 
 void Entries(VarBuilder& v, std::span<const CodeEntry> entries) {
@@ -10,17 +11,18 @@ void Entries(VarBuilder& v, std::span<const CodeEntry> entries) {
 }
 
 }  // namespace
+}  // namespace code_table
 
 void CodeTable(VarBuilder& v, int32_t upperBound, std::span<const CodeEntry> entries) {
     v.EnumType(upperBound);
-    Entries(v, entries);
+    code_table::Entries(v, entries);
     v.Classes({CLASS_LOCAL});
 }
 
 void CodeTableWithReserved(VarBuilder& v, std::span<const CodeEntry> entries) {
     v.EnumType(253);
-    Entries(v, entries);
-    Entries(v, ReservedCodes);
+    code_table::Entries(v, entries);
+    code_table::Entries(v, ReservedCodes);
     v.Classes({CLASS_LOCAL});
 }
 

@@ -4,6 +4,7 @@
 
 namespace qz::component::vars {
 
+namespace code_tables {
 namespace {
 
 using tables::CodeEntry;
@@ -33,11 +34,12 @@ constexpr CodeEntry WriteProtectCodes[] = {
 };
 
 }  // namespace
+}  // namespace code_tables
 
-void transfer_function_code(VarBuilder& v) { tables::CodeTableWithReserved(v, TransferFunctions); }
+void transfer_function_code(VarBuilder& v) { tables::CodeTableWithReserved(v, code_tables::TransferFunctions); }
 
-void alarm_selection_code(VarBuilder& v) { tables::CodeTableWithReserved(v, AlarmSelections); }
+void alarm_selection_code(VarBuilder& v) { tables::CodeTableWithReserved(v, code_tables::AlarmSelections); }
 
-void write_protect_code(VarBuilder& v) { tables::CodeTableWithReserved(v, WriteProtectCodes); }
+void write_protect_code(VarBuilder& v) { tables::CodeTableWithReserved(v, code_tables::WriteProtectCodes); }
 
 }  // namespace qz::component::vars

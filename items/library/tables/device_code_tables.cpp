@@ -4,6 +4,7 @@
 
 namespace qz::component::vars {
 
+namespace device_code_tables {
 namespace {
 
 using tables::CodeEntry;
@@ -40,15 +41,16 @@ constexpr CodeEntry AnalogOutputs[] = {
 };
 
 }  // namespace
+}  // namespace device_code_tables
 
-void burst_mode_control_code(VarBuilder& v) { tables::CodeTableWithReserved(v, BurstModes); }
+void burst_mode_control_code(VarBuilder& v) { tables::CodeTableWithReserved(v, device_code_tables::BurstModes); }
 
-void physical_signaling_codes(VarBuilder& v) { tables::CodeTable(v, 6, PhysicalSignals); }
+void physical_signaling_codes(VarBuilder& v) { tables::CodeTable(v, 6, device_code_tables::PhysicalSignals); }
 
-void flag_assignment(VarBuilder& v) { tables::CodeTable(v, 4, Flags); }
+void flag_assignment(VarBuilder& v) { tables::CodeTable(v, 4, device_code_tables::Flags); }
 
-void operating_mode_code(VarBuilder& v) { tables::CodeTableWithReserved(v, OperatingModes); }
+void operating_mode_code(VarBuilder& v) { tables::CodeTableWithReserved(v, device_code_tables::OperatingModes); }
 
-void analog_output_numbers_code(VarBuilder& v) { tables::CodeTable(v, 4, AnalogOutputs); }
+void analog_output_numbers_code(VarBuilder& v) { tables::CodeTable(v, 4, device_code_tables::AnalogOutputs); }
 
 }  // namespace qz::component::vars

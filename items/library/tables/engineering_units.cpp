@@ -5,6 +5,7 @@
 
 namespace qz::component::vars {
 
+namespace engineering_units {
 namespace {
 
 // The unit codes in their stored order, one run per quantity; the reserved codes follow them.
@@ -200,7 +201,8 @@ constexpr tables::CodeEntry UnitCodes[] = {
 };
 
 }  // namespace
+}  // namespace engineering_units
 
-void units_code(VarBuilder& v) { tables::CodeTableWithReserved(v, UnitCodes); }
+void units_code(VarBuilder& v) { tables::CodeTableWithReserved(v, engineering_units::UnitCodes); }
 
 }  // namespace qz::component::vars

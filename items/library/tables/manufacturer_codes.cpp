@@ -6,6 +6,7 @@
 
 namespace qz::component::vars {
 
+namespace manufacturer_codes {
 namespace {
 
 constexpr tables::CodeEntry Manufacturers[] = {
@@ -152,7 +153,8 @@ constexpr tables::CodeEntry Manufacturers[] = {
 };
 
 }  // namespace
+}  // namespace manufacturer_codes
 
-void company_identification_code(VarBuilder& v) { tables::CodeTableWithReserved(v, Manufacturers); }
+void company_identification_code(VarBuilder& v) { tables::CodeTableWithReserved(v, manufacturer_codes::Manufacturers); }
 
 }  // namespace qz::component::vars

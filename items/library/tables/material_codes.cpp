@@ -4,6 +4,7 @@
 
 namespace qz::component::vars {
 
+namespace material_codes {
 namespace {
 
 constexpr tables::CodeEntry Materials[] = {
@@ -53,7 +54,8 @@ constexpr tables::CodeEntry Materials[] = {
 };
 
 }  // namespace
+}  // namespace material_codes
 
-void material_code(VarBuilder& v) { tables::CodeTableWithReserved(v, Materials); }
+void material_code(VarBuilder& v) { tables::CodeTableWithReserved(v, material_codes::Materials); }
 
 }  // namespace qz::component::vars

@@ -7,6 +7,7 @@
 
 namespace qz::component::vars {
 
+namespace model_code_lists {
 namespace {
 
 using tables::CodeEntry;
@@ -76,13 +77,14 @@ constexpr CodeEntry KorvelModels[] = {
 };
 
 }  // namespace
+}  // namespace model_code_lists
 
-void tarnwick_model_code(VarBuilder& v) { tables::CodeTable(v, 124, TarnwickModels); }
+void tarnwick_model_code(VarBuilder& v) { tables::CodeTable(v, 124, model_code_lists::TarnwickModels); }
 
-void tarnwick_analytical_model_code(VarBuilder& v) { tables::CodeTable(v, 31, TarnwickAnalyticalModels); }
+void tarnwick_analytical_model_code(VarBuilder& v) { tables::CodeTable(v, 31, model_code_lists::TarnwickAnalyticalModels); }
 
-void zubrel_model_code(VarBuilder& v) { tables::CodeTable(v, 17, ZubrelModels); }
+void zubrel_model_code(VarBuilder& v) { tables::CodeTable(v, 17, model_code_lists::ZubrelModels); }
 
-void korvel_model_code(VarBuilder& v) { tables::CodeTable(v, kDeviceTypeCode, KorvelModels); }
+void korvel_model_code(VarBuilder& v) { tables::CodeTable(v, kDeviceTypeCode, model_code_lists::KorvelModels); }
 
 }  // namespace qz::component::vars

@@ -4,11 +4,13 @@
 
 namespace qz::component::vars {
 
+namespace operating_mode_and_eeprom {
 namespace {
 
 constexpr std::u16string_view EepromSelectHelp = u"Electically Erasable Read Only Memory Select- Controls the data in: EEPROM Read Only Memory / Read Only Memory.|fr|Sélection de mémoire morte programmable effaçable électriquement- Commande l'EEPROM.|de|Elektrisch löschb. Nur-Lese-Speicher gewählt- Steuert die Daten in: EEPROM Nur-Lese-Speicher / RAM-Speicher";
 
 }  // namespace
+}  // namespace operating_mode_and_eeprom
 
 void operatingMode(VarBuilder& v) {
     variables::OperatingMode(v, variables::OperatingMode1Label, variables::OperatingMode1Help);
@@ -25,7 +27,7 @@ void extended_fld_device_status(VarBuilder& v) {
 }
 
 void eeprom_select(VarBuilder& v) {
-    v.Help(EepromSelectHelp);
+    v.Help(operating_mode_and_eeprom::EepromSelectHelp);
     v.Label(u"EEPROM select|fr|Sélection EEPROM|de|EEPROM gewählt|kt|.b.EEPROM .e.senntaku");
     v.Classes({CLASS_LOCAL});
     v.EnumType(1);

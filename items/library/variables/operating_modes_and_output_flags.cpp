@@ -6,6 +6,7 @@
 
 namespace qz::component::vars {
 
+namespace operating_modes_and_output_flags {
 namespace {
 
 constexpr std::u16string_view OperatingMode2Label = u"Operate mode 2|fr|Mode fonct 2|de|Betriebsart 2|kt|sousa mo-do2";
@@ -55,18 +56,19 @@ void OutputFlags(VarBuilder& v, const FlagFamily& family, int byte) {
 }
 
 }  // namespace
+}  // namespace operating_modes_and_output_flags
 
 void operating_mode_1(VarBuilder& v) {
     variables::OperatingMode(v, variables::OperatingMode1Label, variables::OperatingMode1Help);
 }
 
-void operating_mode_2(VarBuilder& v) { variables::OperatingMode(v, OperatingMode2Label, OperatingMode2Help); }
+void operating_mode_2(VarBuilder& v) { variables::OperatingMode(v, operating_modes_and_output_flags::OperatingMode2Label, operating_modes_and_output_flags::OperatingMode2Help); }
 
-void analog_output_saturated1(VarBuilder& v) { OutputFlags(v, Saturated, 1); }
-void analog_output_saturated2(VarBuilder& v) { OutputFlags(v, Saturated, 2); }
-void analog_output_saturated3(VarBuilder& v) { OutputFlags(v, Saturated, 3); }
-void analog_output_fixed1(VarBuilder& v) { OutputFlags(v, Fixed, 1); }
-void analog_output_fixed2(VarBuilder& v) { OutputFlags(v, Fixed, 2); }
-void analog_output_fixed3(VarBuilder& v) { OutputFlags(v, Fixed, 3); }
+void analog_output_saturated1(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Saturated, 1); }
+void analog_output_saturated2(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Saturated, 2); }
+void analog_output_saturated3(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Saturated, 3); }
+void analog_output_fixed1(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Fixed, 1); }
+void analog_output_fixed2(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Fixed, 2); }
+void analog_output_fixed3(VarBuilder& v) { operating_modes_and_output_flags::OutputFlags(v, operating_modes_and_output_flags::Fixed, 3); }
 
 }  // namespace qz::component::vars

@@ -4,6 +4,7 @@
 
 namespace qz::component::vars {
 
+namespace preambles_and_burst {
 namespace {
 
 constexpr std::u16string_view ResponsePreamblesHelp = u"Number of Response Preambles- Number of Preambles to be sent in the response message from the Field Device to the Host.|fr|Nombre de préambules de réponse- Nombre de préambules dans la réponse transmise à l'hôte par l'instrument.|de|Anzahl der Antwort-Einleitungen- Notwendige Anzahl der Einleitungen, die das Feldgerät in Antwort auf die Anforderung vom Abfragemedium senden muß.|kt|puriannburusuu - hosutono youkyuunitaisi fwi-rudodebaisuga taioudekiru puriannburuno kazudesu.";
@@ -20,9 +21,10 @@ void BurstVariableCode(VarBuilder& v, std::u16string_view label, std::u16string_
 }
 
 }  // namespace
+}  // namespace preambles_and_burst
 
 void response_preambles(VarBuilder& v) {
-    v.Help(ResponsePreamblesHelp);
+    v.Help(preambles_and_burst::ResponsePreamblesHelp);
     v.Label(u"Num Preambles|fr|Nb de préambules|de|Anzahl Preamblen");
     v.Classes({CLASS_HART});
     v.UnsignedType(1);
@@ -32,20 +34,20 @@ void response_preambles(VarBuilder& v) {
 }
 
 void burst_variable_code_1(VarBuilder& v) {
-    BurstVariableCode(v, u"Burst Var 1|fr|Variable rafale 1|de|Burst Var 1", variables::DynamicVariablesIndexHelp1);
+    preambles_and_burst::BurstVariableCode(v, u"Burst Var 1|fr|Variable rafale 1|de|Burst Var 1", variables::DynamicVariablesIndexHelp1);
 }
 void burst_variable_code_2(VarBuilder& v) {
-    BurstVariableCode(v, u"Burst Var 2|fr|Variable rafale 2|de|Burst Var 2", variables::DynamicVariablesIndexHelp2);
+    preambles_and_burst::BurstVariableCode(v, u"Burst Var 2|fr|Variable rafale 2|de|Burst Var 2", variables::DynamicVariablesIndexHelp2);
 }
 void burst_variable_code_3(VarBuilder& v) {
-    BurstVariableCode(v, u"Burst Var 3|fr|Variable rafale 3|de|Burst Var 3", variables::DynamicVariablesIndexHelp3);
+    preambles_and_burst::BurstVariableCode(v, u"Burst Var 3|fr|Variable rafale 3|de|Burst Var 3", variables::DynamicVariablesIndexHelp3);
 }
 void burst_variable_code_4(VarBuilder& v) {
-    BurstVariableCode(v, u"Burst Var 4|fr|Variable rafale 4|de|Burst Var 4", variables::DynamicVariablesIndexHelp4);
+    preambles_and_burst::BurstVariableCode(v, u"Burst Var 4|fr|Variable rafale 4|de|Burst Var 4", variables::DynamicVariablesIndexHelp4);
 }
 
 void burst_command_number(VarBuilder& v) {
-    v.Help(BurstOptionHelp);
+    v.Help(preambles_and_burst::BurstOptionHelp);
     v.Label(u"Burst option|fr|Option rafale|de|Burst-Option|kt|ba-suto opusyonn");
     v.Classes({CLASS_HART});
     v.EnumType(33);
@@ -61,7 +63,7 @@ void burst_command_number(VarBuilder& v) {
 }
 
 void burst_mode_select(VarBuilder& v) {
-    v.Help(BurstModeHelp);
+    v.Help(preambles_and_burst::BurstModeHelp);
     v.Label(u"Burst mode|fr|Mode rafale|de|Burst-Betriebsart|kt|ba-sutomo-do");
     v.Classes({CLASS_HART});
     v.Handling(WriteOnly);

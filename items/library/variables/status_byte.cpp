@@ -5,6 +5,7 @@
 
 namespace qz::component::variables {
 
+namespace status_byte {
 namespace {
 
 // The label and help of every status byte; {N} stands for the group number.
@@ -27,10 +28,11 @@ std::u16string WithGroupNumber(std::u16string_view text, int groupNumber) {
 }
 
 }  // namespace
+}  // namespace status_byte
 
 void StatusByte(VarBuilder& v, int groupNumber, const StatusBitTexts& bits) {
-    v.Help(WithGroupNumber(HelpTemplate, groupNumber));
-    v.Label(WithGroupNumber(LabelTemplate, groupNumber));
+    v.Help(status_byte::WithGroupNumber(status_byte::HelpTemplate, groupNumber));
+    v.Label(status_byte::WithGroupNumber(status_byte::LabelTemplate, groupNumber));
     v.Handling(ReadOnly);
     v.Classes({CLASS_DEVICE, CLASS_DIAGNOSTIC, CLASS_DYNAMIC});
     v.BitEnumType(1, 0x80);

@@ -7,12 +7,14 @@ namespace qz::component::vars {
 
 using variables::StatusByte;
 
+namespace status_bytes_10_12 {
 namespace {
 
 // The text of a bit that stands for nothing.
 constexpr std::u16string_view UndefinedBit = u"Undefined |de|Undefiniert|fr|Non défini";
 
 }  // namespace
+}  // namespace status_bytes_10_12
 
 void xmtr_specific_status_10(VarBuilder& v) {
     StatusByte(v, 19, {
@@ -44,12 +46,12 @@ void xmtr_specific_status_12(VarBuilder& v) {
     StatusByte(v, 21, {
         u"Discrete Input 1 Active|de|Binäreingang 1 aktiv|fr|Entrée TOR 1 activée",
         u"Discrete Input 2 Active|de|Binäreingang 2 aktiv|fr|Entrée TOR 2 activée",
-        UndefinedBit,
-        UndefinedBit,
-        UndefinedBit,
-        UndefinedBit,
-        UndefinedBit,
-        UndefinedBit
+        status_bytes_10_12::UndefinedBit,
+        status_bytes_10_12::UndefinedBit,
+        status_bytes_10_12::UndefinedBit,
+        status_bytes_10_12::UndefinedBit,
+        status_bytes_10_12::UndefinedBit,
+        status_bytes_10_12::UndefinedBit
     });
 }
 

@@ -4,6 +4,7 @@
 
 namespace qz::component::vars {
 
+namespace variable_code_selectors {
 namespace {
 
 constexpr std::u16string_view PrimaryCodeHelp = u"Primary Index into Dynamic Variables Array- An index location, that indicates which Field Device dynamic variable has been mapped into the Primary Variable dynamic variable.|fr|Index primaire de groupe de variables dynamiques- Index indiquant à quelle variable dynamique d'instrument correspond la variable dynamique primaire.|de|Erster Index in der Aufstellung dynamischer Variablen- ein Indexort, der anzeigt welche dynamische Variable eines Feldgerätes eingetragen wurde als erste dynamische Variable.";
@@ -23,29 +24,30 @@ void DynamicVariableCode(VarBuilder& v, std::u16string_view label, std::u16strin
 }
 
 }  // namespace
+}  // namespace variable_code_selectors
 
 void primary_variable_code(VarBuilder& v) {
-    DynamicVariableCode(v, u"PV is|fr|PV est|de|PV ist", PrimaryCodeHelp, u"pv_array");
+    variable_code_selectors::DynamicVariableCode(v, u"PV is|fr|PV est|de|PV ist", variable_code_selectors::PrimaryCodeHelp, u"pv_array");
     v.PostEditAction(u"must_send_pv");
 }
 
 void secondary_variable_code(VarBuilder& v) {
-    DynamicVariableCode(v, u"SV is|fr|SV est|de|SV ist", SecondaryCodeHelp, u"sv_array");
+    variable_code_selectors::DynamicVariableCode(v, u"SV is|fr|SV est|de|SV ist", variable_code_selectors::SecondaryCodeHelp, u"sv_array");
 }
 
 void tertiary_variable_code(VarBuilder& v) {
-    DynamicVariableCode(v, u"TV is|fr|TV est|de|TV ist", TertiaryCodeHelp, u"tv_array");
+    variable_code_selectors::DynamicVariableCode(v, u"TV is|fr|TV est|de|TV ist", variable_code_selectors::TertiaryCodeHelp, u"tv_array");
     v.PostEditAction(u"must_send_tv");
 }
 
 void fourth_variable_code(VarBuilder& v) {
-    DynamicVariableCode(v, u"QV is|de|Variable 4|fr|QV est", FourthCodeHelp, u"qv_array");
+    variable_code_selectors::DynamicVariableCode(v, u"QV is|de|Variable 4|fr|QV est", variable_code_selectors::FourthCodeHelp, u"qv_array");
 }
 
 void transmitter_variable_code(VarBuilder& v) {
-    variables::LocalIndex(v, TransmitterVariableCodeHelp, u"transmitter_variables");
+    variables::LocalIndex(v, variable_code_selectors::TransmitterVariableCodeHelp, u"transmitter_variables");
 }
 
-void analog_output_code(VarBuilder& v) { variables::LocalIndex(v, AnalogOutputCodeHelp, u"ao_array"); }
+void analog_output_code(VarBuilder& v) { variables::LocalIndex(v, variable_code_selectors::AnalogOutputCodeHelp, u"ao_array"); }
 
 }  // namespace qz::component::vars

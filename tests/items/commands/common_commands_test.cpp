@@ -7,6 +7,7 @@
 #include "tests/items/common_commands_support.h"
 
 namespace qz::items_test::common_commands {
+namespace common_commands_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -367,4 +368,5 @@ TEST(CommonCommands, FixedCommandsNeedNoOtherItem) {
 }
 
 }  // namespace
+}  // namespace common_commands_test
 }  // namespace qz::items_test::common_commands

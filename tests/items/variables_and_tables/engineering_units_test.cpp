@@ -7,6 +7,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace engineering_units_test {
 namespace {
 
 // The codes in stored order, one line per quantity.
@@ -655,4 +656,5 @@ TEST_F(EngineeringUnits, FailingFrameCallEndsTheRequest) {
 }
 
 }  // namespace
+}  // namespace engineering_units_test
 }  // namespace qz::items_test

@@ -6,6 +6,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace universal_variables_test {
 namespace {
 
 constexpr int kNone = -99;  // no handling group
@@ -397,4 +398,5 @@ TEST_F(UniversalVariables, AskingTwiceGivesTheSameState) {
 }
 
 }  // namespace
+}  // namespace universal_variables_test
 }  // namespace qz::items_test

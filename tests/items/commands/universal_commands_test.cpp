@@ -5,6 +5,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace universal_commands_test {
 namespace {
 
 using Members = std::vector<MemberSpec>;
@@ -294,4 +295,5 @@ TEST_F(UniversalCommands, FollowsTheCurrentAssignment) {
 }
 
 }  // namespace
+}  // namespace universal_commands_test
 }  // namespace qz::items_test

@@ -7,6 +7,7 @@
 #include "tests/items/common_commands_support.h"
 
 namespace qz::items_test::common_commands {
+namespace common_commands_references_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -408,4 +409,5 @@ TEST(CommonCommandsFaults, EveryFailedFrameCallEndsTheRequestWithItsError) {
 }
 
 }  // namespace
+}  // namespace common_commands_references_test
 }  // namespace qz::items_test::common_commands

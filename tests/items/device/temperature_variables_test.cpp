@@ -5,6 +5,7 @@
 #include "tests/items/process_variable_test_support.h"
 
 namespace qz::items_test {
+namespace temperature_variables_test {
 namespace {
 
 const std::u16string TempAnalogValueLabel = u"Temp anlog valu|fr|Val ana temp|de|Temp.Analogwert|kt|onndo anarogusyuturyokuti";
@@ -187,4 +188,5 @@ TEST_F(TemperatureVariables, MissingUnitEntryEndsTheRequestKeepingEarlierEntries
 }
 
 }  // namespace
+}  // namespace temperature_variables_test
 }  // namespace qz::items_test

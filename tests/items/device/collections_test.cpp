@@ -3,6 +3,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace collections_test {
 namespace {
 
 struct MemberRow {
@@ -255,4 +256,5 @@ TEST_F(Collections, FailingFrameCallEndsTheRequestWithItsError) {
 }
 
 }  // namespace
+}  // namespace collections_test
 }  // namespace qz::items_test

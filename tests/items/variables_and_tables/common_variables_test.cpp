@@ -7,6 +7,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace common_variables_test {
 namespace {
 
 // Element indexes of the reference arrays, in element order.
@@ -651,4 +652,5 @@ TEST(CommonVariablesFailures, MissingArrayEndsTheIndexSteps) {
 }
 
 }  // namespace
+}  // namespace common_variables_test
 }  // namespace qz::items_test

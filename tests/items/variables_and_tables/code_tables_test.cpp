@@ -10,6 +10,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace code_tables_test {
 namespace {
 
 using component::kDeviceTypeCode;
@@ -556,4 +557,5 @@ TEST_F(CodeTables, FailingCallEndsTheRequestAndEarlierStepsStay) {
 }
 
 }  // namespace
+}  // namespace code_tables_test
 }  // namespace qz::items_test

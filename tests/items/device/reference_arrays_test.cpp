@@ -6,6 +6,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace reference_arrays_test {
 namespace {
 
 // The build's source folder with forward slashes, then the device's variables file.
@@ -493,4 +494,5 @@ TEST_F(ReferenceArraysCatalogue, DynamicVariablesReachTheAssignedQuantities) {
 }
 
 }  // namespace
+}  // namespace reference_arrays_test
 }  // namespace qz::items_test

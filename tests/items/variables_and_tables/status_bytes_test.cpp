@@ -9,6 +9,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
+namespace status_bytes_test {
 namespace {
 
 struct StatusByteCase {
@@ -398,4 +399,5 @@ TEST(StatusBytesFailure, FailingCallEndsTheRequestWithItsError) {
 }
 
 }  // namespace
+}  // namespace status_bytes_test
 }  // namespace qz::items_test

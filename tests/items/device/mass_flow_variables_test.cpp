@@ -8,6 +8,7 @@
 #include "tests/items/process_variable_test_support.h"
 
 namespace qz::items_test {
+namespace mass_flow_variables_test {
 namespace {
 
 const std::u16string MassFlowUnitLabel = u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni";
@@ -466,4 +467,5 @@ TEST_F(MassFlowVariables, ALimitThatIsNoNumberEndsTheRequest) {
 }
 
 }  // namespace
+}  // namespace mass_flow_variables_test
 }  // namespace qz::items_test
