@@ -14,20 +14,24 @@ void CmdBuilder::Operation(frame::Operation operation) { Check(Obj()->put_Operat
 
 void CmdBuilder::Transaction(int32_t number, std::initializer_list<DataItem> request,
                              std::initializer_list<DataItem> reply) {
+    Transaction(number, std::span(request.begin(), request.size()), std::span(reply.begin(), reply.size()));
+}
+
+void CmdBuilder::Transaction(int32_t number, std::span<const DataItem> request, std::span<const DataItem> reply) {
     ComPtr<IDDTransaction> transaction = CreateInstance<IDDTransaction>(clsid::DDTransaction);
     Check(transaction->put_Number(number));
     ComPtr<IDDDataItemList> requestList = CreateInstance<IDDDataItemList>(clsid::DDDataItemList);
     Check(transaction->putref_Request(requestList.get()));
     // Each item goes to the head of the list, so the last field on the wire is added first.
-    for (auto it = std::rbegin(request); it != std::rend(request); ++it) AddItem(transaction.get(), true, *it);
+    for (auto it = request.rbegin(); it != request.rend(); ++it) AddItem(transaction.get(), true, *it);
     ComPtr<IDDDataItemList> replyList = CreateInstance<IDDDataItemList>(clsid::DDDataItemList);
     Check(transaction->putref_Reply(replyList.get()));
-    for (auto it = std::rbegin(reply); it != std::rend(reply); ++it) AddItem(transaction.get(), false, *it);
+    for (auto it = reply.rbegin(); it != reply.rend(); ++it) AddItem(transaction.get(), false, *it);
     Check(Required(Obj(), &IDDCommand::get_Transactions)->Add(transaction.get()));
 }
 
 void CmdBuilder::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows) {
-    StoreResponseCodes(std::vector<texts::ResponseCodeRow>(rows));
+    ResponseCodes(std::span(rows.begin(), rows.size()));
 }
 
 void CmdBuilder::ResponseCodes(std::initializer_list<int32_t> codes) {
@@ -39,10 +43,10 @@ void CmdBuilder::ResponseCodes(std::initializer_list<int32_t> codes) {
         if (!found) Throw(E_INVALIDARG);  // a code without a row is a fault of the definition
         rows.push_back(*found);
     }
-    StoreResponseCodes(rows);
+    ResponseCodes(std::span<const texts::ResponseCodeRow>(rows));
 }
 
-void CmdBuilder::StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& rows) {
+void CmdBuilder::ResponseCodes(std::span<const texts::ResponseCodeRow> rows) {
     ComPtr<IDDResponseCodeList> list = CreateInstance<IDDResponseCodeList>(clsid::DDResponseCodeList);
     Check(Obj()->putref_ResponseCodes(list.get()));
     for (const texts::ResponseCodeRow& row : rows) {

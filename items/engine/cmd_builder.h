@@ -1,6 +1,7 @@
 // The command builder: the frame-call patterns that every command builder shares.
 #pragma once
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,16 +84,17 @@ public:
     // last to first (AddItem on Request get); new DDDataItemList, Reply putref; reply items last to
     // first (AddItem on Reply get); Transactions get, Add
     void Transaction(int32_t number, std::initializer_list<DataItem> request, std::initializer_list<DataItem> reply);
+    // Transaction over lists held elsewhere: the same steps
+    void Transaction(int32_t number, std::span<const DataItem> request, std::span<const DataItem> reply);
     // ResponseCodes: new DDResponseCodeList, ResponseCodes putref; per row: new DDResponseCode, Code,
     // Type, Description, Help put; ResponseCodes get, Add
     void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows);
+    // ResponseCodes over rows held elsewhere: the same steps
+    void ResponseCodes(std::span<const texts::ResponseCodeRow> rows);
     // ResponseCodes by code, with the universal rows
     void ResponseCodes(std::initializer_list<int32_t> codes);
 
 private:
-    // StoreResponseCodes: new DDResponseCodeList, ResponseCodes putref; per row: new DDResponseCode,
-    // Code, Type, Description, Help put; ResponseCodes get, Add
-    void StoreResponseCodes(const std::vector<texts::ResponseCodeRow>& rows);
     // AddItem: new DDDataItem, then VariableItem, ConstantItem or ArrayMemberItem; list get, Add(item, 1, 0)
     void AddItem(IDDTransaction* transaction, bool request, const DataItem& item);
     // VariableItem: DataKind put 1, new DDItemRef, Init(name, ITEM_VARIABLE), Reference putref, Mask put,

@@ -1,0 +1,46 @@
+// The common form of the device's commands.
+#include "items/device/commands/device_command_form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "items/device/commands/device_command_texts.h"
+#include "platform/runtime.h"
+
+namespace qz::component::device_command_form {
+
+DeviceCommand::DeviceCommand(CmdBuilder& c, int32_t number, frame::Operation operation) : c_(c) {
+    c_.Number(number);
+    c_.Operation(operation);
+}
+
+DeviceCommand& DeviceCommand::Transaction(std::initializer_list<DataItem> request,
+                                          std::initializer_list<DataItem> replyData) {
+    return Transaction(std::span(request.begin(), request.size()), std::span(replyData.begin(), replyData.size()));
+}
+
+DeviceCommand& DeviceCommand::Transaction(std::span<const DataItem> request, std::span<const DataItem> replyData) {
+    std::vector<DataItem> reply = {Var(u"response_code"), Var(u"device_status")};
+    reply.insert(reply.end(), replyData.begin(), replyData.end());
+    c_.Transaction(next_++, request, reply);
+    return *this;
+}
+
+void DeviceCommand::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> own) {
+    std::vector<texts::ResponseCodeRow> rows(std::begin(device_command_texts::EveryCommand),
+                                             std::end(device_command_texts::EveryCommand));
+    rows.insert(rows.end(), own.begin(), own.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+    auto sameCode = [](const auto& a, const auto& b) { return a.code == b.code; };
+    if (std::adjacent_find(rows.begin(), rows.end(), sameCode) != rows.end()) Throw(E_INVALIDARG);
+    c_.ResponseCodes(std::span<const texts::ResponseCodeRow>(rows));
+}
+
+DataItem IndexItem(std::u16string_view indexVariable) { return InfoIndex(Var(indexVariable)); }
+
+DataItem IndexedMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
+                       int line, int column) {
+    return ArrayMember(array, indexVariable, member, DeviceFileAt(CommandFile, line, column));
+}
+
+}  // namespace qz::component::device_command_form

@@ -1,0 +1,45 @@
+// The form that every command of the device follows: the reply opens with the response code and the
+// device status, the codes 0, 6 and 16 stand in every command, and an indexed item names the member of
+// the collection that an index variable selects, at its position in the device's command file.
+#pragma once
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "component/builders.h"
+
+namespace qz::component::device_command_form {
+
+// The device's file of command definitions, as messages name it.
+inline constexpr std::u16string_view CommandFile = u"5170Kcmd_r2.dd";
+
+// A device command, built in the order of its frame calls: number and operation when it is made,
+// then each transaction as it is added, then the response codes.
+class DeviceCommand {
+public:
+    // Number put, Operation put
+    DeviceCommand(CmdBuilder& c, int32_t number, frame::Operation operation);
+
+    // Transaction (numbered 0, 1 ... in the order added) with the request, and the reply of
+    // response_code and device_status followed by replyData
+    DeviceCommand& Transaction(std::initializer_list<DataItem> request, std::initializer_list<DataItem> replyData);
+    DeviceCommand& Transaction(std::span<const DataItem> request, std::span<const DataItem> replyData);
+
+    // ResponseCodes: the codes of every device command (0, 6, 16) with the command's own rows, in
+    // ascending order of code; a code given twice is a fault of the definition (invalid argument)
+    void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> own);
+
+private:
+    CmdBuilder& c_;
+    int32_t next_ = 0;
+};
+
+// The index variable of indexed items, with the INFO and INDEX qualifiers.
+DataItem IndexItem(std::u16string_view indexVariable);
+
+// array[indexVariable].MEMBER, resolved from the index variable's current value while the command is
+// built; its messages cite line and column of the command file.
+DataItem IndexedMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
+                       int line, int column);
+
+}  // namespace qz::component::device_command_form

@@ -1,0 +1,111 @@
+// Response-code texts of the device's own commands: each multilingual description once, and the
+// rows (code, type, description) that the commands list.
+#pragma once
+#include <string_view>
+
+#include "items/engine/texts.h"
+
+namespace qz::component::device_command_texts {
+
+using texts::ResponseCodeRow;
+
+// Descriptions that only the device's commands use; the HART ones are in the engine's texts.
+namespace descriptions {
+inline constexpr std::u16string_view FoDisabled =
+    u"FO Disabled|fr|Sortie impulsions désactivée|de|FO deaktiviert";
+inline constexpr std::u16string_view DiIndexOutOfRange =
+    u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs";
+inline constexpr std::u16string_view DensityHighLimitOutOfRange =
+    u"Density high limit out of range|de|Dichte-Obergrenze Bereichsüberschreitung|fr|Limite haute écoulement biphasique hors limites";
+inline constexpr std::u16string_view DensityTempGradientOutOfRange =
+    u"Density Temp. Gradient out-of-range|de|Dichte Temp. Bereichsüberschreitung|fr|DTG hors limites";
+inline constexpr std::u16string_view MaximumZeroingTimeOutOfRange =
+    u"Maximum zeroing time out of range|de|Nullpunktjustierung Bereichsüberschreitung|fr|Durée maximum auto-zéro hors limites";
+inline constexpr std::u16string_view MaximumPulseWidthOutOfRange =
+    u"Maximum pulse width out of range|de|Max. Pulseweite Bereichsüberschreitung|fr|Largeur maximum d'impulsion hors limites";
+inline constexpr std::u16string_view DoIndexOutOfRange =
+    u"DO index out-of-range|de|Binär Index Bereichsüberschreitung|fr|Index STOR hors limites";
+inline constexpr std::u16string_view DiAssignmentOutOfRange =
+    u"DI assignment out-of-range|fr|Affectation ETOR hors limites|de|DI Zuweisung ausserhalb des Bereichs";
+inline constexpr std::u16string_view DiDisabled =
+    u"DI Disabled|fr|Entrée TOR désactivée|de|DI deaktiviert";
+inline constexpr std::u16string_view DensityLowLimitOutOfRange =
+    u"Density low limit out of range|de|Dichte-Untergrenze Bereichsüberschreitung|fr|Limite basse écoulement biphasique hors limites";
+inline constexpr std::u16string_view DensityFrequencyConstant1OutOfRange =
+    u"Density Frequency Constant 1 out-of-range|de|Dichte Freq. Konst. 1 Bereichsüberschreitung|fr|DFQ1 hors limites";
+inline constexpr std::u16string_view DoPolarityOutOfRange =
+    u"DO polarity out-of-range|fr|Polarité de la sortie TOR hors limites|de|DO Polarität ausserh Ber";
+inline constexpr std::u16string_view DoStateOutOfRange =
+    u"DO state out-of-range|fr|Etat STOR hors limites|de|DO Status ausserhalb des Bereichs";
+inline constexpr std::u16string_view VolumeConversionNumberOutOfRange =
+    u"Special units volume conversion number out of range|de|Spezial Volumen Einheiten, Umrechnungszahl Bereichsüberschreitung|fr|Facteur de conversion unité spéciale volume hors limites";
+inline constexpr std::u16string_view DiPolarityOutOfRange =
+    u"DI polarity out-of-range|fr|Niveau d'activation de l'entrée TOR hors limites|de|DI Polarität ausserh Ber";
+inline constexpr std::u16string_view SlugDurationOutOfRange =
+    u"Slug duration out of range|de|Schwalldauer Bereichsüberschreitung|fr|Durée écoulement biphasique hors limites";
+inline constexpr std::u16string_view DensityFrequencyConstant2OutOfRange =
+    u"Density Frequency Constant 2 out-of-range|de|Dichte Freq. Konst. 2 Bereichsüberschreitung|fr|DFQ2 hors limites";
+inline constexpr std::u16string_view FaultIndicationInvalid =
+    u"Fault Indication Invalid|de|Störanzeige ungültig|fr|Indication de défaut non valide";
+inline constexpr std::u16string_view DoDisabled =
+    u"DO Disabled|fr|Sortie TOR désactivée|de|DO deaktiviert";
+inline constexpr std::u16string_view InvalidBaseVolumeTimeUnit =
+    u"Invalid base volume time unit|fr|Mauvaise unité de base vol/temps|de|Ungül.Einh: Zeitbasis Volumen|kt|mukouna kihonn taiseki zikann tannidesu";
+inline constexpr std::u16string_view IncorrectFormat =
+    u"Incorrect format|fr|Format incorrect|de|Falsches Format|kt|fwo-maltutoga tigaimasu";
+inline constexpr std::u16string_view DensityCutoffOutOfRange =
+    u"Density cutoff out of range|de|Dichteabbruch ausserhalb de Bereichs";
+inline constexpr std::u16string_view FlowTemperatureConstantOutOfRange =
+    u"Flow Temperature Constant out-of-range|de|Mediumtemp. Konst. Bereichsüberschreitung|fr|FTG hors limites";
+inline constexpr std::u16string_view InvalidBaseVolumeFlowUnit =
+    u"Invalid base volume flow unit|fr|Mauvaise unité de base vol|de|Ungültige Volumeneinheit|kt|mukouna kihonn taiseki ryuuryou tannidesu";
+inline constexpr std::u16string_view InvalidDensityCutoffUnits =
+    u"Invalid density cutoff units|fr|Unité seuil coupure Mvol non valide|de|Ungültige Einheiten Dichteabbruch";
+inline constexpr std::u16string_view FlowFrequencyConstantOutOfRange =
+    u"Flow Frequency Constant out-of-range|de|DurchflussFreq. Konst. Bereichsüberschreitung|fr|FFQ hors limites";
+}  // namespace descriptions
+
+// The HART rows that the device's commands list.
+using texts::AccessRestricted;
+using texts::FieldDeviceSpecificError;
+using texts::InvalidSelection;
+using texts::InWriteProtectMode;
+using texts::NoSpecificError;
+using texts::TooFewDataBytes;
+using texts::ValueTooHigh;
+using texts::ValueTooLow;
+// "Too few data bytes received" as a data-entry error, as some writes list it.
+inline constexpr ResponseCodeRow TooFewDataBytesDataEntry{5, frame::DATA_ENTRY_ERROR, texts::descriptions::TooFewDataBytes};
+
+// The device's own rows, named after their descriptions.
+inline constexpr ResponseCodeRow FoDisabled{8, frame::MODE_ERROR, descriptions::FoDisabled};
+inline constexpr ResponseCodeRow DiIndexOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DiIndexOutOfRange};
+inline constexpr ResponseCodeRow DensityHighLimitOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DensityHighLimitOutOfRange};
+inline constexpr ResponseCodeRow DensityTempGradientOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DensityTempGradientOutOfRange};
+inline constexpr ResponseCodeRow MaximumZeroingTimeOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::MaximumZeroingTimeOutOfRange};
+inline constexpr ResponseCodeRow MaximumPulseWidthOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::MaximumPulseWidthOutOfRange};
+inline constexpr ResponseCodeRow DoIndexOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DoIndexOutOfRange};
+inline constexpr ResponseCodeRow DiAssignmentOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DiAssignmentOutOfRange};
+inline constexpr ResponseCodeRow DiDisabled{10, frame::MODE_ERROR, descriptions::DiDisabled};
+inline constexpr ResponseCodeRow DensityLowLimitOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DensityLowLimitOutOfRange};
+inline constexpr ResponseCodeRow DensityFrequencyConstant1OutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DensityFrequencyConstant1OutOfRange};
+inline constexpr ResponseCodeRow DoPolarityOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DoPolarityOutOfRange};
+inline constexpr ResponseCodeRow DoStateOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DoStateOutOfRange};
+inline constexpr ResponseCodeRow VolumeConversionNumberOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::VolumeConversionNumberOutOfRange};
+inline constexpr ResponseCodeRow DiPolarityOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::DiPolarityOutOfRange};
+inline constexpr ResponseCodeRow SlugDurationOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::SlugDurationOutOfRange};
+inline constexpr ResponseCodeRow DensityFrequencyConstant2OutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::DensityFrequencyConstant2OutOfRange};
+inline constexpr ResponseCodeRow FaultIndicationInvalid{11, frame::DATA_ENTRY_ERROR, descriptions::FaultIndicationInvalid};
+inline constexpr ResponseCodeRow DoDisabled{11, frame::MODE_ERROR, descriptions::DoDisabled};
+inline constexpr ResponseCodeRow InvalidBaseVolumeTimeUnit{12, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseVolumeTimeUnit};
+inline constexpr ResponseCodeRow IncorrectFormat{12, frame::DATA_ENTRY_ERROR, descriptions::IncorrectFormat};
+inline constexpr ResponseCodeRow DensityCutoffOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::DensityCutoffOutOfRange};
+inline constexpr ResponseCodeRow FlowTemperatureConstantOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::FlowTemperatureConstantOutOfRange};
+inline constexpr ResponseCodeRow InvalidBaseVolumeFlowUnit{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseVolumeFlowUnit};
+inline constexpr ResponseCodeRow InvalidDensityCutoffUnits{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidDensityCutoffUnits};
+inline constexpr ResponseCodeRow FlowFrequencyConstantOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::FlowFrequencyConstantOutOfRange};
+
+// The rows that every device command lists: codes 0, 6 and 16.
+inline constexpr ResponseCodeRow EveryCommand[] = {NoSpecificError, FieldDeviceSpecificError, AccessRestricted};
+
+}  // namespace qz::component::device_command_texts
