@@ -2,6 +2,8 @@
 // collections are the device's own, driven by the code variables' current values, and readers of
 // built commands.
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +152,62 @@ inline nlohmann::json OnlyTransaction(const nlohmann::json& command) {
     const nlohmann::json& transactions = command["Transactions"]["elements"];
     EXPECT_EQ(transactions.size(), 1u);
     return transactions.empty() ? nlohmann::json::object() : transactions[0];
+}
+
+// One response code as a command lists it: code, type and the English section of its text.
+struct CodeRow {
+    int code;
+    int type;
+    std::string key;
+};
+
+// A command's response codes in the order they are added.
+struct CodesCase {
+    const char16_t* name;
+    std::vector<CodeRow> rows;
+};
+
+// The command's response codes are the rows, each with the whole description that texts holds
+// under its English key and an empty help.
+inline void ExpectResponseCodes(Host& host, const CodesCase& c, const std::map<std::string, std::u16string>& texts) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    const nlohmann::json codes = Build(host, c.name)["ResponseCodes"];
+    EXPECT_EQ(codes["class"], "DDResponseCodeList");
+    ASSERT_EQ(codes["elements"].size(), c.rows.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        SCOPED_TRACE(c.rows[i].key);
+        const nlohmann::json& code = codes["elements"][i];
+        EXPECT_EQ(code["Code"], c.rows[i].code);
+        EXPECT_EQ(code["Type"], c.rows[i].type);
+        ASSERT_EQ(texts.count(c.rows[i].key), 1u);
+        EXPECT_EQ(code["Description"], ToUtf8(texts.at(c.rows[i].key)));
+        EXPECT_EQ(code["Help"], "");
+    }
+}
+
+// One data item of a command before and after a change of what the host holds.
+struct FollowCase {
+    const char* what;
+    const char16_t* command;
+    bool request;  // the list looked at: the request, else the reply
+    size_t position;
+    std::string before;
+    std::function<void(Host&)> change;
+    std::string after;
+};
+
+// The item names what the case says before the change and, built anew, what it says after; no message.
+inline void ExpectFollows(Host& host, const FollowCase& c) {
+    SCOPED_TRACE(c.what);
+    auto item = [&] {
+        nlohmann::json t = OnlyTransaction(Build(host, c.command));
+        std::vector<std::string> items = Items(t[c.request ? "Request" : "Reply"]);
+        return c.position < items.size() ? items[c.position] : "missing";
+    };
+    EXPECT_EQ(item(), c.before);
+    c.change(host);
+    EXPECT_EQ(item(), c.after);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{});
 }
 
 // The messages of a site of the common-practice library: the path with two backslashes per

@@ -36,10 +36,9 @@ void DeviceCommand::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> 
     c_.ResponseCodes(std::span<const texts::ResponseCodeRow>(rows));
 }
 
-DataItem IndexItem(std::u16string_view indexVariable) { return InfoIndex(Var(indexVariable)); }
+DataItem IndexedArray::Index() const { return InfoIndex(Var(indexVariable)); }
 
-DataItem IndexedMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
-                       int line, int column) {
+DataItem IndexedArray::Member(std::u16string_view member, int line, int column) const {
     return ArrayMember(array, indexVariable, member, DeviceFileAt(CommandFile, line, column));
 }
 

@@ -34,12 +34,16 @@ private:
     int32_t next_ = 0;
 };
 
-// The index variable of indexed items, with the INFO and INDEX qualifiers.
-DataItem IndexItem(std::u16string_view indexVariable);
+// A reference array of setup collections and the index variable that chooses among them.
+struct IndexedArray {
+    std::u16string_view array;
+    std::u16string_view indexVariable;
 
-// array[indexVariable].MEMBER, resolved from the index variable's current value while the command is
-// built; its messages cite line and column of the command file.
-DataItem IndexedMember(std::u16string_view array, std::u16string_view indexVariable, std::u16string_view member,
-                       int line, int column);
+    // The index variable, with the INFO and INDEX qualifiers, as it stands ahead of indexed items.
+    DataItem Index() const;
+    // array[indexVariable].MEMBER, resolved from the index variable's current value while the
+    // command is built; its messages cite line and column of the command file.
+    DataItem Member(std::u16string_view member, int line, int column) const;
+};
 
 }  // namespace qz::component::device_command_form

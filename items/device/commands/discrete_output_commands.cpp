@@ -7,53 +7,46 @@ namespace qz::component::cmds {
 namespace discrete_output_commands {
 namespace {
 
-// do_index, which chooses the output.
-DataItem Index() { return device_command_form::IndexItem(u"do_index"); }
-
-// do_setup[do_index].MEMBER at its line and column.
-DataItem Setup(std::u16string_view member, int line, int column) {
-    return device_command_form::IndexedMember(u"do_setup", u"do_index", member, line, column);
-}
+constexpr device_command_form::IndexedArray kOutputs{u"do_setup", u"do_index"};
 
 }  // namespace
 }  // namespace discrete_output_commands
 
 void read_discrete_output_state(CmdBuilder& c) {
-    using discrete_output_commands::Index;
-    using discrete_output_commands::Setup;
     namespace rc = device_command_texts;
+    const auto& out = discrete_output_commands::kOutputs;
     device_command_form::DeviceCommand(c, 171, OPERATION_READ)
-        .Transaction({Index()}, {Index(), Setup(u"DISCRETE_STATE", 825, 74)})
+        .Transaction({out.Index()}, {out.Index(), out.Member(u"DISCRETE_STATE", 825, 74)})
         .ResponseCodes({rc::DoIndexOutOfRange});
 }
 
 void write_discrete_output_assignment(CmdBuilder& c) {
-    using discrete_output_commands::Index;
-    using discrete_output_commands::Setup;
     namespace rc = device_command_texts;
+    const auto& out = discrete_output_commands::kOutputs;
     device_command_form::DeviceCommand(c, 172, OPERATION_WRITE)
-        .Transaction({Index(), Setup(u"ASSIGNMENT", 847, 52), Setup(u"POLARITY", 848, 52), Setup(u"FAULT", 849, 52)},
-                     {Index(), Setup(u"ASSIGNMENT", 855, 52), Setup(u"POLARITY", 856, 52), Setup(u"FAULT", 857, 52)})
+        .Transaction({out.Index(), out.Member(u"ASSIGNMENT", 847, 52), out.Member(u"POLARITY", 848, 52),
+                      out.Member(u"FAULT", 849, 52)},
+                     {out.Index(), out.Member(u"ASSIGNMENT", 855, 52), out.Member(u"POLARITY", 856, 52),
+                      out.Member(u"FAULT", 857, 52)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DoIndexOutOfRange, rc::DoPolarityOutOfRange,
                         rc::FaultIndicationInvalid});
 }
 
 void read_discrete_output_assignment(CmdBuilder& c) {
-    using discrete_output_commands::Index;
-    using discrete_output_commands::Setup;
     namespace rc = device_command_texts;
+    const auto& out = discrete_output_commands::kOutputs;
     device_command_form::DeviceCommand(c, 173, OPERATION_READ)
-        .Transaction({Index()},
-                     {Index(), Setup(u"ASSIGNMENT", 889, 52), Setup(u"POLARITY", 890, 52), Setup(u"FAULT", 891, 52)})
+        .Transaction({out.Index()}, {out.Index(), out.Member(u"ASSIGNMENT", 889, 52), out.Member(u"POLARITY", 890, 52),
+                                     out.Member(u"FAULT", 891, 52)})
         .ResponseCodes({rc::DoIndexOutOfRange});
 }
 
 void enter_fixed_do_mode(CmdBuilder& c) {
-    using discrete_output_commands::Index;
-    using discrete_output_commands::Setup;
     namespace rc = device_command_texts;
+    const auto& out = discrete_output_commands::kOutputs;
     device_command_form::DeviceCommand(c, 174, OPERATION_COMMAND)
-        .Transaction({Index(), Setup(u"DISCRETE_STATE", 914, 66)}, {Index(), Setup(u"DISCRETE_STATE", 919, 74)})
+        .Transaction({out.Index(), out.Member(u"DISCRETE_STATE", 914, 66)},
+                     {out.Index(), out.Member(u"DISCRETE_STATE", 919, 74)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DoIndexOutOfRange, rc::DoStateOutOfRange,
                         rc::DoDisabled});
 }

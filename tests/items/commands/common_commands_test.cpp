@@ -128,17 +128,6 @@ TEST(CommonCommands, DefinitionsInWireOrder) {
     EXPECT_EQ(host->Messages(), Strings{});
 }
 
-struct CodeRow {
-    int code;
-    int type;
-    std::string key;
-};
-
-struct CodesCase {
-    const char16_t* name;
-    std::vector<CodeRow> rows;
-};
-
 // The whole multilingual description of each English key.
 const std::map<std::string, std::u16string>& Descriptions() {
     static const std::map<std::string, std::u16string> texts = {
@@ -250,21 +239,7 @@ TEST(CommonCommands, ResponseCodesWithWholeTexts) {
         {u"burst_mode_control", burst},
     };
     ASSERT_EQ(std::size(cases), AllCommands().size());
-    for (const CodesCase& c : cases) {
-        SCOPED_TRACE(U8(c.name));
-        const nlohmann::json codes = Build(*host, c.name)["ResponseCodes"];
-        EXPECT_EQ(codes["class"], "DDResponseCodeList");
-        ASSERT_EQ(codes["elements"].size(), c.rows.size());
-        for (size_t i = 0; i < c.rows.size(); ++i) {
-            SCOPED_TRACE(c.rows[i].key);
-            const nlohmann::json& code = codes["elements"][i];
-            EXPECT_EQ(code["Code"], c.rows[i].code);
-            EXPECT_EQ(code["Type"], c.rows[i].type);
-            ASSERT_EQ(Descriptions().count(c.rows[i].key), 1u);
-            EXPECT_EQ(code["Description"], U8(Descriptions().at(c.rows[i].key)));
-            EXPECT_EQ(code["Help"], "");
-        }
-    }
+    for (const CodesCase& c : cases) ExpectResponseCodes(*host, c, Descriptions());
 }
 
 // The reference frame gives the command an empty transaction list before each request (D1), so a
@@ -279,16 +254,6 @@ TEST(CommonCommands, AskingTwiceGivesTheSameCommand) {
         EXPECT_EQ(second["Transactions"]["elements"].size(), 1u);
     }
 }
-
-struct FollowCase {
-    const char* what;
-    const char16_t* command;
-    bool request;  // the list looked at: the request, else the reply
-    size_t position;
-    std::string before;
-    std::function<void(Host&)> change;
-    std::string after;
-};
 
 // Every request binds the run-time references to the values and assignments current then: the
 // code variables index the device's arrays, and the dynamic variables follow the assignment.
@@ -331,19 +296,7 @@ TEST(CommonCommands, FollowTheCurrentValuesAndAssignment) {
         {"mass total assigned as PV: units", u"write_pv_units", false, 2, "mass_flow_digital_units",
          [](Host& h) { Assign(h, u"primary_variable_code", 2); }, "mtot_digital_units"},
     };
-    for (const FollowCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto host = MakeHost();
-        auto item = [&] {
-            nlohmann::json t = OnlyTransaction(Build(*host, c.command));
-            Strings items = Items(t[c.request ? "Request" : "Reply"]);
-            return c.position < items.size() ? items[c.position] : "missing";
-        };
-        EXPECT_EQ(item(), c.before);
-        c.change(*host);
-        EXPECT_EQ(item(), c.after);
-        EXPECT_EQ(host->Messages(), Strings{});
-    }
+    for (const FollowCase& c : cases) ExpectFollows(*MakeHost(), c);
 }
 
 // The commands whose items are all named by identifier ask the kernel nothing and log nothing:
