@@ -12,6 +12,7 @@
 #include "tests/support/leak_check.h"
 
 namespace qz::items_test::device_commands {
+namespace device_commands_test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -533,4 +534,5 @@ TEST(DeviceCommands, AnArrayOrIndexVariableThatIsNoItemEndsTheRequest) {
 }
 
 }  // namespace
+}  // namespace device_commands_test
 }  // namespace qz::items_test::device_commands
