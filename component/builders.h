@@ -12,7 +12,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 class MenuBuilder : public ItemBuilder<IDDMenu> {
     using ItemBuilder::ItemBuilder;

@@ -6,7 +6,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 class DDDataModel final : public Implements<DDDataModel, IDDDataModel, _DDDataModel> {
 public:

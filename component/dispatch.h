@@ -4,7 +4,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 // Each runs the builder of the identifier equal to Name (exact, case-sensitive) on Obj and answers
 // Obj with a reference for the caller. A name that matches

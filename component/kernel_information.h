@@ -6,7 +6,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 class KernelInformation final : public Implements<KernelInformation, IKernelInformation, _KernelInformation> {
 public:

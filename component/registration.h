@@ -4,7 +4,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 void RegisterVariable(IDDComponentModel* ComponentModel, const BStr& Name);
 void RegisterVariables(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList);

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "frame/interfaces.h"
+#include "frame/model.h"
 #include "host/call_log.h"
 #include "host/recorder.h"
 #include "platform/object.h"
 
 namespace qz::host {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 class HostObjectBase;
 

@@ -6,7 +6,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 // What every builder of one item kind works with during one request.
 template <class I>

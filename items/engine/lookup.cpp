@@ -7,7 +7,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 ComPtr<IDDItemRef> NewItemRef(std::u16string_view name, int32_t kind) {
     ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);

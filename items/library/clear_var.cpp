@@ -3,7 +3,7 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
+#include "frame/names.inc"
 
 // ClearVarClass: Member(0..12) put False
 void ClearVarClass(IDDKernel*, IDDComponentModel*, IDDClassSet* ClassSet) {
