@@ -24,7 +24,7 @@ class MethodBuilder : public ItemBuilder<IDDMethod> {
     using ItemBuilder::ItemBuilder;
 };
 
-template <int32_t Kind>
+template <ItemKind Kind>
 struct RelationInterface;
 template <>
 struct RelationInterface<ITEM_REFRESH_RELATION> { using type = IDDRefreshRelation; };
@@ -33,7 +33,7 @@ struct RelationInterface<ITEM_UNIT_RELATION> { using type = IDDUnitRelation; };
 template <>
 struct RelationInterface<ITEM_WRITE_AS_ONE_RELATION> { using type = IDDWriteAsOneRelation; };
 
-template <int32_t Kind>
+template <ItemKind Kind>
 class RelationBuilder : public ItemBuilder<typename RelationInterface<Kind>::type> {
     using ItemBuilder<typename RelationInterface<Kind>::type>::ItemBuilder;
 };

@@ -52,13 +52,13 @@ constexpr std::array kRelationRows = std::to_array<RelationRow>({
 });
 #undef QZ_RELATION
 
-template <int32_t Kind>
+template <ItemKind Kind>
 constexpr size_t CountOf() {
     size_t n = 0;
     for (const auto& r : kRelationRows) n += r.kind == Kind;
     return n;
 }
-template <int32_t Kind>
+template <ItemKind Kind>
 constexpr auto RelationNamesOf() {
     std::array<std::u16string_view, CountOf<Kind>()> names{};
     size_t i = 0;
@@ -66,6 +66,9 @@ constexpr auto RelationNamesOf() {
         if (r.kind == Kind) names[i++] = r.name;
     return names;
 }
+static_assert(CountOf<ITEM_REFRESH_RELATION>() + CountOf<ITEM_UNIT_RELATION>() + CountOf<ITEM_WRITE_AS_ONE_RELATION>() ==
+                  kRelationRows.size(),
+              "every relation row has a relation kind");
 constexpr auto kRefreshNames = RelationNamesOf<ITEM_REFRESH_RELATION>();
 constexpr auto kUnitNames = RelationNamesOf<ITEM_UNIT_RELATION>();
 constexpr auto kWriteAsOneNames = RelationNamesOf<ITEM_WRITE_AS_ONE_RELATION>();
@@ -103,7 +106,7 @@ QZ_TABLE(WriteAsOneNames, kWriteAsOneNames)
 
 std::span<const RelationRow> RelationRows() { return kRelationRows; }
 
-const NameTable& RelationNames(int32_t kind) {
+const NameTable& RelationNames(ItemKind kind) {
     return kind == ITEM_REFRESH_RELATION ? RefreshNames() : kind == ITEM_UNIT_RELATION ? UnitNames() : WriteAsOneNames();
 }
 
@@ -159,14 +162,14 @@ const CollectionBuilderFn kCollectionBuilders[] = {
 #undef QZ_ITEM
 
 // Relation builders of each kind in their order among that kind; rows of other kinds are skipped.
-template <int32_t Kind>
+template <ItemKind Kind>
 struct Pick {
     template <class F>
     static constexpr void Add(std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()>& out, size_t& i, F f) {
         if constexpr (std::is_same_v<F, void (*)(RelationBuilder<Kind>&)>) out[i++] = f;
     }
 };
-template <int32_t Kind>
+template <ItemKind Kind>
 std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> RelationBuilders() {
     std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> out{};
     size_t i = 0;

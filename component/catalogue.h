@@ -33,7 +33,7 @@ struct NameTable {
 // The relations, one interleaved sequence with each row's kind.
 struct RelationRow {
     std::u16string_view name;
-    int32_t kind;
+    ItemKind kind;
 };
 
 const NameTable& VariableNames();
@@ -45,7 +45,7 @@ const NameTable& ArrayNames();
 const NameTable& CollectionNames();
 std::span<const RelationRow> RelationRows();
 // The relations of one kind, in their order among that kind.
-const NameTable& RelationNames(int32_t kind);
+const NameTable& RelationNames(ItemKind kind);
 
 // Builders by position in their table; null where the item's builder is not built yet.
 VarBuilderFn VariableBuilder(size_t position);

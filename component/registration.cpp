@@ -72,8 +72,17 @@ void RegisterRelations(IDDComponentModel* ComponentModel, IDDItemRefList* Comman
             case ITEM_REFRESH_RELATION:
                 RegisterItem<IDDRefreshRelation>(ComponentModel, clsid::DDRefreshRelation, row.name, row.kind, true, RelationList);
                 break;
-            default:
+            case ITEM_WRITE_AS_ONE_RELATION:
                 RegisterItem<IDDWriteAsOneRelation>(ComponentModel, clsid::DDWriteAsOneRelation, row.name, row.kind, false, kNoList);
+                break;
+            // The catalogue holds relation kinds only (checked when it compiles).
+            case ITEM_VARIABLE:
+            case ITEM_COMMAND:
+            case ITEM_MENU:
+            case ITEM_EDIT_DISPLAY:
+            case ITEM_METHOD:
+            case ITEM_ARRAY:
+            case ITEM_COLLECTION:
                 break;
         }
     }

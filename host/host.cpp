@@ -70,6 +70,7 @@ void Host::Reindex() {
         BStr name;
         int32_t kind = -1;
         if (!owner || !ReadItemRef(owner->Object<IUnknown>("ItemRef").get(), name, kind)) continue;
+        if (kind < 0 || kind >= kItemKindCount) continue;  // not an item the frame knows how to compute
         // A second registration under the same name and kind replaces the first.
         if (Entry* existing = Lookup(name.View(), kind)) {
             existing->object = item->Owner();
@@ -77,7 +78,7 @@ void Host::Reindex() {
             continue;
         }
         index_[std::u16string(name.View())].push_back(entries_.size());
-        entries_.push_back({std::u16string(name.View()), kind, item->Owner()});
+        entries_.push_back({std::u16string(name.View()), ItemKind(kind), item->Owner()});
     }
 }
 
@@ -154,8 +155,6 @@ void Host::Compute(Entry& entry) {
         case ITEM_COLLECTION:
             ComputeAs<IDDCollection>(entry, k, cm, [m](auto... a) { return m->ComputeCollectionAttrs(a...); });
             break;
-        default:
-            Throw(E_INVALIDARG, u"Host", u"unknown item kind");
     }
     entry.computed = true;
 }

@@ -16,7 +16,7 @@ namespace qz::host {
 // One registered item, as the frame knows it.
 struct Entry {
     std::u16string name;
-    int32_t kind = 0;
+    ItemKind kind = ITEM_VARIABLE;
     ComPtr<IUnknown> object;
     bool computed = false;
     bool computing = false;
