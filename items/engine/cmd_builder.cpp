@@ -34,18 +34,6 @@ void CmdBuilder::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> row
     ResponseCodes(std::span(rows.begin(), rows.size()));
 }
 
-void CmdBuilder::ResponseCodes(std::initializer_list<int32_t> codes) {
-    std::vector<texts::ResponseCodeRow> rows;
-    for (int32_t code : codes) {
-        const texts::ResponseCodeRow* found = nullptr;
-        for (const texts::ResponseCodeRow& row : texts::UniversalResponseCodes)
-            if (row.code == code) found = &row;
-        if (!found) Throw(E_INVALIDARG);  // a code without a row is a fault of the definition
-        rows.push_back(*found);
-    }
-    ResponseCodes(std::span<const texts::ResponseCodeRow>(rows));
-}
-
 void CmdBuilder::ResponseCodes(std::span<const texts::ResponseCodeRow> rows) {
     ComPtr<IDDResponseCodeList> list = CreateInstance<IDDResponseCodeList>(clsid::DDResponseCodeList);
     Check(Obj()->putref_ResponseCodes(list.get()));

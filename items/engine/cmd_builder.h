@@ -91,8 +91,6 @@ public:
     void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> rows);
     // ResponseCodes over rows held elsewhere: the same steps
     void ResponseCodes(std::span<const texts::ResponseCodeRow> rows);
-    // ResponseCodes by code, with the universal rows
-    void ResponseCodes(std::initializer_list<int32_t> codes);
 
 private:
     // AddItem: new DDDataItem, then VariableItem, ConstantItem or ArrayMemberItem; list get, Add(item, 1, 0)

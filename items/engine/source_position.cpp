@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "items/engine/texts.h"
 #include "platform/runtime.h"
 
 #ifndef QZ_DEVICE_SOURCE_FOLDER
@@ -40,20 +39,8 @@ void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const 
     Check(Required(componentModel, &frame::IDDComponentModel::get_MessageLog)->AddMessage(BStr(SourcePositionMessage(at, text))));
 }
 
-SourcePosition UniversalLibraryAt(int line, int column) {
-    return {std::u16string(texts::UniversalLibraryFile), line, column};
-}
-
-SourcePosition CommonLibraryAt(int line, int column) {
-    return {std::u16string(texts::CommonLibraryFile), line, column};
-}
-
-SourcePosition DeviceMainFileAt(int line, int column) {
-    return {source_position::SourceFolder(u"\\\\") + std::u16string(texts::DeviceMainFile), line, column};
-}
-
-SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column) {
-    return {source_position::SourceFolder(u"/") + std::u16string(fileName), line, column};
+SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column, std::u16string_view separator) {
+    return {source_position::SourceFolder(separator) + std::u16string(fileName), line, column};
 }
 
 }  // namespace qz::component

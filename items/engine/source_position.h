@@ -20,13 +20,7 @@ std::u16string SourcePositionMessage(const SourcePosition& at, std::u16string_vi
 // Writes one message to the log read anew from the component model.
 void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const SourcePosition& at, std::u16string_view text);
 
-// The HART universal library file, by its library path.
-SourcePosition UniversalLibraryAt(int line, int column);
-// The HART common-practice library file, by its library path.
-SourcePosition CommonLibraryAt(int line, int column);
-// The device's main file after the build's source folder, written with doubled backslashes.
-SourcePosition DeviceMainFileAt(int line, int column);
-// One of the device's other files after the build's source folder, written with forward slashes.
-SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column);
+// One of the device's files after the build's source folder, its parts joined by separator.
+SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column, std::u16string_view separator = u"/");
 
 }  // namespace qz::component

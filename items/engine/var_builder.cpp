@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "items/engine/lookup.h"
-#include "items/library/clear_var.h"
+#include "items/engine/clear_var.h"
 #include "platform/runtime.h"
 
 namespace qz::component {
@@ -242,6 +242,10 @@ void VarBuilder::BorrowedBit(std::u16string_view table, int32_t bit) {
     Check(entry->put_Description(BorrowText(table, bit)));
     Check(entry->put_Help(BStr::Empty()));
     StoreBit(entry, bit, nullptr);
+}
+
+std::u16string_view Format::Choose(VarBuilder& v) const {
+    return ladder_ ? v.UpperLimitLadder(limit_, *ladder_) : fixed_;
 }
 
 }  // namespace qz::component

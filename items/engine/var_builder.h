@@ -43,6 +43,27 @@ struct FormatLadder {
 // The ladder of the flow quantities: one decimal fewer for each power of ten of the limit.
 inline constexpr FormatLadder FlowLadder{{u".1f", u".2f", u".3f", u".4f", u".5f"}};
 
+class VarBuilder;
+
+// A display or edit format: a fixed text, or the ladder on an upper sensor limit, run
+// anew (with its own reads of the limit) each time the format is put.
+class Format {
+public:
+    static constexpr Format Fixed(std::u16string_view text) { return Format(text, {}, nullptr); }
+    static constexpr Format Ladder(std::u16string_view limit, const FormatLadder& ladder = FlowLadder) {
+        return Format({}, limit, &ladder);
+    }
+    // The format now: the fixed text, or one run of the ladder.
+    std::u16string_view Choose(VarBuilder& v) const;
+
+private:
+    constexpr Format(std::u16string_view fixed, std::u16string_view limit, const FormatLadder* ladder)
+        : fixed_(fixed), limit_(limit), ladder_(ladder) {}
+    std::u16string_view fixed_;
+    std::u16string_view limit_;
+    const FormatLadder* ladder_;
+};
+
 // One comparison of another variable's current value with an Integer constant.
 struct ValueTest {
     enum class Kind { Equal, NotEqual };
@@ -107,8 +128,10 @@ public:
     void ScalingFactor(double factor);
     // DisplayFormat: TypeInfo get, DisplayFormat put
     void DisplayFormat(std::u16string_view format);
+    void DisplayFormat(const Format& format) { DisplayFormat(format.Choose(*this)); }
     // EditFormat: TypeInfo get, EditFormat put
     void EditFormat(std::u16string_view format);
+    void EditFormat(const Format& format) { EditFormat(format.Choose(*this)); }
     // UpperLimitLadder: per test until one holds (greater than 1000, 100, 10, 1): new DDItemRef,
     // Init(limit, ITEM_VARIABLE), ResolveVariable, Value get; answers the ladder's format, puts nothing
     std::u16string_view UpperLimitLadder(std::u16string_view limit, const FormatLadder& ladder = FlowLadder);

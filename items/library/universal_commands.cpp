@@ -1,6 +1,7 @@
 // Builders of the HART universal commands 0 to 3, 6 and 11 to 19.
 #include "component/builders.h"
-#include "items/engine/texts.h"
+#include "items/device/device_files.h"
+#include "items/library/library_texts.h"
 
 namespace qz::component::cmds {
 
@@ -30,14 +31,14 @@ void read_unique_identifier(CmdBuilder& c) {
     c.Number(0);
     c.Operation(OPERATION_READ);
     universal_commands::IdentityTransaction(c, {});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_unique_identifier_with_tag(CmdBuilder& c) {
     c.Number(11);
     c.Operation(OPERATION_COMMAND);
     universal_commands::IdentityTransaction(c, {Var(u"tag")});
-    c.ResponseCodes({0, 5, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 5, 6, 16}));
 }
 
 // Process values
@@ -49,7 +50,7 @@ void read_pv(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"),
                    universal_commands::Dynamic(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
                    universal_commands::Dynamic(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
-    c.ResponseCodes({0, 6, 8, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 8, 16}));
 }
 
 void read_pv_current_and_percent_range(CmdBuilder& c) {
@@ -59,7 +60,7 @@ void read_pv_current_and_percent_range(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"),
                    universal_commands::Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
                    universal_commands::Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
-    c.ResponseCodes({0, 6, 8, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 8, 16}));
 }
 
 // The device's own definition: PV current, PV and SV only.
@@ -88,7 +89,7 @@ void read_pv_sensor_info(CmdBuilder& c) {
                    universal_commands::Dynamic(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
                    universal_commands::Dynamic(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
                    universal_commands::Dynamic(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_pv_output_info(CmdBuilder& c) {
@@ -103,7 +104,7 @@ void read_pv_output_info(CmdBuilder& c) {
                    universal_commands::Dynamic(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
                    universal_commands::Dynamic(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
                    Var(u"write_protect"), Var(u"private_label_distributor")});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 // Addressing and texts
@@ -113,14 +114,14 @@ void write_polling_address(CmdBuilder& c) {
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"polling_address")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"polling_address")});
-    c.ResponseCodes({0, 2, 5, 6, 7, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 2, 5, 6, 7, 16}));
 }
 
 void read_message(CmdBuilder& c) {
     c.Number(12);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_tag_descriptor_date(CmdBuilder& c) {
@@ -128,21 +129,21 @@ void read_tag_descriptor_date(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_final_assembly_number(CmdBuilder& c) {
     c.Number(16);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});
-    c.ResponseCodes({0, 6, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void write_message(CmdBuilder& c) {
     c.Number(17);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"message")}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
-    c.ResponseCodes({0, 5, 6, 7, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 5, 6, 7, 16}));
 }
 
 void write_tag_descriptor_date(CmdBuilder& c) {
@@ -150,7 +151,7 @@ void write_tag_descriptor_date(CmdBuilder& c) {
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"tag"), Var(u"descriptor"), Var(u"date")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
-    c.ResponseCodes({0, 5, 6, 7, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 5, 6, 7, 16}));
 }
 
 void write_final_assembly_number(CmdBuilder& c) {
@@ -158,7 +159,7 @@ void write_final_assembly_number(CmdBuilder& c) {
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"final_assembly_number")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});
-    c.ResponseCodes({0, 5, 6, 7, 16});
+    c.ResponseCodes(texts::UniversalRows({0, 5, 6, 7, 16}));
 }
 
 }  // namespace qz::component::cmds

@@ -1,6 +1,6 @@
 // Builders of the HART universal variables: identity, reply status, manufacturer, addressing and texts.
 #include "component/builders.h"
-#include "items/engine/texts.h"
+#include "items/library/library_texts.h"
 #include "items/library/device_identity.h"
 #include "items/library/universal_texts.h"
 

@@ -132,16 +132,17 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     Outcome r = Ddhost({"info"});
     ASSERT_EQ(r.code, 0) << r.err;
     json items = json::parse(r.out)["items"];
-    const std::map<std::string, int> expected = {
-        {"variable", 779}, {"command", 135}, {"menu", 127}, {"edit_display", 3},
-        {"method", 60}, {"refresh_relation", 20}, {"unit_relation", 16}, {"write_as_one_relation", 2},
-        {"array", 24}, {"collection", 53},
+    // Registered and built items per kind; the built figures rise as builders land.
+    const std::map<std::string, std::pair<int, int>> expected = {
+        {"variable", {779, 123}}, {"command", {135, 66}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
+        {"method", {60, 0}}, {"refresh_relation", {20, 0}}, {"unit_relation", {16, 0}},
+        {"write_as_one_relation", {2, 0}}, {"array", {24, 9}}, {"collection", {53, 4}},
     };
-    for (const auto& [kind, count] : expected) {
+    for (const auto& [kind, counts] : expected) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(items.contains(kind));
-        EXPECT_EQ(items[kind]["registered"], count);
-        EXPECT_LE(items[kind]["built"].get<int>(), count);
+        EXPECT_EQ(items[kind]["registered"], counts.first);
+        EXPECT_EQ(items[kind]["built"], counts.second);
     }
     EXPECT_EQ(items.size(), expected.size());
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "items/engine/source_position.h"
-#include "items/engine/texts.h"
+#include "items/device/device_files.h"
 
 namespace qz::component {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "items/engine/texts.h"
+#include "items/library/library_texts.h"
 
 namespace qz::component::device_command_texts {
 

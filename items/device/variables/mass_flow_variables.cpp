@@ -3,7 +3,7 @@
 #include "component/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
-#include "items/engine/texts.h"
+#include "items/library/library_texts.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

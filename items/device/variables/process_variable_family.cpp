@@ -6,9 +6,6 @@
 namespace qz::component::family {
 
 
-std::u16string_view Format::Choose(VarBuilder& v) const {
-    return ladder_ ? v.UpperLimitLadder(limit_, *ladder_) : fixed_;
-}
 
 void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,
                   std::span<const int32_t> codes) {
@@ -25,7 +22,7 @@ void DigitalValue(VarBuilder& v, std::u16string_view label, const Format& displa
     v.Classes({CLASS_DYNAMIC, CLASS_INPUT});
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(display.Choose(v));
+    v.DisplayFormat(display);
     v.Handling(ReadOnly);
 }
 
@@ -34,8 +31,8 @@ void DigitalCutoff(VarBuilder& v, std::u16string_view help, std::u16string_view 
     v.Classes({CLASS_INPUT});
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(format.Choose(v));
-    v.EditFormat(format.Choose(v));
+    v.DisplayFormat(format);
+    v.EditFormat(format);
     v.Handling(ReadWrite);
 }
 
@@ -82,8 +79,8 @@ void RangeValue(VarBuilder& v, std::u16string_view help, std::u16string_view lab
     v.Classes({CLASS_CORRECTION});
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(format.Choose(v));
-    v.EditFormat(format.Choose(v));
+    v.DisplayFormat(format);
+    v.EditFormat(format);
     v.Handling(ReadWrite);
 }
 
@@ -104,8 +101,8 @@ void FrequencyScaling(VarBuilder& v, std::span<const ValueTest> invalidWhen, std
     if (unit) v.ConstantUnit(*unit);
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(format.Choose(v));
-    v.EditFormat(format.Choose(v));
+    v.DisplayFormat(format);
+    v.EditFormat(format);
     v.Handling(ReadWrite);
 }
 

@@ -11,25 +11,6 @@
 
 namespace qz::component::family {
 
-// A role's display or edit format: a fixed text, or the ladder on an upper sensor limit, run
-// anew (with its own reads of the limit) each time the format is put.
-class Format {
-public:
-    static constexpr Format Fixed(std::u16string_view text) { return Format(text, {}, nullptr); }
-    static constexpr Format Ladder(std::u16string_view limit, const FormatLadder& ladder = FlowLadder) {
-        return Format({}, limit, &ladder);
-    }
-    // The format now: the fixed text, or one run of the ladder.
-    std::u16string_view Choose(VarBuilder& v) const;
-
-private:
-    constexpr Format(std::u16string_view fixed, std::u16string_view limit, const FormatLadder* ladder)
-        : fixed_(fixed), limit_(limit), ladder_(ladder) {}
-    std::u16string_view fixed_;
-    std::u16string_view limit_;
-    const FormatLadder* ladder_;
-};
-
 // digital_units: Help; Classes CORRECTION; Label; enumerated with the upper bound, each code's
 // description copied from units_code; Handling read, write; post-edit action must_send_units.
 void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,

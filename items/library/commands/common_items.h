@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "component/builders.h"
-#include "items/engine/texts.h"
+#include "items/library/library_texts.h"
 
 namespace qz::component::cmds {
 

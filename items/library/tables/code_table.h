@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "items/engine/texts.h"
+#include "items/library/library_texts.h"
 #include "items/engine/var_builder.h"
 
 namespace qz::component::tables {

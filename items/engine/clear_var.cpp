@@ -1,5 +1,5 @@
 // ClearVarClass and ClearVarHandling, shared by every variable builder.
-#include "items/library/clear_var.h"
+#include "items/engine/clear_var.h"
 
 namespace qz::component {
 

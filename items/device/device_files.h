@@ -1,0 +1,19 @@
+// The device's own files, as messages name them.
+#pragma once
+#include <string_view>
+
+#include "items/engine/source_position.h"
+
+namespace qz::component::texts {
+
+inline constexpr std::u16string_view DeviceMainFile = u"5170K_r2.ddl";
+inline constexpr std::u16string_view DeviceVariablesFile = u"5170Kvar_r2.dd";
+
+}  // namespace qz::component::texts
+
+namespace qz::component {
+
+// The device's main file after the build's source folder, written with doubled backslashes.
+inline SourcePosition DeviceMainFileAt(int line, int column) { return DeviceFileAt(texts::DeviceMainFile, line, column, u"\\\\"); }
+
+}  // namespace qz::component
