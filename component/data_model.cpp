@@ -38,7 +38,7 @@ const char16_t* MissingInRequest(IDDKernel* Kernel, IDDComponentModel* Component
 // Clears the result, dispatches with the caller's own Name and Obj, answers what the dispatch answers.
 template <class I, class Fn>
 HRESULT Compute(Fn dispatch, IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, I** result) {
-    if (!result) return RefuseMissing(u"the result");
+    if (!result) return RefuseMissing(u"result");
     *result = nullptr;
     if (const char16_t* missing = MissingInRequest(Kernel, ComponentModel, Name, Obj)) return RefuseMissing(missing);
     return GuardAs(kProjectName, [&] { *result = dispatch(Kernel, ComponentModel, *Name, *Obj); });
@@ -47,7 +47,8 @@ HRESULT Compute(Fn dispatch, IDDKernel* Kernel, IDDComponentModel* ComponentMode
 // Validity is an attribute that builders set; both questions answer True for any well-formed request.
 template <class I>
 HRESULT Validity(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, VARIANT_BOOL* result) {
-    if (!result) return RefuseMissing(u"the result");
+    if (!result) return RefuseMissing(u"result");
+    *result = VARIANT_FALSE;
     if (const char16_t* missing = MissingInRequest(Kernel, ComponentModel, Name, Obj)) return RefuseMissing(missing);
     *result = VARIANT_TRUE;
     return S_OK;
@@ -55,7 +56,7 @@ HRESULT Validity(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Nam
 }  // namespace
 
 HRESULT DDDataModel::GetCompilerAttrs(ICollection** result) {
-    if (!result) return E_POINTER;
+    if (!result) return RefuseMissing(u"result");
     *result = nullptr;
     return GuardAs(kProjectName, [&] { *result = NewCollection().detach(); });
 }
