@@ -170,8 +170,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view file = entry->d_name;
         if (file.size() != prefix.size() + 6 || file.substr(0, prefix.size()) != prefix) continue;
-        if (!std::all_of(file.begin() + ptrdiff_t(prefix.size()), file.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            continue;
+        auto isAlphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        if (!std::all_of(file.begin() + ptrdiff_t(prefix.size()), file.end(), isAlphanumeric)) continue;
         struct stat st;
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
