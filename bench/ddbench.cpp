@@ -2,6 +2,8 @@
 // computing every item, and the peak resident memory of a host holding the computed catalogue.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "frame/item_registration.h"
 #include "host/host.h"
@@ -12,6 +14,38 @@ using namespace qz;
 using namespace qz::host;
 
 namespace {
+
+// Peak resident memory (MB) of a process that holds one host with the whole catalogue computed
+// once; measured before any benchmark runs, in a child of its own, so it depends neither on the
+// iteration counts nor on what the benchmarks allocated. Negative when it could not be measured.
+double PeakMemoryOfOneComputedCatalogue() {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        double megabytes = -1;
+        try {
+            Host host(Host::DefaultLibraryPath());
+            host.RegisterAll();
+            for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            megabytes = double(usage.ru_maxrss) / 1024.0;
+        } catch (...) {
+        }
+        ssize_t written = ::write(pipeFds[1], &megabytes, sizeof megabytes);
+        ::_exit(written == sizeof megabytes ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    double megabytes = -1;
+    if (pid < 0 || ::read(pipeFds[0], &megabytes, sizeof megabytes) != sizeof megabytes) megabytes = -1;
+    ::close(pipeFds[0]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    return megabytes;
+}
+
+double gPeakMemoryMb = -1;
 
 // The registration calls of one item made directly against the frame: the floor that the frame
 // alone costs for what registration asks of it.
@@ -74,9 +108,7 @@ void BM_ComputeCatalogue(benchmark::State& state) {
     host.RegisterAll();
     for (auto _ : state)
         for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_mb"] = gPeakMemoryMb;
 }
 BENCHMARK(BM_ComputeCatalogue)->Unit(benchmark::kMillisecond);
 
@@ -97,4 +129,11 @@ BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    gPeakMemoryMb = PeakMemoryOfOneComputedCatalogue();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

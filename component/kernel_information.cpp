@@ -16,13 +16,13 @@ namespace {
 HRESULT Answer(BStr* out, const std::function<BStr()>& answer) {
     if (!out) return E_POINTER;
     *out = BStr();
-    return Guard([&] { *out = answer(); });
+    return GuardAs(kProjectName, [&] { *out = answer(); });
 }
 
 HRESULT Icon(int group, IPictureDisp** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    return Guard([&] {
+    return GuardAs(kProjectName, [&] {
         ResourceSet resources(std::span<const uint8_t>(kResourceBlob, kResourceBlobSize));
         std::optional<std::vector<uint8_t>> icon = resources.LoadIconFile(group);
         if (!icon) Throw(E_FAIL, u"KernelInformation", u"icon resource not found");

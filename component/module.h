@@ -5,15 +5,26 @@
 
 namespace qz::component {
 
-// The only mutable data of the library: what DllCanUnloadNow needs.
+// The only mutable data of the library: what DllCanUnloadNow needs, the live objects and the
+// server locks that LockServer takes.
 class ModuleCount {
 public:
     static void Lock() { count_.fetch_add(1); }
     static void Unlock() { count_.fetch_sub(1); }
-    static bool Idle() { return count_.load() == 0; }
+    static bool Idle() { return count_.load() == 0 && locks_.load() == 0; }
+
+    static void LockServer() { locks_.fetch_add(1); }
+    // False, changing nothing, when no LockServer lock is held.
+    static bool UnlockServer() {
+        long held = locks_.load();
+        while (held > 0)
+            if (locks_.compare_exchange_weak(held, held - 1)) return true;
+        return false;
+    }
 
 private:
     static inline std::atomic<long> count_{0};
+    static inline std::atomic<long> locks_{0};
 };
 
 // Held by every object of the library for its whole life.

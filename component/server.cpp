@@ -16,14 +16,19 @@ public:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
-        return Guard([&] {
+        return GuardAs(kProjectName, [&] {
             ComPtr<Cls> object = Cls::Make();
             Check(object->QueryInterface(iid, out));
         });
     }
     HRESULT LockServer(int32_t lock) override {
-        if (lock) ModuleCount::Lock(); else ModuleCount::Unlock();
-        return S_OK;
+        if (lock) {
+            ModuleCount::LockServer();
+            return S_OK;
+        }
+        if (ModuleCount::UnlockServer()) return S_OK;
+        SetErrorInfo({E_INVALIDARG, u"LockServer", u"LockServer(FALSE) without a matching LockServer(TRUE)"});
+        return E_INVALIDARG;
     }
 
 private:
@@ -58,7 +63,7 @@ QZ_EXPORT HRESULT DllGetClassObject(const GUID& clsid, const GUID& iid, void** o
 }
 
 QZ_EXPORT HRESULT DllRegisterServer() {
-    return Guard([] {
+    return GuardAs(kProjectName, [] {
         std::string path = LibraryPath();
         RegistryStore::Update(RegistryStore::DefaultPath(), [&](RegistryStore& store) {
             RegisterServer(store, path, frame::kTypeLibrary, "1.0", Classes());
@@ -67,7 +72,7 @@ QZ_EXPORT HRESULT DllRegisterServer() {
 }
 
 QZ_EXPORT HRESULT DllUnregisterServer() {
-    return Guard([] {
+    return GuardAs(kProjectName, [] {
         RegistryStore::Update(RegistryStore::DefaultPath(), [&](RegistryStore& store) {
             UnregisterServer(store, frame::kTypeLibrary, Classes());
         });

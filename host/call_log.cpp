@@ -3,8 +3,9 @@
 
 namespace qz::host {
 
+// One per thread: hosts on different threads never share a capture.
 CallLog& CallLog::Get() {
-    static CallLog log;
+    thread_local CallLog log;
     return log;
 }
 

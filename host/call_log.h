@@ -31,6 +31,7 @@ struct CapturedCall {
 
 class CallLog {
 public:
+    // The calling thread's log.
     static CallLog& Get();
 
     void Start() { capturing_ = true; calls_.clear(); }

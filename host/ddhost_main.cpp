@@ -1,7 +1,10 @@
 // ddhost: loads the component and shows what it registers and computes.
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -10,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/host.h"
+#include "host/language.h"
 #include "host/recorder.h"
 #include "platform/runtime.h"
 
@@ -17,6 +21,12 @@ using namespace qz;
 using namespace qz::host;
 
 namespace {
+
+constexpr char16_t kSource[] = u"ddhost";
+constexpr char kUsageHint[] = " (run with --help for usage)";
+// What one echoed piece of input, and one whole error line, may take at the most.
+constexpr size_t kShownInputBytes = 200;
+constexpr size_t kErrorLineBytes = 2000;
 
 const std::map<std::string, int32_t> kKinds = {
     {"variable", ITEM_VARIABLE},       {"command", ITEM_COMMAND},
@@ -26,6 +36,35 @@ const std::map<std::string, int32_t> kKinds = {
     {"array", ITEM_ARRAY},             {"collection", ITEM_COLLECTION},
 };
 
+// Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8
+// escaped as \xNN, and cut short at `limit` bytes with the whole size noted.
+std::string Printable(std::string_view text, size_t limit) {
+    std::string out;
+    size_t i = 0;
+    for (; i < text.size() && out.size() < limit; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && whole && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (whole && !control) {
+            out.append(text.substr(i, length));
+            i += length - 1;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        out += escaped;
+    }
+    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+// A piece of the user's input, quoted, as error messages show it.
+std::string Shown(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
+
+[[noreturn]] void Refuse(const std::string& description) { Throw(E_INVALIDARG, kSource, FromUtf8(description)); }
+
 std::string KindNames() {
     std::string s;
     for (const auto& [name, kind] : kKinds) s += (s.empty() ? "" : ", ") + name;
@@ -34,13 +73,13 @@ std::string KindNames() {
 
 int32_t ParseKind(const std::string& kind) {
     auto it = kKinds.find(kind);
-    if (it == kKinds.end()) throw CLI::ValidationError("--kind", "unknown kind '" + kind + "' (one of: " + KindNames() + ")");
+    if (it == kKinds.end()) throw CLI::ValidationError("--kind", "unknown kind " + Shown(kind) + " (one of: " + KindNames() + ")");
     return it->second;
 }
 
 // A registered item is counted as built when computing it makes any frame call.
 bool HasBuilder(Host& host, Entry& entry) {
-    Recorder& r = Recorder::Get();
+    Recorder& r = host.CallRecorder();
     r.ResetCount();
     try {
         host.Compute(entry);
@@ -106,33 +145,82 @@ int List(Host& host, const std::string& kind) {
 
 Entry& Named(Host& host, const std::string& name, int32_t kind) {
     Entry* e = host.FindEntry(FromUtf8(name), kind);
-    if (!e) throw std::runtime_error("no item named '" + name + "'" + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
+    if (!e) Refuse("no item named " + Shown(name) + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
     return *e;
 }
 
-void ApplySets(Host& host, const std::vector<std::string>& sets) {
+// A current value given with --set, and how often the request read it.
+struct GivenValue {
+    std::string name;
+    std::string text;
+    Entry* variable = nullptr;
+    long readsBefore = 0;
+};
+
+// A number is stored as a number (Integer, Long, else Double; "nan", "inf" and "-inf" are
+// Doubles), anything else as text. A number beyond Double's range is refused.
+Variant ParseValue(const GivenValue& given) {
+    std::string_view text = given.text;
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    long long whole = 0;
+    if (auto [at, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && at == end) {
+        if (whole >= INT16_MIN && whole <= INT16_MAX) return Variant::I2(int16_t(whole));
+        if (whole >= INT32_MIN && whole <= INT32_MAX) return Variant::I4(int32_t(whole));
+    }
+    double number = 0;
+    auto [at, ec] = std::from_chars(text.data(), end, number);
+    if (at == end && ec == std::errc::result_out_of_range)
+        Refuse("--set " + given.name + ": the value " + Shown(given.text) + " is beyond the range of a number");
+    if (at == end && ec == std::errc() && !text.empty()) return Variant::R8(number);
+    return Variant::Str(BStr::FromUtf8(given.text));
+}
+
+std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets) {
+    std::vector<GivenValue> given;
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got '" + s + "'");
-        Entry& var = Named(host, s.substr(0, eq), ITEM_VARIABLE);
-        std::string text = s.substr(eq + 1);
-        // A number is stored as a number, anything else as text.
-        Variant value = Variant::Str(BStr::FromUtf8(text));
-        try {
-            size_t used = 0;
-            long long n = std::stoll(text, &used);
-            if (used == text.size() && n >= INT32_MIN && n <= INT32_MAX) value = n >= INT16_MIN && n <= INT16_MAX ? Variant::I2(int16_t(n)) : Variant::I4(int32_t(n));
-            else if (double d = std::stod(text, &used); used == text.size()) value = Variant::R8(d);
-        } catch (const std::exception&) {
-        }
-        host.SetValue(var, value);
+        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + Shown(s));
+        GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
+        value.variable = &Named(host, value.name, ITEM_VARIABLE);
+        host.SetValue(*value.variable, ParseValue(value));
+        given.push_back(std::move(value));
+    }
+    return given;
+}
+
+// Computes one item; a failure names the item and the given values that the request read.
+void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
+    for (GivenValue& g : given) g.readsBefore = host.ValueReads(*g.variable);
+    try {
+        host.Compute(entry);
+    } catch (const ComError& e) {
+        ErrorInfo info = e.Info();
+        std::string context = "computing " + std::string(ItemKindName(entry.kind)) + " " + ToUtf8(entry.name);
+        for (const GivenValue& g : given)
+            if (host.ValueReads(*g.variable) != g.readsBefore)
+                context += ", which read the value " + Shown(g.text) + " given for " + g.name;
+        info.description += FromUtf8(" (" + context + ")");
+        throw ComError(std::move(info));
     }
 }
 
-int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets) {
+// Every text of the item's attributes as shown in one language.
+void ShowInLanguage(nlohmann::json& value, Language language) {
+    if (value.is_string()) {
+        value = LanguageText(value.get_ref<const std::string&>(), language);
+        return;
+    }
+    if (value.is_structured())
+        for (auto& element : value) ShowInLanguage(element, language);
+}
+
+int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets,
+         const std::string& lang) {
     int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
+    std::optional<Language> language = LanguageNamed(lang);
     host.RegisterAll();
-    ApplySets(host, sets);
+    std::vector<GivenValue> given = ApplySets(host, sets);
     std::vector<Entry*> chosen;
     if (names.empty()) {
         for (const Entry& e : host.Entries())
@@ -142,25 +230,31 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     }
     nlohmann::json items = nlohmann::json::array();
     for (Entry* e : chosen) {
-        host.Compute(*e);
-        items.push_back(host.Dump(*e));
+        ComputeNaming(host, *e, given);
+        nlohmann::json item = host.Dump(*e);
+        if (language) ShowInLanguage(item["attributes"], *language);
+        items.push_back(std::move(item));
     }
-    std::cout << nlohmann::json{{"items", items}, {"messages", host.Messages()}}.dump(2) << "\n";
+    nlohmann::json out{{"items", items}, {"messages", host.Messages()}};
+    if (size_t dropped = host.DroppedMessages()) out["dropped_messages"] = dropped;
+    std::cout << out.dump(2) << "\n";
     return 0;
 }
 
-int Trace(Host& host, const std::string& kind, const std::string& name) {
+int Trace(Host& host, const std::string& kind, const std::string& name, const std::vector<std::string>& sets) {
     int32_t k = ParseKind(kind);
     host.RegisterAll();
     Entry& e = Named(host, name, k);
-    Recorder::Get().StartTrace();
+    std::vector<GivenValue> given = ApplySets(host, sets);
+    Recorder& recorder = host.CallRecorder();
+    recorder.StartTrace();
     try {
-        host.Compute(e);
+        ComputeNaming(host, e, given);
     } catch (...) {
-        for (const std::string& line : Recorder::Get().StopTrace()) std::cout << line << "\n";
+        for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
         throw;
     }
-    for (const std::string& line : Recorder::Get().StopTrace()) std::cout << line << "\n";
+    for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
     return 0;
 }
 
@@ -171,18 +265,25 @@ int Registration(bool add) {
     return 0;
 }
 
-}  // namespace
+// Every error reaches the user as one line on stderr.
+void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", Printable(text, kErrorLineBytes).c_str()); }
 
-int main(int argc, char** argv) {
+int ReportError(const ErrorInfo& info) {
+    std::string source = info.source.empty() ? "no source" : ToUtf8(info.source);
+    PrintLine("error " + HResultHex(info.number) + " (" + source + "): " + ToUtf8(info.description));
+    return 1;
+}
+
+// Flushes standard output; false when anything written to it was lost.
+bool OutputWritten() {
+    std::cout.flush();
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) && !std::cout.fail();
+}
+
+int Run(int argc, char** argv) {
     CLI::App app{"ddhost: load the device-description component and inspect its items"};
     app.require_subcommand(1);
-    // Usage errors are one line; a word that is no subcommand is named as such.
-    app.failure_message([](const CLI::App* a, const CLI::Error& e) {
-        std::string message = e.what();
-        std::vector<std::string> rest = a->remaining();
-        if (a->get_subcommands().empty() && !rest.empty()) message = "unknown subcommand '" + rest.front() + "'";
-        return "ddhost: " + message + " (run with --help for usage)\n";
-    });
+    app.fallthrough();  // the global options may also follow the subcommand
     std::string library;
     app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
 
@@ -191,23 +292,32 @@ int main(int argc, char** argv) {
     auto* list = app.add_subcommand("list", "registered identifiers in registration order");
     list->add_option("--kind", kind, "only this kind: " + KindNames());
     std::vector<std::string> names, sets;
-    std::string lang = "en";
+    std::string lang;
+    const std::string setHelp = "current value of a variable, NAME=VALUE (repeatable)";
     auto* dump = app.add_subcommand("dump", "compute items and print them as JSON");
     dump->add_option("names", names, "item identifiers (default: all)");
     dump->add_option("--kind", kind, "only this kind: " + KindNames());
-    dump->add_option("--lang", lang, "language of shown texts")->check(CLI::IsMember({"en", "de", "fr", "kt"}));
-    dump->add_option("--set", sets, "current value of a variable, NAME=VALUE (repeatable)")->allow_extra_args(false);
+    dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
+        ->check(CLI::IsMember({"en", "de", "fr", "kt"}));
+    dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
     std::string traceKind, traceName;
     auto* trace = app.add_subcommand("trace", "frame calls of one compute request");
     trace->add_option("kind", traceKind, "item kind")->required();
     trace->add_option("name", traceName, "item identifier")->required();
+    trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        // Usage errors are one line; a word that is no subcommand is named as such.
+        std::string message = e.what();
+        std::vector<std::string> rest = app.remaining();
+        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + Shown(rest.front());
+        PrintLine(message + kUsageHint);
+        return e.get_exit_code();
     }
     try {
         if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
@@ -216,20 +326,27 @@ int main(int argc, char** argv) {
         Host host(Host::DefaultLibraryPath());
         if (info->parsed()) return Info(host);
         if (list->parsed()) return List(host, kind);
-        if (dump->parsed()) return Dump(host, names, kind, sets);
-        if (trace->parsed()) return Trace(host, traceKind, traceName);
+        if (dump->parsed()) return Dump(host, names, kind, sets, lang);
+        if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
     } catch (const ComError& e) {
-        const ErrorInfo& i = e.Info();
-        std::fprintf(stderr, "ddhost: error 0x%08X", uint32_t(i.number));
-        if (!i.source.empty()) std::fprintf(stderr, " (%s)", ToUtf8(i.source).c_str());
-        std::fprintf(stderr, ": %s\n", ToUtf8(i.description).c_str());
-        return 1;
+        return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {
-        std::fprintf(stderr, "ddhost: %s (run with --help for usage)\n", e.what());
+        PrintLine(e.what() + std::string(kUsageHint));
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "ddhost: %s\n", e.what());
-        return 1;
+        return ReportError({E_UNEXPECTED, kSource, FromUtf8(e.what())});
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int code = Run(argc, argv);
+    if (!OutputWritten()) {
+        const int error = errno ? errno : EIO;
+        PrintLine(std::string("cannot write the output: ") + std::strerror(error));
+        if (code == 0) code = 1;
+    }
+    return code;
 }

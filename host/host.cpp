@@ -177,4 +177,9 @@ void Host::SetValue(Entry& variable, const Variant& value) {
     if (HostObjectBase* h = HostOf(variable.object.get())) h->Store("Value", value, true);
 }
 
+long Host::ValueReads(const Entry& variable) const {
+    auto* v = dynamic_cast<DDVariable*>(HostOf(variable.object.get()));
+    return v ? v->ValueReads() : 0;
+}
+
 }  // namespace qz::host

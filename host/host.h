@@ -9,6 +9,7 @@
 
 #include "frame/model.h"
 #include "host/objects.h"
+#include "host/recorder.h"
 #include "platform/runtime.h"
 
 namespace qz::host {
@@ -22,6 +23,7 @@ struct Entry {
     bool computing = false;
 };
 
+// A host and its objects are used on the thread that made it.
 class Host {
 public:
     // Loads the library and creates its data model; raises ComError when it cannot.
@@ -33,6 +35,9 @@ public:
     // The default component library: QZ_COMPONENT_LIBRARY, else the one beside this program.
     static std::string DefaultLibraryPath();
 
+    // This host's call count, trace and fault injection (what Recorder::Get() answers while it is
+    // the thread's latest host).
+    Recorder& CallRecorder() { return recorder_; }
     const std::shared_ptr<ComponentLibrary>& Library() const { return library_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }
     ComPtr<IKernelInformation> KernelInformation() const;
@@ -54,15 +59,22 @@ public:
     void EnsureComputed(Entry& entry);
     // The item's attributes as JSON.
     nlohmann::json Dump(const Entry& entry) const;
-    const std::vector<std::string>& Messages() const { return componentModel_->Log()->Messages(); }
+    // The message log's most recent messages, in order, and how many older ones it dropped.
+    std::vector<std::string> Messages() const { return componentModel_->Log()->Messages(); }
+    size_t DroppedMessages() const { return componentModel_->Log()->Dropped(); }
 
     // Sets a variable's current value (as the device or the user would).
     void SetValue(Entry& variable, const Variant& value);
+    // How often the variable's current value has been read so far (0 for an item of another kind).
+    long ValueReads(const Entry& variable) const;
 
 private:
     void Reindex();
     Entry* Lookup(std::u16string_view name, int32_t kind);
 
+    // First, so that it is bound while everything else is made and unbound after it is gone.
+    Recorder recorder_;
+    RecorderBinding binding_{recorder_};
     std::shared_ptr<ComponentLibrary> library_;
     ComPtr<IDDDataModel> model_;
     ComPtr<DDKernel> kernel_;

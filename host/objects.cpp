@@ -82,6 +82,10 @@ HRESULT DDIndexValueList::Add(const Variant& Value) {
 
 HRESULT DDMessageLog::AddMessage(const BStr& Message) {
     if (HRESULT hr = Enter("IDDMessageLog", "AddMessage", "call", Message); Failed(hr)) return hr;
+    if (messages_.size() == kLimit) {
+        messages_.pop_front();
+        ++dropped_;
+    }
     messages_.push_back(Message.Utf8());
     return S_OK;
 }
@@ -104,6 +108,10 @@ DDVariable::DDVariable() {
     Store("TypeInfo", Variant::Unknown(Unk(DDVarType::Make())));
 }
 void DDVariable::ResetForCompute() {}
+HRESULT DDVariable::get_Value(Variant* out) {
+    ++valueReads_;
+    return Impl_IDDVariable<DDVariable>::get_Value(out);
+}
 
 DDCommand::DDCommand() { Store("Transactions", Variant::Unknown(Unk(DDTransactionList::Make()))); }
 // A command is given an empty transaction list before each computation, so a second request

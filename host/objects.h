@@ -1,6 +1,7 @@
 // The reference frame's object classes: item objects, attribute objects, lists, the item view,
 // the item collection, the message log, the component model and the kernel.
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -59,15 +60,23 @@ public:
     HRESULT Add(const Variant& Value) override;
 };
 
+// Keeps the most recent kLimit messages in order and counts the older ones it dropped, so a
+// long-lived frame does not grow without end.
 class DDMessageLog final : public HostObject<DDMessageLog, Impl_IDDMessageLog<DDMessageLog>> {
 public:
     static constexpr const char* kClassName = "DDMessageLog";
+    static constexpr size_t kLimit = 10000;
     HRESULT AddMessage(const BStr& Message) override;
-    const std::vector<std::string>& Messages() const { return messages_; }
-    void Clear() { messages_.clear(); }
+    std::vector<std::string> Messages() const { return {messages_.begin(), messages_.end()}; }
+    size_t Dropped() const { return dropped_; }
+    void Clear() {
+        messages_.clear();
+        dropped_ = 0;
+    }
 
 private:
-    std::vector<std::string> messages_;
+    std::deque<std::string> messages_;
+    size_t dropped_ = 0;
 };
 
 // The item view of one item object; it keeps the item alive.
@@ -100,7 +109,6 @@ public:
         Cls();                                                 \
         void ResetForCompute() override;                       \
     };
-QZ_ITEM_CLASS(DDVariable, IDDVariable)
 QZ_ITEM_CLASS(DDCommand, IDDCommand)
 QZ_ITEM_CLASS(DDMenu, IDDMenu)
 QZ_ITEM_CLASS(DDEditDisplay, IDDEditDisplay)
@@ -111,6 +119,20 @@ QZ_ITEM_CLASS(DDWriteAsOneRelation, IDDWriteAsOneRelation)
 QZ_ITEM_CLASS(DDArray, IDDArray)
 QZ_ITEM_CLASS(DDCollection, IDDCollection)
 #undef QZ_ITEM_CLASS
+
+// A variable also counts the reads of its current value, so that a failed request can be traced
+// to the values it read.
+class DDVariable final : public ItemObject<DDVariable, Impl_IDDVariable<DDVariable>> {
+public:
+    static constexpr const char* kClassName = "DDVariable";
+    DDVariable();
+    void ResetForCompute() override;
+    HRESULT get_Value(Variant* out) override;
+    long ValueReads() const { return valueReads_; }
+
+private:
+    long valueReads_ = 0;
+};
 
 class DDComponentModel final : public Implements<DDComponentModel, IDDComponentModel, IHostObject>, public HostObjectBase {
 public:

@@ -8,6 +8,10 @@
 
 namespace qz::host {
 
+// The call count, trace and injected fault of one host. Each Host owns one and binds it to the
+// thread that made the host (a host is used on that thread only, as a frame's objects live in one
+// apartment); Get() answers the one bound last on the calling thread that is still alive, or a
+// recorder of the thread's own when no host is. Hosts on different threads never share one.
 class Recorder {
 public:
     static Recorder& Get();
@@ -43,6 +47,18 @@ private:
     long failAt_ = 0;
     bool fired_ = false;
     ErrorInfo error_;
+};
+
+// Binds a recorder to the calling thread for the binding's life (Get() answers it meanwhile).
+class RecorderBinding {
+public:
+    explicit RecorderBinding(Recorder& recorder);
+    ~RecorderBinding();
+    RecorderBinding(const RecorderBinding&) = delete;
+    RecorderBinding& operator=(const RecorderBinding&) = delete;
+
+private:
+    Recorder* recorder_;
 };
 
 }  // namespace qz::host

@@ -10,9 +10,7 @@ namespace {
 thread_local std::optional<ErrorInfo> tCurrentError;
 
 std::string Describe(const ErrorInfo& info) {
-    char num[16];
-    std::snprintf(num, sizeof num, "0x%08X", uint32_t(info.number));
-    std::string s = num;
+    std::string s = HResultHex(info.number);
     if (!info.source.empty()) s += " " + ToUtf8(info.source);
     if (!info.description.empty()) s += ": " + ToUtf8(info.description);
     return s;
@@ -41,6 +39,15 @@ void ThrowFailed(HRESULT hr) {
     ErrorInfo info;
     if (TakeErrorInfo(info) && info.number == hr) throw ComError(std::move(info));
     Throw(hr);
+}
+
+void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept {
+    if (tCurrentError && tCurrentError->number == hr && tCurrentError->source.empty()) {
+        try {
+            tCurrentError->source = source;
+        } catch (...) {
+        }
+    }
 }
 
 HRESULT ReturnCurrentException() noexcept {

@@ -2,6 +2,8 @@
 #pragma once
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/bstr.h"
 #include "platform/hresult.h"
@@ -55,6 +57,18 @@ HRESULT Guard(F&& f) noexcept {
     } catch (...) {
         return ReturnCurrentException();
     }
+}
+
+// Gives the thread's error object for `hr` the source `source` when it has none.
+void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept;
+
+// Guard for a component's boundary: an error raised without a source (a run-time error such as
+// overflow or type mismatch) reaches the caller with `source`, the name of the component.
+template <class F>
+HRESULT GuardAs(std::u16string_view source, F&& f) noexcept {
+    HRESULT hr = Guard(std::forward<F>(f));
+    if (Failed(hr)) NameErrorSource(hr, source);
+    return hr;
 }
 
 }  // namespace qz

@@ -1,6 +1,8 @@
 // Names and messages of the known result codes.
 #include "platform/hresult.h"
 
+#include <cstdio>
+
 namespace qz {
 
 namespace {
@@ -28,6 +30,17 @@ std::string_view HResultName(HRESULT hr) {
 std::string_view HResultMessage(HRESULT hr) {
     const HResultRow* row = Find(hr);
     return row ? row->message : std::string_view();
+}
+
+std::string HResultHex(HRESULT hr) {
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%08X", uint32_t(hr));
+    return number;
+}
+
+std::string HResultText(HRESULT hr) {
+    std::string_view message = HResultMessage(hr);
+    return message.empty() ? HResultHex(hr) : HResultHex(hr) + " (" + std::string(message) + ")";
 }
 
 }  // namespace qz

@@ -1,6 +1,7 @@
 // Result codes of interface calls, with their names and default messages in one table.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qz {
@@ -24,6 +25,7 @@ constexpr bool Succeeded(HRESULT hr) { return hr >= 0; }
     X(E_INVALIDARG, 0x80070057, "invalid argument")                                          \
     X(E_FILENOTFOUND, 0x80070002, "file not found")                                          \
     X(E_ACCESSDENIED, 0x80070005, "access denied")                                           \
+    X(E_BADEXEFORMAT, 0x800700C1, "not a valid library file")                                \
     X(CLASS_E_NOAGGREGATION, 0x80040110, "class does not support aggregation")               \
     X(CLASS_E_CLASSNOTAVAILABLE, 0x80040111, "class not available")                          \
     X(REGDB_E_CLASSNOTREG, 0x80040154, "class not registered")                               \
@@ -46,5 +48,9 @@ QZ_HRESULT_TABLE(QZ_DECLARE_HRESULT)
 std::string_view HResultName(HRESULT hr);
 // Default message of a known code, or empty.
 std::string_view HResultMessage(HRESULT hr);
+// The code in hexadecimal: "0x80070057".
+std::string HResultHex(HRESULT hr);
+// The code in hexadecimal, with its default message when known: "0x80070057 (invalid argument)".
+std::string HResultText(HRESULT hr);
 
 }  // namespace qz

@@ -1,6 +1,7 @@
 // Registration store: the key tree in memory, its JSON file, atomic saving and locked updates.
 #include "platform/registry_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -39,9 +41,24 @@ struct CaseLess {
 
 [[noreturn]] void Fail(HRESULT hr, const std::string& description) { Throw(hr, kSource, FromUtf8(description)); }
 
+// A name or key path in a message: quoted, and cut short when long.
+std::string Shown(std::string_view s) {
+    constexpr size_t kShownBytes = 200;
+    if (s.size() <= kShownBytes) return "\"" + std::string(s) + "\"";
+    size_t cut = kShownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    return "\"" + std::string(s.substr(0, cut)) + "...\" (" + std::to_string(s.size()) + " bytes)";
+}
+
 [[noreturn]] void WriteFailure(const std::string& what, int error) {
     Fail(REGDB_E_WRITEREGDB, what + ": " + std::strerror(error));
 }
+
+[[noreturn]] void ReadFailure(const std::string& path, int error) {
+    Fail(E_FAIL, "cannot read the registration store " + path + ": " + std::strerror(error));
+}
+
+const std::string kSizeLimitText = std::to_string(RegistryStore::kMaxFileBytes) + " bytes";
 
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
@@ -82,8 +99,11 @@ std::vector<std::string_view> SplitKey(std::string_view key) {
     while (true) {
         size_t end = key.find('\\', start);
         std::string_view part = key.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (part.empty()) Fail(E_INVALIDARG, "malformed key path \"" + std::string(key) + "\": empty key name");
+        if (part.empty()) Fail(E_INVALIDARG, "malformed key path " + Shown(key) + ": empty key name");
         parts.push_back(part);
+        if (parts.size() > RegistryStore::kMaxKeyDepth)
+            Fail(E_INVALIDARG, "key path " + Shown(key) + " is deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) +
+                                   " keys");
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -138,12 +158,78 @@ struct TemporaryFile {
     }
 };
 
+// Saves write ".NAME.tmp-" followed by six letters or digits beside the store NAME.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp-"; }
+
+// Removes temporary files that saves of the store NAME in `folder` left behind when they were
+// interrupted; only called under the store's lock, when no save can be under way.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view file = entry->d_name;
+        if (file.size() != prefix.size() + 6 || file.substr(0, prefix.size()) != prefix) continue;
+        auto isAlphanumeric = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        if (!std::all_of(file.begin() + ptrdiff_t(prefix.size()), file.end(), isAlphanumeric)) continue;
+        struct stat st;
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The file that a store path stands for, as saving finds it.
+struct StoreFile {
+    std::string path;  // the store path, or the file its symbolic link resolves to
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+// The file a save of the store at `path` replaces, checked before anything is written: a link is
+// followed to its file; a link to nothing, a folder, anything but a regular file and a file
+// without write permission are refused.
+StoreFile WritableStoreFile(const std::string& path) {
+    const std::string what = "cannot write the registration store " + path;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {path};
+        WriteFailure(what, errno);
+    }
+    StoreFile file{path, true, st.st_mode};
+    if (S_ISLNK(st.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved) WriteFailure(what + ": its symbolic link cannot be followed", errno);
+        file.path = resolved;
+        std::free(resolved);
+        if (::stat(file.path.c_str(), &st) != 0) WriteFailure(what, errno);
+        file.mode = st.st_mode;
+    }
+    if (S_ISDIR(st.st_mode)) WriteFailure(what, EISDIR);
+    if (!S_ISREG(st.st_mode)) Fail(REGDB_E_WRITEREGDB, what + ": it is not a regular file");
+    // Write permission bits count even for the superuser, whom access() never refuses.
+    if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.path.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(REGDB_E_WRITEREGDB, what + ": it is read-only");
+    return file;
+}
+
+// Opens (creating it) the lock file at `path`, never through a symbolic link.
+int OpenLockFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ELOOP) Fail(REGDB_E_WRITEREGDB, "cannot open the lock file " + path + ": it is a symbolic link");
+    if (fd < 0) WriteFailure("cannot open the lock file " + path, errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(REGDB_E_WRITEREGDB, "cannot use the lock file " + path + ": it is not a regular file");
+    }
+    return fd;
+}
+
 // A store file that does not have the expected form.
 struct CorruptStore {
     std::string what;
 };
-
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 }  // namespace
 
@@ -164,29 +250,29 @@ std::string ChildPath(const std::string& parent, std::string_view name) {
 
 // Fills `node` from the JSON object `j` describing the key at `where`.
 void ReadNode(const Json& j, Node& node, const std::string& where, bool isRoot) {
-    const std::string keyName = where.empty() ? "the root" : "key " + Quoted(where);
+    const std::string keyName = where.empty() ? "the root" : "key " + Shown(where);
     if (!j.is_object()) throw CorruptStore{keyName + " is not an object"};
     for (const auto& [member, content] : j.items()) {
         if (member == "version" && isRoot) continue;
         if (member == "values" && !isRoot) {
             if (!content.is_object()) throw CorruptStore{"the values of " + keyName + " are not an object"};
             for (const auto& [name, value] : content.items()) {
-                if (!value.is_string()) throw CorruptStore{"value " + Quoted(name) + " of " + keyName + " is not a string"};
+                if (!value.is_string()) throw CorruptStore{"value " + Shown(name) + " of " + keyName + " is not a string"};
                 if (!node.values.emplace(name, value.get<std::string>()).second)
-                    throw CorruptStore{keyName + " has value " + Quoted(name) + " twice"};
+                    throw CorruptStore{keyName + " has value " + Shown(name) + " twice"};
             }
         } else if (member == "keys") {
             if (!content.is_object()) throw CorruptStore{"the subkeys of " + keyName + " are not an object"};
             for (const auto& [name, sub] : content.items()) {
                 if (name.empty() || name.find('\\') != std::string::npos)
-                    throw CorruptStore{keyName + " has a subkey with an invalid name " + Quoted(name)};
+                    throw CorruptStore{keyName + " has a subkey with an invalid name " + Shown(name)};
                 auto child = std::make_unique<Node>();
                 ReadNode(sub, *child, ChildPath(where, name), false);
                 if (!node.keys.emplace(name, std::move(child)).second)
-                    throw CorruptStore{keyName + " has subkey " + Quoted(name) + " twice"};
+                    throw CorruptStore{keyName + " has subkey " + Shown(name) + " twice"};
             }
         } else {
-            throw CorruptStore{keyName + " has an unexpected member " + Quoted(member)};
+            throw CorruptStore{keyName + " has an unexpected member " + Shown(member)};
         }
     }
 }
@@ -206,6 +292,53 @@ Json WriteKeys(const Node& node) {
     return keys;
 }
 
+// The store read from the text of the file at `path`; an empty file is an empty store.
+std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
+    auto root = std::make_unique<Node>();
+    if (text.empty()) return root;
+    try {
+        // Each key level is two levels of JSON (the key's object and its "keys" object); deeper
+        // nesting is refused while parsing, before it is built.
+        constexpr int kMaxJsonDepth = 2 * int(RegistryStore::kMaxKeyDepth) + 1;
+        auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+            if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) && depth > kMaxJsonDepth)
+                throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
+            return true;
+        };
+        Json j;
+        try {
+            j = Json::parse(text, limitDepth);
+        } catch (const Json::parse_error& e) {
+            throw CorruptStore{std::string("it is not valid JSON (") + e.what() + ")"};
+        }
+        if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
+        const Json& version = j["version"];
+        if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)
+            throw CorruptStore{"its format version " + version.dump() + " is not " + std::to_string(kFormatVersion)};
+        ReadNode(j, *root, "", true);
+    } catch (const CorruptStore& e) {
+        Fail(E_FAIL, "the registration store " + path + " is damaged: " + e.what);
+    }
+    return root;
+}
+
+// The file's text: compact JSON, refused when larger than a store may be.
+std::string Encode(const Node& root) {
+    Json j = Json::object();
+    j["version"] = kFormatVersion;
+    j["keys"] = WriteKeys(root);
+    std::string text;
+    try {
+        text = j.dump() + "\n";
+    } catch (const Json::exception& e) {
+        Fail(REGDB_E_WRITEREGDB, std::string("cannot encode the registration store: ") + e.what());
+    }
+    if (text.size() > RegistryStore::kMaxFileBytes)
+        Fail(REGDB_E_WRITEREGDB, "the registration store would be larger than " + kSizeLimitText + " (" +
+                                     std::to_string(text.size()) + " bytes)");
+    return text;
+}
+
 // The key at `key` under `root`, or null; N is Node or const Node.
 template <class N>
 N* FindNode(N& root, std::string_view key) {
@@ -222,6 +355,9 @@ N* FindNode(N& root, std::string_view key) {
 
 RegistryStore::RegistryStore(std::string path) : path_(std::move(path)), root_(std::make_unique<Node>()) {
     if (path_.empty()) Fail(E_INVALIDARG, "the registration store needs a file path");
+    const std::string name = SplitFilePath(path_).second;
+    if (name.empty() || name == "." || name == "..")
+        Fail(E_INVALIDARG, "the registration store path " + path_ + " names a folder, not a file");
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -254,64 +390,45 @@ std::string RegistryStore::DefaultPath() {
 }
 
 void RegistryStore::Load() {
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a FIFO must not block
     if (fd < 0) {
         if (errno == ENOENT) {
             root_ = std::make_unique<Node>();
             return;
         }
-        Fail(E_FAIL, "cannot read the registration store " + path_ + ": " + std::strerror(errno));
+        ReadFailure(path_, errno);
     }
     FileDescriptor file(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) ReadFailure(path_, errno);
+    if (S_ISDIR(st.st_mode)) ReadFailure(path_, EISDIR);
+    if (!S_ISREG(st.st_mode)) Fail(E_FAIL, "the registration store " + path_ + " is not a regular file");
     std::string text;
     char buffer[65536];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail(E_FAIL, "cannot read the registration store " + path_ + ": " + std::strerror(errno));
+        if (n < 0) ReadFailure(path_, errno);
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > kMaxFileBytes) Fail(E_FAIL, "the registration store " + path_ + " is larger than " + kSizeLimitText);
     }
-
-    auto fresh = std::make_unique<Node>();
-    try {
-        Json j;
-        try {
-            j = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            throw CorruptStore{std::string("it is not valid JSON (") + e.what() + ")"};
-        }
-        if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
-        const Json& version = j["version"];
-        if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)
-            throw CorruptStore{"its format version " + version.dump() + " is not " + std::to_string(kFormatVersion)};
-        ReadNode(j, *fresh, "", true);
-    } catch (const CorruptStore& e) {
-        Fail(E_FAIL, "the registration store " + path_ + " is corrupt: " + e.what);
-    }
-    root_ = std::move(fresh);
+    root_ = Parse(text, path_);
 }
 
 void RegistryStore::Save() const {
-    Json j = Json::object();
-    j["version"] = kFormatVersion;
-    j["keys"] = WriteKeys(*root_);
-    std::string text;
-    try {
-        text = j.dump(2) + "\n";
-    } catch (const Json::exception& e) {
-        Fail(REGDB_E_WRITEREGDB, std::string("cannot encode the registration store: ") + e.what());
-    }
-
-    auto [folder, name] = SplitFilePath(path_);
+    const std::string text = Encode(*root_);
+    const StoreFile target = WritableStoreFile(path_);
+    auto [folder, name] = SplitFilePath(target.path);
     MakeFolders(folder);
 
     TemporaryFile temp;
-    std::string pattern = (folder == "/" ? "/" : folder + "/") + "." + name + ".tmp-XXXXXX";
+    std::string pattern = (folder == "/" ? "/" : folder + "/") + TemporaryPrefix(name) + "XXXXXX";
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) WriteFailure("cannot create a temporary file in " + folder, errno);
     temp.path = pattern;
     FileDescriptor file(fd);
+    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0) WriteFailure("cannot set the mode of " + temp.path, errno);
 
     size_t written = 0;
     while (written < text.size()) {
@@ -322,8 +439,8 @@ void RegistryStore::Save() const {
     }
     if (::fsync(fd) != 0) WriteFailure("cannot flush " + temp.path, errno);
     if (file.Close() != 0) WriteFailure("cannot close " + temp.path, errno);
-    if (::rename(temp.path.c_str(), path_.c_str()) != 0)
-        WriteFailure("cannot replace " + path_ + " with " + temp.path, errno);
+    if (::rename(temp.path.c_str(), target.path.c_str()) != 0)
+        WriteFailure("cannot replace " + target.path + " with " + temp.path, errno);
     temp.renamed = true;
 
     // Make the rename itself durable; the new store is in place already, so a failure here is not
@@ -337,14 +454,16 @@ void RegistryStore::Save() const {
 
 void RegistryStore::Update(const std::string& path, const std::function<void(RegistryStore&)>& edit) {
     RegistryStore store(path);
-    MakeFolders(SplitFilePath(path).first);
-    const std::string lockPath = path + ".lock";
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) WriteFailure("cannot open the lock file " + lockPath, errno);
-    FileDescriptor lock(fd);  // closing it releases the lock
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) WriteFailure("cannot lock " + lockPath, errno);
+    // Everything that can be checked is checked before a folder or the lock file is created.
+    const StoreFile target = WritableStoreFile(path);
+    if (target.exists) store.Load();
+    auto [folder, name] = SplitFilePath(target.path);
+    MakeFolders(folder);
+    FileDescriptor lock(OpenLockFile(target.path + ".lock"));  // closing it releases the lock
+    while (::flock(lock.Get(), LOCK_EX) != 0) {
+        if (errno != EINTR) WriteFailure("cannot lock " + target.path + ".lock", errno);
     }
+    RemoveStaleTemporaries(folder, name);
     store.Load();
     edit(store);
     store.Save();
@@ -362,7 +481,7 @@ void RegistryStore::SetValue(std::string_view key, std::string_view name, std::s
     std::vector<std::string_view> parts = SplitKey(key);
     if (parts.empty()) Fail(E_INVALIDARG, "the root key cannot hold values");
     if (!IsValidUtf8(key) || !IsValidUtf8(name) || !IsValidUtf8(value))
-        Fail(E_INVALIDARG, "key " + Quoted(key) + ": names and values must be UTF-8 text");
+        Fail(E_INVALIDARG, "key " + Shown(key) + ": names and values must be UTF-8 text");
     Node* node = root_.get();
     for (std::string_view part : parts) {
         auto it = node->keys.find(part);

@@ -2,7 +2,14 @@
 #include "platform/runtime.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -30,6 +37,63 @@ Runtime& TheRuntime() {
 HRESULT Fail(HRESULT hr, std::u16string_view source, std::u16string description) {
     SetErrorInfo({hr, std::u16string(source), std::move(description)});
     return hr;
+}
+
+constexpr char16_t kLibrarySource[] = u"ComponentLibrary";
+
+[[noreturn]] void CannotLoad(HRESULT hr, const std::string& path, const std::string& why) {
+    Throw(hr, kLibrarySource, FromUtf8("cannot load component library " + path + ": " + why));
+}
+
+// Reads exactly `size` bytes at `offset`; false when the file is shorter.
+bool ReadAt(int fd, void* into, size_t size, uint64_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, static_cast<char*>(into) + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Checks, before the loader maps it, that the file is a shared library of this machine's ELF
+// form whose segments all lie inside the file: the loader maps segments without checking, and
+// touching a page past the end of a truncated file kills the process (SIGBUS).
+void CheckLibraryFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) CannotLoad(errno == ENOENT || errno == ENOTDIR ? E_FILENOTFOUND : E_FAIL, path, std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) CannotLoad(E_FAIL, path, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) CannotLoad(E_BADEXEFORMAT, path, "it is not a regular file");
+    const uint64_t fileSize = uint64_t(st.st_size);
+    auto damaged = [&](const std::string& what) { CannotLoad(E_BADEXEFORMAT, path, "the file is damaged: " + what); };
+
+    Elf64_Ehdr header;
+    if (!ReadAt(fd, &header, EI_NIDENT, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        CannotLoad(E_BADEXEFORMAT, path, "it is not an ELF shared library");
+    // A library of another word size or byte order is the loader's to refuse; it maps nothing.
+    if (header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != (std::endian::native == std::endian::little ? ELFDATA2LSB : ELFDATA2MSB))
+        return;
+    if (!ReadAt(fd, &header, sizeof header, 0)) damaged("the ELF header is cut short");
+    if (header.e_phnum == 0 || header.e_phnum == PN_XNUM) damaged("it has no program headers");
+    if (header.e_phentsize != sizeof(Elf64_Phdr)) damaged("unexpected program header size " + std::to_string(header.e_phentsize));
+    const uint64_t tableSize = uint64_t(header.e_phnum) * sizeof(Elf64_Phdr);
+    if (header.e_phoff > fileSize || tableSize > fileSize - header.e_phoff) damaged("the program headers extend beyond the end of the file");
+    std::vector<Elf64_Phdr> segments(header.e_phnum);
+    if (!ReadAt(fd, segments.data(), tableSize, header.e_phoff)) damaged("the program headers cannot be read");
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Elf64_Phdr& s = segments[i];
+        if (s.p_filesz == 0) continue;
+        if (s.p_offset > fileSize || s.p_filesz > fileSize - s.p_offset)
+            damaged("segment " + std::to_string(i) + " (bytes " + std::to_string(s.p_offset) + " to " +
+                    std::to_string(s.p_offset + s.p_filesz) + ") extends beyond the end of the file (" +
+                    std::to_string(fileSize) + " bytes); it may be truncated");
+    }
 }
 }  // namespace
 
@@ -88,16 +152,17 @@ HRESULT CoCreateInstanceByProgId(std::string_view progId, const GUID& iid, void*
 }
 
 std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path) {
+    CheckLibraryFile(path);
     std::shared_ptr<ComponentLibrary> lib(new ComponentLibrary);
     lib->path_ = path;
     lib->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib->handle_) {
         const char* why = dlerror();
-        Throw(E_FILENOTFOUND, u"ComponentLibrary", FromUtf8("cannot load component library " + path + ": " + (why ? why : "unknown reason")));
+        CannotLoad(E_FILENOTFOUND, path, why ? why : "unknown reason");
     }
     auto find = [&](const char* name) {
         void* sym = dlsym(lib->handle_, name);
-        if (!sym) Throw(E_FAIL, u"ComponentLibrary", FromUtf8(path + " is not a component library: it does not export " + name));
+        if (!sym) Throw(E_FAIL, kLibrarySource, FromUtf8(path + " is not a component library: it does not export " + name));
         return sym;
     };
     lib->canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(find("DllCanUnloadNow"));
@@ -113,16 +178,30 @@ ComponentLibrary::~ComponentLibrary() {
 }
 
 HRESULT ComponentLibrary::GetClassObject(const GUID& clsid, const GUID& iid, void** out) const {
-    return getClassObject_(clsid, iid, out);
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    ClearErrorInfo();
+    HRESULT hr = getClassObject_(clsid, iid, out);
+    if (Succeeded(hr) && *out) return hr;
+    // The library's own description when it gave one, with the library and the entry point named.
+    std::string why = "it answered success without an object";
+    if (Failed(hr)) {
+        ErrorInfo info;
+        why = TakeErrorInfo(info) && info.number == hr && !info.description.empty() ? ToUtf8(info.description)
+                                                                                     : HResultText(hr);
+    } else {
+        hr = E_POINTER;
+    }
+    return Fail(hr, u"DllGetClassObject",
+                FromUtf8(path_ + ": DllGetClassObject failed for class " + ToString(clsid) + ": " + why));
 }
 
 HRESULT ComponentLibrary::CreateInstance(const GUID& clsid, const GUID& iid, void** out) const {
     if (!out) return E_POINTER;
     *out = nullptr;
     ComPtr<IClassFactory> factory;
-    HRESULT hr = getClassObject_(clsid, IClassFactory::kIid, factory.put_void());
+    HRESULT hr = GetClassObject(clsid, IClassFactory::kIid, factory.put_void());
     if (Failed(hr)) return hr;
-    if (!factory) return Fail(E_POINTER, u"ComponentLibrary", u"class factory is missing");
     return factory->CreateInstance(nullptr, iid, out);
 }
 

@@ -41,7 +41,9 @@ using DllRegisterServerFn = HRESULT (*)();
 // A component library loaded by path. It stays loaded while this object lives.
 class ComponentLibrary {
 public:
-    // Loads the library; raises E_FILENOTFOUND with the loader's message when it cannot be loaded,
+    // Loads the library; raises E_BADEXEFORMAT when the file is no regular file or no ELF file, or
+    // when a segment it holds extends beyond its end (a truncated copy, which the loader would map
+    // and crash on), E_FILENOTFOUND with the loader's message when it cannot be loaded otherwise,
     // or E_FAIL when an entry point is missing.
     static std::shared_ptr<ComponentLibrary> Load(const std::string& path);
     ~ComponentLibrary();
@@ -49,6 +51,8 @@ public:
     ComponentLibrary& operator=(const ComponentLibrary&) = delete;
 
     const std::string& Path() const { return path_; }
+    // The library's DllGetClassObject; a failure (or success without an object) answers an error
+    // whose source is DllGetClassObject and whose description names the library and the class.
     HRESULT GetClassObject(const GUID& clsid, const GUID& iid, void** out) const;
     // Creates an object of one of the library's classes through its class factory.
     HRESULT CreateInstance(const GUID& clsid, const GUID& iid, void** out) const;

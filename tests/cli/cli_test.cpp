@@ -61,10 +61,12 @@ struct TempCleanup : ::testing::Environment {
 };
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempCleanup);
 
-// Runs ddhost with the given arguments; `env` entries override the inherited environment.
-Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+// Runs ddhost with the given arguments; `env` entries override the inherited environment. Standard
+// output goes to `output` when one is named (and is not read back).
+Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+               const fs::path& output = {}) {
     const std::string tool = Tool();
-    const fs::path outFile = TempDir() / "stdout.txt", errFile = TempDir() / "stderr.txt";
+    const fs::path outFile = output.empty() ? TempDir() / "stdout.txt" : output, errFile = TempDir() / "stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
@@ -78,7 +80,7 @@ Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string,
     Outcome r;
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadFile(outFile);
+    if (output.empty()) r.out = ReadFile(outFile);
     r.err = ReadFile(errFile);
     return r;
 }
@@ -280,6 +282,151 @@ TEST_F(CliTest, RegisterThenUnregister) {
     ASSERT_EQ(unreg.code, 0) << unreg.err;
     EXPECT_EQ(unreg.err, "");
     EXPECT_EQ(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
+}
+
+// A copy of the component library cut inside what the loader maps: it must not crash ddhost.
+TEST_F(CliTest, DamagedLibraryIsOneClearError) {
+    const fs::path cut = TempDir() / "cut.so";
+    fs::copy_file(Env("QZ_COMPONENT_LIBRARY"), cut, fs::copy_options::overwrite_existing);
+    fs::resize_file(cut, 4096 * 3);
+    Outcome r = Ddhost({"--library", cut.string(), "info"});
+    ExpectOneLineError(r, cut.string());
+    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
+    const std::string library = Env("QZ_COMPONENT_LIBRARY");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"info", "--library", library},
+                                                 {"list", "--kind", "array", "--library", library},
+                                                 {"dump", "device_id", "--library", library},
+                                                 {"trace", "variable", "device_id", "--library", library}}) {
+        SCOPED_TRACE(args.front());
+        Outcome r = Ddhost(args, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/x.so"}});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+    ExpectOneLineError(Ddhost({"list", "--library", "/nonexistent/y.so"}), "/nonexistent/y.so");
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path store = TempDir() / "full-registry.json";
+    const std::vector<std::vector<std::string>> commands = {
+        {"info"}, {"list"}, {"dump", "device_id"}, {"trace", "variable", "device_id"}, {"register"}, {"--help"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args.front());
+        Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}}, "/dev/full");
+        EXPECT_NE(r.code, 0);
+        EXPECT_LT(r.code, 128) << "killed by a signal";
+        EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+    }
+}
+
+// The current value a dump or trace uses, read back from the dumped variable.
+json ValueAfterSet(const std::string& assignment) {
+    Outcome r = Ddhost({"dump", "mass_flow_upper_sensor_limit", "--set", "mass_flow_upper_sensor_limit=" + assignment});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return r.code == 0 ? json::parse(r.out)["items"][0]["attributes"]["Value"] : json();
+}
+
+TEST_F(CliTest, SetValuesAreNumbersWhereTheyReadAsNumbers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"5", "Integer"}, {"-40000", "Long"},   {"2.5", "Double"}, {"1e3", "Double"}, {"nan", "Double"},
+        {"inf", "Double"}, {"-inf", "Double"}, {"NaN", "Double"}, {"abc", "String"}, {"", "String"},
+    };
+    for (const auto& [text, type] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ValueAfterSet(text)["type"], type);
+    }
+    EXPECT_EQ(ValueAfterSet("2.5")["value"], 2.5);
+    // A NaN limit has no order: the variable that reads it still builds.
+    for (const char* special : {"nan", "inf", "-inf"}) {
+        SCOPED_TRACE(special);
+        for (const char* command : {"dump", "trace"}) {
+            std::vector<std::string> args = {command, "mass_flow_digital_cutoff", "--set",
+                                             std::string("mass_flow_upper_sensor_limit=") + special};
+            if (std::string(command) == "trace") args.insert(args.begin() + 1, "variable");
+            Outcome r = Ddhost(args);
+            EXPECT_EQ(r.code, 0) << command << ": " << r.err;
+        }
+    }
+}
+
+TEST_F(CliTest, ErrorLinesCarryNumberSourceAndDescription) {
+    const std::vector<ErrorCase> cases = {
+        {"a text where a number is read", {"dump", "mass_flow_digital_cutoff", "--set", "mass_flow_upper_sensor_limit=abc"},
+         "0x800A000D (QZRWLNA6K815309): Type mismatch"},
+        {"the variable the text was given for", {"dump", "mass_flow_digital_cutoff", "--set", "mass_flow_upper_sensor_limit=abc"},
+         "mass_flow_upper_sensor_limit"},
+        {"the item computed", {"dump", "mass_flow_digital_cutoff", "--set", "mass_flow_upper_sensor_limit=abc"},
+         "variable mass_flow_digital_cutoff"},
+        {"the same through trace",
+         {"trace", "variable", "mass_flow_digital_cutoff", "--set", "mass_flow_upper_sensor_limit=abc"},
+         "mass_flow_upper_sensor_limit"},
+        {"a number beyond range", {"dump", "device_id", "--set", "mass_flow_upper_sensor_limit=1e999"},
+         "0x80070057 (ddhost): --set mass_flow_upper_sensor_limit"},
+        {"an unknown item", {"dump", "no_such_item"}, "0x80070057 (ddhost): no item named 'no_such_item'"},
+        {"a library that cannot be loaded", {"--library", "/nonexistent/x.so", "info"}, "0x80070002 (ComponentLibrary)"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome r = Ddhost(c.args);
+        if (c.args.front() == "trace") {
+            EXPECT_NE(r.code, 0);
+            EXPECT_NE(r.err.find(c.needle), std::string::npos) << r.err;
+        } else {
+            ExpectOneLineError(r, c.needle);
+        }
+    }
+}
+
+TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
+    const std::string longName(128 * 1000, 'n');
+    const std::vector<std::vector<std::string>> cases = {
+        {"dump", longName},
+        {"dump", "--set", longName + "=1", "device_id"},
+        {"list", "--kind", longName},
+        {longName},
+        {"dump", "bad\x1B[31mname\x07\x9B"},
+        {"list", "--kind", "\x1B]0;title\x07"},
+        {"dump", "mass_flow_digital_cutoff", "--set", "mass_flow_upper_sensor_limit=\x1B[2J"},
+        {"unknown\x1B[1m"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size() > 1 ? args[1].substr(0, 20) : args[0].substr(0, 20));
+        Outcome r = Ddhost(args);
+        EXPECT_NE(r.code, 0);
+        ASSERT_EQ(Lines(r.err).size(), 1u);
+        EXPECT_LT(r.err.size(), 3000u);
+        for (char c : r.err.substr(0, r.err.size() - 1)) {
+            EXPECT_FALSE((unsigned char)c < 0x20 || c == 0x7F) << "control character " << int(c);
+        }
+    }
+    Outcome r = Ddhost({"dump", "bad\x1B[31mname"});
+    EXPECT_NE(r.err.find("bad\\x1B[31mname"), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, DumpShowsTextsInTheLanguageAsked) {
+    // The whole text without --lang; one language's section with it, English where a text has none.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "Dev id|fr|Id instrument|de|Gerätebezeichnung|kt|debaisu .b.ID.e."},
+        {{"--lang", "en"}, "Dev id"},
+        {{"--lang", "de"}, "Gerätebezeichnung"},
+        {{"--lang", "fr"}, "Id instrument"},
+        {{"--lang", "kt"}, "debaisu .b.ID.e."},
+    };
+    for (const auto& [lang, label] : cases) {
+        SCOPED_TRACE(lang.empty() ? "no language" : lang[1]);
+        std::vector<std::string> args = {"dump", "device_id"};
+        args.insert(args.end(), lang.begin(), lang.end());
+        Outcome r = Ddhost(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        json attributes = json::parse(r.out)["items"][0]["attributes"];
+        EXPECT_EQ(attributes["Label"], label);
+        const std::string help = attributes["Help"];
+        EXPECT_EQ(help.find("|de|") != std::string::npos, lang.empty()) << help;
+    }
 }
 
 }  // namespace

@@ -146,6 +146,29 @@ TEST_F(ServerTest, LibraryStaysWhileAnObjectOrLockRemains) {
     EXPECT_EQ(lib_.CanUnloadNow(), S_OK);
 }
 
+// A lock is the server's, whichever factory took it; an unlock without a lock is refused and
+// changes nothing.
+TEST_F(ServerTest, UnlockWithoutALockIsRefused) {
+    ComPtr<IClassFactory> data, info;
+    ASSERT_EQ(lib_.GetClassObject(clsid::DDDataModel, IClassFactory::kIid, data.put_void()), S_OK);
+    ASSERT_EQ(lib_.GetClassObject(clsid::KernelInformation, IClassFactory::kIid, info.put_void()), S_OK);
+    EXPECT_EQ(data->LockServer(0), E_INVALIDARG);
+    ASSERT_EQ(data->LockServer(1), S_OK);
+    EXPECT_EQ(info->LockServer(0), S_OK);
+    EXPECT_EQ(info->LockServer(0), E_INVALIDARG);
+    data.reset();
+    info.reset();
+    EXPECT_EQ(lib_.CanUnloadNow(), S_OK) << "unbalanced unlocks leave the count where it was";
+    ASSERT_EQ(lib_.GetClassObject(clsid::DDDataModel, IClassFactory::kIid, data.put_void()), S_OK);
+    ASSERT_EQ(data->LockServer(1), S_OK);
+    data.reset();
+    EXPECT_EQ(lib_.CanUnloadNow(), S_FALSE) << "a lock still counts";
+    ASSERT_EQ(lib_.GetClassObject(clsid::DDDataModel, IClassFactory::kIid, data.put_void()), S_OK);
+    ASSERT_EQ(data->LockServer(0), S_OK);
+    data.reset();
+    EXPECT_EQ(lib_.CanUnloadNow(), S_OK);
+}
+
 TEST_F(ServerTest, SelfRegistrationServesBothClassesByIdentifierAndProgramName) {
     // Registration writes to the store QZ_REGISTRY_FILE names; without one, to a store of this test's own.
     std::string ownStore;

@@ -2,6 +2,9 @@
 // resolution, traces, repeated requests, fault injection and object accounting.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "host/host.h"
 #include "host/recorder.h"
 #include "tests/support/leak_check.h"
@@ -123,6 +126,76 @@ TEST_F(HostTest, MissingOrBrokenLibraryIsAClearError) {
     } catch (const ComError& e) {
         EXPECT_EQ(e.Number(), E_FILENOTFOUND);
         EXPECT_NE(ToUtf8(e.Info().description).find("/nonexistent/"), std::string::npos);
+    }
+}
+
+// Two hosts on two threads each count, trace and fail only their own calls.
+TEST_F(HostTest, HostsOnTwoThreadsKeepTheirOwnCallsAndFaults) {
+    long alphaCalls = 0;
+    {
+        Host reference(QZ_TEST_COMPONENT);
+        reference.RegisterAll();
+        reference.CallRecorder().ResetCount();
+        reference.Compute(*reference.FindEntry(u"alpha"));
+        alphaCalls = reference.CallRecorder().Calls();
+    }
+    ASSERT_GT(alphaCalls, 1);
+    std::atomic<int> wrongCounts = 0, wrongOutcomes = 0;
+    auto run = [&](bool injectFaults) {
+        Host host(QZ_TEST_COMPONENT);
+        host.RegisterAll();
+        Entry* alpha = host.FindEntry(u"alpha");
+        for (int i = 0; i < 300; ++i) {
+            const bool fail = injectFaults && i % 2 == 1;
+            if (fail)
+                host.CallRecorder().FailAt(alphaCalls, {E_ACCESSDENIED, u"Fault", u"injected"});
+            else
+                host.CallRecorder().ResetCount();
+            bool failed = false;
+            try {
+                host.Compute(*alpha);
+            } catch (const ComError&) {
+                failed = true;
+            }
+            host.CallRecorder().ClearFault();
+            if (host.CallRecorder().Calls() != alphaCalls) ++wrongCounts;
+            if (failed != fail) ++wrongOutcomes;
+        }
+    };
+    std::thread faulty(run, true), clean(run, false);
+    faulty.join();
+    clean.join();
+    EXPECT_EQ(wrongCounts, 0);
+    EXPECT_EQ(wrongOutcomes, 0);
+}
+
+TEST_F(HostTest, MessageLogKeepsTheMostRecentMessagesAndCountsTheRest) {
+    Host host(QZ_TEST_COMPONENT);
+    DDMessageLog& log = *host.ComponentModel()->Log().get();
+    const size_t extra = 7;
+    for (size_t i = 0; i < DDMessageLog::kLimit + extra; ++i) ASSERT_EQ(log.AddMessage(BStr(FromUtf8(std::to_string(i)))), S_OK);
+    std::vector<std::string> messages = host.Messages();
+    ASSERT_EQ(messages.size(), DDMessageLog::kLimit);
+    EXPECT_EQ(messages.front(), std::to_string(extra));
+    EXPECT_EQ(messages.back(), std::to_string(DDMessageLog::kLimit + extra - 1));
+    EXPECT_EQ(host.DroppedMessages(), extra);
+    log.Clear();
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(host.DroppedMessages(), 0u);
+}
+
+// The test component has no KernelInformation class: its DllGetClassObject refuses it.
+TEST_F(HostTest, FailingClassObjectNamesTheLibraryAndTheEntryPoint) {
+    Host host(QZ_TEST_COMPONENT);
+    try {
+        host.KernelInformation();
+        FAIL() << "the test component made a KernelInformation";
+    } catch (const ComError& e) {
+        EXPECT_EQ(e.Number(), CLASS_E_CLASSNOTAVAILABLE);
+        EXPECT_EQ(e.Info().source, u"DllGetClassObject");
+        const std::string description = ToUtf8(e.Info().description);
+        EXPECT_NE(description.find(QZ_TEST_COMPONENT), std::string::npos) << description;
+        EXPECT_NE(description.find("DllGetClassObject"), std::string::npos) << description;
     }
 }
 

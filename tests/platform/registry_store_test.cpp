@@ -329,6 +329,15 @@ struct FailingSave {
 
 void PrintTo(const FailingSave& c, std::ostream* os) { *os << c.name; }
 
+// A store whose keys nest `levels` deep, one key a level.
+std::string NestedStore(size_t levels) {
+    std::string text = R"({"version":1,"keys":)";
+    for (size_t i = 0; i < levels; ++i) text += R"({"k":{"keys":)";
+    text += "{}";
+    for (size_t i = 0; i < levels; ++i) text += "}}";
+    return text + "}";
+}
+
 void SaveOldStore(const std::string& path) {
     RegistryStore old(path);
     old.SetValue("Old", "", "previous contents");
@@ -456,22 +465,29 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
         const char* reason;  // part of the description
     };
     const Corrupt cases[] = {
-        {"truncated JSON", R"({"version":1,)", "corrupt"},
-        {"empty file", "", "corrupt"},
-        {"array", "[]", "corrupt"},
-        {"no version", R"({"keys":{}})", "corrupt"},
-        {"later version", R"({"version":2,"keys":{}})", "corrupt"},
-        {"version as text", R"({"version":"1","keys":{}})", "corrupt"},
-        {"value not text", R"({"version":1,"keys":{"A":{"values":{"":5}}}})", "corrupt"},
-        {"key not an object", R"({"version":1,"keys":{"A":[]}})", "corrupt"},
-        {"one key twice in two cases", R"({"version":1,"keys":{"A":{},"a":{}}})", "corrupt"},
+        {"truncated JSON", R"({"version":1,)", "damaged"},
+        {"blank file", " \n", "damaged"},
+        {"array", "[]", "damaged"},
+        {"no version", R"({"keys":{}})", "damaged"},
+        {"later version", R"({"version":2,"keys":{}})", "damaged"},
+        {"version as text", R"({"version":"1","keys":{}})", "damaged"},
+        {"value not text", R"({"version":1,"keys":{"A":{"values":{"":5}}}})", "damaged"},
+        {"key not an object", R"({"version":1,"keys":{"A":[]}})", "damaged"},
+        {"one key twice in two cases", R"({"version":1,"keys":{"A":{},"a":{}}})", "damaged"},
         {"one value twice in two cases", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","MODE":"2"}}}})",
-         "corrupt"},
-        {"separator in a key name", R"({"version":1,"keys":{"A\\B":{}}})", "corrupt"},
-        {"empty key name", R"({"version":1,"keys":{"":{}}})", "corrupt"},
-        {"unknown member", R"({"version":1,"keys":{"A":{"value":{}}}})", "corrupt"},
-        {"values on the root", R"({"version":1,"values":{"":"x"}})", "corrupt"},
-        {"text not UTF-8", "{\"version\":1,\"keys\":{\"\xFF\":{}}}", "corrupt"},
+         "damaged"},
+        {"separator in a key name", R"({"version":1,"keys":{"A\\B":{}}})", "damaged"},
+        {"empty key name", R"({"version":1,"keys":{"":{}}})", "damaged"},
+        {"unknown member", R"({"version":1,"keys":{"A":{"value":{}}}})", "damaged"},
+        {"values on the root", R"({"version":1,"values":{"":"x"}})", "damaged"},
+        {"text not UTF-8", "{\"version\":1,\"keys\":{\"\xFF\":{}}}", "damaged"},
+        {"keys nested 10,000 deep", NestedStore(10000), "damaged"},
+        {"keys nested one deeper than allowed", NestedStore(RegistryStore::kMaxKeyDepth + 1), "damaged"},
+        {"arrays nested 10,000 deep", R"({"version":1,"keys":)" + std::string(10000, '[') + std::string(10000, ']') + "}",
+         "damaged"},
+        {"larger than allowed", R"({"version":1,"keys":{"A":{"values":{"":")" +
+                                    std::string(RegistryStore::kMaxFileBytes, 'x') + R"("}}}})",
+         "larger than"},
     };
     const std::string path = Path("registry.json");
     for (const Corrupt& c : cases) {
@@ -496,6 +512,58 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number, E_FAIL);
     EXPECT_TRUE(EndsWith(ToUtf8(error->description), std::string(": ") + std::strerror(EISDIR)));
+}
+
+TEST_F(RegistryStoreTest, EmptyFileIsAnEmptyStore) {
+    WriteFile(Path("registry.json"), "");
+    RegistryStore store(Path("registry.json"));
+    store.SetValue("Stale", "", "x");
+    store.Load();
+    EXPECT_TRUE(Flatten(store).empty());
+    RegistryStore::Update(Path("registry.json"), [](RegistryStore& s) { s.SetValue("Key", "", "value"); });
+    store.Load();
+    EXPECT_EQ(store.GetValue("Key"), "value");
+}
+
+TEST_F(RegistryStoreTest, SomethingOtherThanAFileIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(Path("registry.json").c_str(), 0600), 0);
+    RegistryStore store(Path("registry.json"));
+    std::optional<ErrorInfo> error = ErrorOf([&] { store.Load(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, E_FAIL);
+    EXPECT_NE(ToUtf8(error->description).find("not a regular file"), std::string::npos);
+}
+
+TEST_F(RegistryStoreTest, KeysUpToTheDepthLimitSaveCompactlyAndReadBack) {
+    std::string deepest;
+    for (size_t level = 0; level < RegistryStore::kMaxKeyDepth; ++level) deepest += (level ? "\\K" : "K");
+    RegistryStore store(Path("registry.json"));
+    store.SetValue(deepest, "", "bottom");
+    std::optional<ErrorInfo> error = ErrorOf([&] { store.SetValue(deepest + "\\K", "", "too deep"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, E_INVALIDARG);
+    store.Save();
+
+    const std::string text = ReadFile(Path("registry.json"));
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
+    EXPECT_EQ(text.find(' '), std::string::npos) << "no indentation";
+    RegistryStore loaded(Path("registry.json"));
+    loaded.Load();
+    EXPECT_EQ(loaded.GetValue(deepest), "bottom");
+}
+
+TEST_F(RegistryStoreTest, StoreThatWouldBeTooLargeIsNotWritten) {
+    SaveOldStore(Path("registry.json"));
+    const std::string before = ReadFile(Path("registry.json"));
+    RegistryStore store(Path("registry.json"));
+    store.Load();
+    store.SetValue("Big", "", std::string(RegistryStore::kMaxFileBytes, 'x'));
+    std::optional<ErrorInfo> error = ErrorOf([&] { store.Save(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->number, REGDB_E_WRITEREGDB);
+    EXPECT_NE(ToUtf8(error->description).find("larger than"), std::string::npos);
+    EXPECT_EQ(ReadFile(Path("registry.json")), before);
+    EXPECT_EQ(FolderEntries(folder_), (std::set<std::string>{"registry.json"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -567,6 +635,123 @@ TEST_F(RegistryStoreTest, UpdateSavesNothingWhenTheEditFailsAndReleasesTheLock) 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number, E_FAIL);
     EXPECT_EQ(ReadFile(path), "{");
+}
+
+// Every file and folder below `folder`, with the target of each symbolic link.
+std::set<std::string> Tree(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_symlink()) name += " -> " + fs::read_symlink(entry.path()).string();
+        names.insert(name);
+    }
+    return names;
+}
+
+void SetKey(RegistryStore& store) { store.SetValue("Key", "", "new"); }
+
+TEST_F(RegistryStoreTest, UpdateThatCannotSucceedCreatesNothing) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> prepare;  // folder -> store path
+        HRESULT number;
+        const char* reason;  // part of the description
+    };
+    const Case cases[] = {
+        {"path ending in a separator", [](const std::string& f) { return f + "/new/"; }, E_INVALIDARG, "folder"},
+        {"store is a folder",
+         [](const std::string& f) {
+             fs::create_directory(f + "/registry.json");
+             return f + "/registry.json";
+         },
+         REGDB_E_WRITEREGDB, std::strerror(EISDIR)},
+        {"parent is a file",
+         [](const std::string& f) {
+             WriteFile(f + "/plain", "plain text");
+             return f + "/plain/registry.json";
+         },
+         REGDB_E_WRITEREGDB, std::strerror(ENOTDIR)},
+        {"read-only store",
+         [](const std::string& f) {
+             SaveOldStore(f + "/registry.json");
+             fs::permissions(f + "/registry.json", fs::perms::owner_read | fs::perms::group_read);
+             return f + "/registry.json";
+         },
+         REGDB_E_WRITEREGDB, "read-only"},
+        {"link to nothing",
+         [](const std::string& f) {
+             EXPECT_EQ(::symlink((f + "/gone/registry.json").c_str(), (f + "/registry.json").c_str()), 0);
+             return f + "/registry.json";
+         },
+         REGDB_E_WRITEREGDB, "symbolic link"},
+        {"damaged store",
+         [](const std::string& f) {
+             WriteFile(f + "/registry.json", "{");
+             return f + "/registry.json";
+         },
+         E_FAIL, "damaged"},
+        {"lock file is a link",
+         [](const std::string& f) {
+             SaveOldStore(f + "/registry.json");
+             EXPECT_EQ(::symlink((f + "/elsewhere").c_str(), (f + "/registry.json.lock").c_str()), 0);
+             return f + "/registry.json";
+         },
+         REGDB_E_WRITEREGDB, "symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const std::string path = c.prepare(folder_);
+        const std::set<std::string> before = Tree(folder_);
+        const std::string storeBefore = fs::is_regular_file(path) ? ReadFile(path) : "";
+        std::optional<ErrorInfo> error = ErrorOf([&] { RegistryStore::Update(path, SetKey); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, c.number);
+        EXPECT_NE(ToUtf8(error->description).find(c.reason), std::string::npos) << ToUtf8(error->description);
+        EXPECT_EQ(Tree(folder_), before);
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(ReadFile(path), storeBefore);
+        }
+    }
+}
+
+TEST_F(RegistryStoreTest, StoreThatIsALinkIsWrittenThroughToItsFile) {
+    fs::create_directory(Path("real"));
+    SaveOldStore(Path("real/store.json"));
+    ASSERT_EQ(::symlink("real/store.json", Path("registry.json").c_str()), 0);
+    RegistryStore::Update(Path("registry.json"), SetKey);
+
+    EXPECT_TRUE(fs::is_symlink(Path("registry.json")));
+    RegistryStore target(Path("real/store.json"));
+    target.Load();
+    EXPECT_EQ(target.GetValue("Key"), "new");
+    EXPECT_EQ(target.GetValue("Old"), "previous contents");
+    // One lock for every path that leads to the store.
+    EXPECT_EQ(FolderEntries(Path("real")), (std::set<std::string>{"store.json", "store.json.lock"}));
+    EXPECT_EQ(FolderEntries(folder_), (std::set<std::string>{"real", "registry.json"}));
+}
+
+TEST_F(RegistryStoreTest, SavingKeepsTheStoresMode) {
+    for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                           fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read}) {
+        SaveOldStore(Path("registry.json"));
+        fs::permissions(Path("registry.json"), mode);
+        RegistryStore::Update(Path("registry.json"), SetKey);
+        EXPECT_EQ(fs::status(Path("registry.json")).permissions(), mode);
+    }
+}
+
+TEST_F(RegistryStoreTest, UpdateRemovesTemporariesThatInterruptedSavesLeft) {
+    SaveOldStore(Path("registry.json"));
+    for (const char* name : {".registry.json.tmp-Ab3xZ9", ".registry.json.tmp-000000", ".registry.json.tmp-keep",
+                             ".other.json.tmp-Ab3xZ9", "registry.json.tmp-Ab3xZ9"})
+        WriteFile(Path(name), "left behind");
+    fs::create_directory(Path(".registry.json.tmp-folder"));
+    RegistryStore::Update(Path("registry.json"), SetKey);
+    EXPECT_EQ(FolderEntries(folder_),
+              (std::set<std::string>{"registry.json", "registry.json.lock", ".registry.json.tmp-keep",
+                                     ".other.json.tmp-Ab3xZ9", "registry.json.tmp-Ab3xZ9", ".registry.json.tmp-folder"}));
 }
 
 // ---------------------------------------------------------------------------------------------
