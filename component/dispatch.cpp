@@ -63,7 +63,11 @@ void DispatchMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BS
     if (!position) return;
     if (MethodBodyFn body = MethodBody(*position)) {
         MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort);
-        body(run);
+        try {
+            body(run);
+        } catch (const MethodAborted&) {
+            // The abort methods have run: an aborted run ends normally.
+        }
     }
 }
 

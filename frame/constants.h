@@ -79,7 +79,11 @@ enum OutputFlag : int32_t { OUTPUT_MANUAL = 0, OUTPUT_BAD = 1 };
 
 // Status buffers of method runs: response code at index 0.
 constexpr int32_t STATUS_SIZE = 3;
+constexpr int32_t STATUS_RESPONSE_CODE = 0;
 constexpr int32_t XMTR_STATUS_SIZE = 25;
+
+// Error-policy actions of method runs: the frame leaves response codes and status bits to the body.
+constexpr int32_t ACTION_IGNORE = 0;
 
 const char* ItemKindName(int32_t kind);  // "variable", "command", ...; "unknown" otherwise
 

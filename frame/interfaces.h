@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/bstr.h"
+#include "platform/collection.h"
 #include "platform/unknown.h"
 #include "platform/variant.h"
 
@@ -11,6 +12,7 @@ namespace qz::frame {
 using qz::BStr;
 using qz::GUID;
 using qz::HRESULT;
+using qz::ICollection;
 using qz::IDispatch;
 using qz::IUnknown;
 using qz::VARIANT_BOOL;

@@ -1,4 +1,4 @@
-// The frame's kernel, component model and method context, and the two interfaces the component
+// The frame's kernel and component model, and the two interfaces the component
 // implements (IKernelInformation, IDDDataModel), with the class identifiers of both sides.
 #pragma once
 #include "frame/constants.h"
@@ -24,17 +24,6 @@ struct IDDKernel : IDispatch {
 
 protected:
     ~IDDKernel() = default;
-};
-
-// The execution context of one method run; its operations arrive with the method work.
-struct IDDMethodContext : IDispatch {
-    static constexpr GUID kIid = MakeGuid("8A7B5F10-3C21-4E0B-9B71-5D2C0A1E6F21");
-    static constexpr const char* kName = "IDDMethodContext";
-    using Base = IDispatch;
-    virtual HRESULT get_Aborted(VARIANT_BOOL* out) = 0;
-
-protected:
-    ~IDDMethodContext() = default;
 };
 
 struct IDDComponentModel : IDispatch {
@@ -148,6 +137,7 @@ constexpr GUID DDArrayElement = MakeGuid("7C0E3B40-1F2A-4D6B-8E9C-1A2B3C4D5E17")
 constexpr GUID DDArrayElementList = MakeGuid("7C0E3B40-1F2A-4D6B-8E9C-1A2B3C4D5E18");
 constexpr GUID DDCollectionMember = MakeGuid("7C0E3B40-1F2A-4D6B-8E9C-1A2B3C4D5E19");
 constexpr GUID DDCollectionMemberList = MakeGuid("7C0E3B40-1F2A-4D6B-8E9C-1A2B3C4D5E1A");
+constexpr GUID DDCharArray = MakeGuid("7C0E3B40-1F2A-4D6B-8E9C-1A2B3C4D5E1B");
 }  // namespace clsid
 
 // Default (member-less) interfaces of the component's two classes.

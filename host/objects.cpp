@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "host/host.h"
+#include "host/method_context.h"
 #include "platform/runtime.h"
 
 namespace qz::host {
@@ -64,6 +65,7 @@ void RegisterHostClasses() {
         Creatable<DDArrayElementList>(c::DDArrayElementList);
         Creatable<DDCollectionMember>(c::DDCollectionMember);
         Creatable<DDCollectionMemberList>(c::DDCollectionMemberList);
+        Creatable<DDCharArray>(c::DDCharArray);
     });
 }
 
@@ -71,6 +73,24 @@ HRESULT DDItemRef::Init(const BStr& Name, const int32_t& Kind) {
     if (HRESULT hr = Enter("IDDItemRef", "Init", "call", Name, Kind); Failed(hr)) return hr;
     Store("Name", Variant::Str(Name));
     Store("Kind", Variant::I4(Kind));
+    return S_OK;
+}
+
+HRESULT DDItemCollection::Find(IDDItemRef* Ref, IDDItem** Result) {
+    if (!Result) return E_POINTER;
+    *Result = nullptr;
+    if (HRESULT hr = Enter("IDDItemCollection", "Find", "call", Ref); Failed(hr)) return hr;
+    BStr name;
+    int32_t kind = -1;
+    if (!ReadItemRef(Ref, name, kind)) return S_OK;
+    for (const auto& view : Elements()) {
+        auto* item = dynamic_cast<DDItem*>(HostOf(view.get()));
+        HostObjectBase* owner = item ? HostOf(item->Owner().get()) : nullptr;
+        BStr n;
+        int32_t k = -1;
+        if (owner && ReadItemRef(owner->Object<IUnknown>("ItemRef").get(), n, k) && n == name && k == kind)
+            return view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(Result));
+    }
     return S_OK;
 }
 
@@ -172,11 +192,12 @@ HRESULT DDComponentModel::get_MessageLog(IDDMessageLog** out) {
     return Answer(call, log_->QueryInterface(IDDMessageLog::kIid, reinterpret_cast<void**>(out)), out);
 }
 
-HRESULT DDComponentModel::MethodContext(IDDItem*, const BStr&, IDDMethodContext** out) {
+HRESULT DDComponentModel::MethodContext(IDDItem* Obj, const BStr& Name, IDDMethodContext** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (HRESULT hr = Enter("IDDComponentModel", "MethodContext", "call"); Failed(hr)) return hr;
-    return Guard([] { Throw(E_NOTIMPL, u"DDComponentModel", u"method runs are not available in this frame yet"); });
+    if (HRESULT hr = Enter("IDDComponentModel", "MethodContext", "call", Obj, Name); Failed(hr)) return hr;
+    if (contextSource_) return contextSource_(Name, out);
+    return Guard([] { Throw(E_NOTIMPL, u"DDComponentModel", u"method runs need a method session"); });
 }
 
 bool ReadItemRef(IUnknown* ref, BStr& name, int32_t& kind) {

@@ -2,6 +2,7 @@
 // the item collection, the message log, the component model and the kernel.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,18 @@ QZ_HOST_CLASS(DDArrayElement, IDDArrayElement)
 QZ_HOST_CLASS(DDArrayElementList, IDDArrayElementList)
 QZ_HOST_CLASS(DDCollectionMember, IDDCollectionMember)
 QZ_HOST_CLASS(DDCollectionMemberList, IDDCollectionMemberList)
-QZ_HOST_CLASS(DDItemCollection, IDDItemCollection)
 #undef QZ_HOST_CLASS
 
 class DDItemRef final : public HostObject<DDItemRef, Impl_IDDItemRef<DDItemRef>> {
 public:
     static constexpr const char* kClassName = "DDItemRef";
     HRESULT Init(const BStr& Name, const int32_t& Kind) override;
+};
+
+class DDItemCollection final : public HostObject<DDItemCollection, Impl_IDDItemCollection<DDItemCollection>> {
+public:
+    static constexpr const char* kClassName = "DDItemCollection";
+    HRESULT Find(IDDItemRef* Ref, IDDItem** Result) override;
 };
 
 class DDIndexValueList final : public HostObject<DDIndexValueList, Impl_IDDIndexValueList<DDIndexValueList>> {
@@ -148,8 +154,12 @@ public:
 
     const ComPtr<DDItemCollection>& ItemCollection() const { return items_; }
     const ComPtr<DDMessageLog>& Log() const { return log_; }
+    // Who serves MethodContext (a method session); without one, method runs are not available.
+    using MethodContextSource = std::function<HRESULT(const BStr& name, IDDMethodContext** out)>;
+    void SetMethodContextSource(MethodContextSource source) { contextSource_ = std::move(source); }
 
 private:
+    MethodContextSource contextSource_;
     ComPtr<DDItemCollection> items_;
     ComPtr<DDMessageLog> log_;
 };

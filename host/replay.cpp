@@ -21,6 +21,7 @@ T FromCaptured(const Variant& v) {
     if constexpr (std::is_same_v<T, BStr>) return v.ValueType() == VT_BSTR ? v.GetStr() : BStr();
     else if constexpr (std::is_same_v<T, int32_t>) return v.ToI4();
     else if constexpr (std::is_same_v<T, int16_t>) return v.ToI2();
+    else if constexpr (std::is_arithmetic_v<T>) return static_cast<T>(v.ToR8());
     else return v;
 }
 

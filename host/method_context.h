@@ -1,0 +1,73 @@
+// The reference frame's method context: one run per ExecuteMethodBody, prompts shown to a scripted
+// user in the chosen language, commands answered by the simulated device, and a transcript.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/scripted_user.h"
+#include "host/simulated_device.h"
+
+namespace qz::host {
+
+// A method's character-array local. It stores the whole text it is given and every byte the frame
+// writes within its store; reading past the store is a subscript error.
+class DDCharArray final : public HostObject<DDCharArray, Impl_IDDCharArray<DDCharArray>> {
+public:
+    static constexpr const char* kClassName = "DDCharArray";
+    HRESULT put_Size(const int32_t& value) override;
+    HRESULT put_Text(const BStr& value) override;
+    HRESULT Element(int32_t Index, uint8_t* Value) override;
+    // The frame's side: writes bytes from index 0, as far as the store reaches.
+    void Fill(const std::vector<uint8_t>& bytes);
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// What belongs to one run and is shared by its nested abort methods.
+struct MethodRunState {
+    bool aborted = false;
+    ComPtr<DDItemRefList> abortList = DDItemRefList::Make();
+    std::vector<std::u16string> contexts;  // methods that took a context, in order
+};
+
+class MethodSession {
+public:
+    // Serves the method contexts of the host's component model while the session lives. `print`
+    // receives each transcript line as it happens.
+    MethodSession(Host& host, SimulatedDevice& device, ScriptedUser& user, std::string language = "en",
+                  std::function<void(const std::string&)> print = {});
+    ~MethodSession();
+    MethodSession(const MethodSession&) = delete;
+    MethodSession& operator=(const MethodSession&) = delete;
+
+    // Runs the method's body through ExecuteMethodBody as one run; raises the run's error.
+    void Run(std::u16string_view method, bool inAbort = false);
+    // Starts a new run and answers a context of it, as a body would obtain it.
+    ComPtr<IDDMethodContext> OpenContext(std::u16string_view method);
+
+    const std::vector<std::string>& Transcript() const { return transcript_; }
+    const std::shared_ptr<MethodRunState>& CurrentRun() const { return run_; }
+
+    // Used by the contexts.
+    HRESULT NewContext(const BStr& name, IDDMethodContext** out);
+    void Say(const std::string& line);
+    Host& HostRef() { return host_; }
+    SimulatedDevice& Device() { return device_; }
+    ScriptedUser& User() { return user_; }
+    const std::string& Language() const { return language_; }
+
+private:
+    Host& host_;
+    SimulatedDevice& device_;
+    ScriptedUser& user_;
+    std::string language_;
+    std::function<void(const std::string&)> print_;
+    std::shared_ptr<MethodRunState> run_;
+    std::vector<std::string> transcript_;
+};
+
+}  // namespace qz::host

@@ -1,0 +1,145 @@
+// A simulated device that answers the component's own command definitions at value level.
+#include "host/simulated_device.h"
+
+#include <climits>
+#include <string>
+
+namespace qz::host {
+
+namespace {
+// The variables of a data-item list in order; raises for an item that names no variable.
+std::vector<std::u16string> Variables(HostObjectBase* list, int32_t number) {
+    std::vector<std::u16string> names;
+    if (!list) return names;
+    for (const auto& item : list->Elements()) {
+        HostObjectBase* d = HostOf(item.get());
+        const Variant* kind = d ? d->Find("DataKind") : nullptr;
+        if (kind && kind->ToI4() == DATA_CONSTANT) continue;
+        BStr name;
+        int32_t refKind = -1;
+        if (!d || !ReadItemRef(d->Object<IUnknown>("Reference").get(), name, refKind) || refKind != ITEM_VARIABLE)
+            Throw(E_FAIL, u"SimulatedDevice",
+                  FromUtf8("command " + std::to_string(number) + " has a data item that names no variable; it is not sent"));
+        names.emplace_back(name.View());
+    }
+    return names;
+}
+
+HostObjectBase* ListOf(HostObjectBase* owner, std::string_view name) {
+    return owner ? HostOf(owner->Object<IUnknown>(name).get()) : nullptr;
+}
+
+bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
+}  // namespace
+
+Variant ParseValue(std::string_view text) {
+    std::string s(text);
+    try {
+        size_t used = 0;
+        long long n = std::stoll(s, &used);
+        if (used == s.size() && n >= INT16_MIN && n <= INT16_MAX) return Variant::I2(int16_t(n));
+        if (used == s.size() && n >= INT32_MIN && n <= INT32_MAX) return Variant::I4(int32_t(n));
+        double d = std::stod(s, &used);
+        if (used == s.size()) return Variant::R8(d);
+    } catch (const std::exception&) {
+    }
+    return Variant::Str(BStr::FromUtf8(s));
+}
+
+SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
+    for (const Entry& e : host_.Entries()) {
+        if (e.kind != ITEM_COMMAND) continue;
+        Entry& entry = const_cast<Entry&>(e);
+        host_.EnsureComputed(entry);
+        HostObjectBase* command = HostOf(entry.object.get());
+        const Variant* number = command ? command->Find("Number") : nullptr;
+        if (!number) continue;  // not built: the device does not know it
+        Definition& d = definitions_[number->ToI4()];
+        d.entry = &entry;
+        if (HostObjectBase* codes = ListOf(command, "ResponseCodes"))
+            for (const auto& c : codes->Elements())
+                if (HostObjectBase* code = HostOf(c.get()); code && code->Find("Code")) {
+                    const Variant* type = code->Find("Type");
+                    const Variant* text = code->Find("Description");
+                    d.codes[code->Find("Code")->ToI4()] = {type ? type->ToI4() : SUCCESS,
+                                                          text && text->ValueType() == VT_BSTR ? std::u16string(text->GetStr().View()) : u""};
+                }
+    }
+}
+
+void SimulatedDevice::Script(int32_t command, DeviceReply reply) { script_[command].push_back(std::move(reply)); }
+
+void SimulatedDevice::SetValue(std::u16string_view name, const Variant& value) { values_[std::u16string(name)] = value; }
+
+const Variant* SimulatedDevice::Value(std::u16string_view name) const {
+    auto it = values_.find(std::u16string(name));
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+const SimulatedDevice::Definition* SimulatedDevice::Find(int32_t number) const {
+    auto it = definitions_.find(number);
+    return it == definitions_.end() ? nullptr : &it->second;
+}
+
+DeviceReply SimulatedDevice::NextReply(int32_t number) {
+    size_t call = calls_[number]++;
+    auto it = script_.find(number);
+    if (it != script_.end() && !it->second.empty()) return it->second[std::min(call, it->second.size() - 1)];
+    DeviceReply reply;
+    if (!Find(number)) reply.responseCode = kCommandNotImplemented;
+    return reply;
+}
+
+SentCommand SimulatedDevice::Send(int32_t number) {
+    SentCommand sent;
+    sent.number = number;
+    const Definition* d = Find(number);
+    std::vector<std::u16string> request, reply;
+    if (d) {
+        sent.name = d->entry->name;
+        HostObjectBase* transactions = ListOf(HostOf(d->entry->object.get()), "Transactions");
+        HostObjectBase* first = transactions && !transactions->Elements().empty() ? HostOf(transactions->Elements().front().get()) : nullptr;
+        request = Variables(ListOf(first, "Request"), number);
+        reply = Variables(ListOf(first, "Reply"), number);
+    }
+    sent.reply = NextReply(number);
+    for (const std::u16string& name : request) {
+        Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+        HostObjectBase* h = var ? HostOf(var->object.get()) : nullptr;
+        const Variant* v = h ? h->Find("Value") : nullptr;
+        sent.request.emplace_back(name, v ? *v : Variant());
+    }
+    // A device applies a request only when it accepts it: success or a warning.
+    bool accepted = sent.reply.responseCode == 0;
+    if (d && !accepted)
+        if (auto it = d->codes.find(sent.reply.responseCode); it != d->codes.end())
+            accepted = it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING;
+    if (accepted) {
+        for (const auto& [name, value] : sent.request) values_[name] = value;
+        // Scripted data bytes are the device's values of the reply's items after the two status bytes.
+        for (const auto& [index, byte] : sent.reply.bytes)
+            if (size_t(index) + 2 < reply.size()) values_[reply[size_t(index) + 2]] = Variant::I4(byte);
+        for (const std::u16string& name : reply) {
+            if (IsStatusItem(name)) continue;
+            const Variant* v = Value(name);
+            Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+            if (v && var) host_.SetValue(*var, *v);
+        }
+    }
+    sent_.push_back(sent);
+    return sent;
+}
+
+std::u16string SimulatedDevice::CommandName(int32_t number) const {
+    const Definition* d = Find(number);
+    return d ? d->entry->name : u"";
+}
+
+std::u16string SimulatedDevice::ResponseText(int32_t number, int32_t code) const {
+    const Definition* d = Find(number);
+    if (!d) return code == kCommandNotImplemented ? u"Command not implemented" : u"";
+    auto it = d->codes.find(code);
+    return it == d->codes.end() ? u"" : it->second.second;
+}
+
+}  // namespace qz::host

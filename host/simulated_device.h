@@ -1,0 +1,74 @@
+// A simulated device that answers the component's own command definitions at value level.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace qz::host {
+
+// What the device answers to one call of a command.
+struct DeviceReply {
+    int32_t responseCode = 0;
+    int32_t deviceStatus = 0;
+    std::map<int32_t, uint8_t> bytes;  // data bytes of a command-48 reply, by index
+};
+
+// One command as it went out and came back.
+struct SentCommand {
+    int32_t number = 0;
+    std::u16string name;                                        // empty for a command not defined
+    std::vector<std::pair<std::u16string, Variant>> request;    // request variables and the values sent
+    DeviceReply reply;
+};
+
+// A value as written in a script or on the command line: a whole number as Integer or Long, another
+// number as Double, anything else as text.
+Variant ParseValue(std::string_view text);
+
+// HART's response code of a command the device does not implement.
+constexpr int32_t kCommandNotImplemented = 64;
+
+class SimulatedDevice {
+public:
+    // Reads the command definitions of the host's registered commands (computing them once).
+    explicit SimulatedDevice(Host& host);
+
+    // Appends the reply to one more call of the command; once the replies of a command are used
+    // up, its last reply answers every further call. A command without replies answers 0.
+    void Script(int32_t command, DeviceReply reply);
+    // The value the device holds for a variable.
+    void SetValue(std::u16string_view name, const Variant& value);
+    const Variant* Value(std::u16string_view name) const;
+
+    // Sends the numbered command: the request variables' current values in the frame are stored
+    // by the device; on success (or a warning) the reply variables take the device's values. A
+    // number no command defines is answered as not implemented unless a reply is scripted.
+    // Raises an error for a definition that holds a data item without a variable.
+    SentCommand Send(int32_t number);
+
+    // The command's identifier and the multilingual text of a response code (empty when none).
+    std::u16string CommandName(int32_t number) const;
+    std::u16string ResponseText(int32_t number, int32_t code) const;
+    const std::vector<SentCommand>& Sent() const { return sent_; }
+
+private:
+    struct Definition {
+        Entry* entry = nullptr;
+        std::vector<std::u16string> request, reply;   // variables in wire order (transaction 0)
+        std::map<int32_t, std::pair<int32_t, std::u16string>> codes;  // code -> type, text
+    };
+    const Definition* Find(int32_t number) const;
+    DeviceReply NextReply(int32_t number);
+
+    Host& host_;
+    std::map<int32_t, Definition> definitions_;
+    std::map<int32_t, std::vector<DeviceReply>> script_;
+    std::map<int32_t, size_t> calls_;
+    std::map<std::u16string, Variant> values_;
+    std::vector<SentCommand> sent_;
+};
+
+}  // namespace qz::host

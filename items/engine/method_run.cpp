@@ -1,0 +1,320 @@
+// The run-time of method bodies.
+#include "items/engine/method_run.h"
+
+#include <cmath>
+#include <limits>
+
+#include "component/dispatch.h"
+#include "items/engine/lookup.h"
+#include "items/engine/texts.h"
+#include "platform/collection.h"
+#include "platform/runtime.h"
+
+namespace qz::component {
+
+using namespace qz::frame;
+
+namespace {
+constexpr std::u16string_view kNothing = u"!Nothing!";
+constexpr std::u16string_view kMustBeCollections = u"reference must evaluate to collections";
+constexpr std::u16string_view kMustBeVariable = u"reference must evaluate to Variable";
+
+// A 32-bit value handed to a 16-bit parameter; outside -32768..32767 it is an overflow.
+int16_t Narrow16(int32_t value) {
+    if (value < INT16_MIN || value > INT16_MAX) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    return int16_t(value);
+}
+}  // namespace
+
+void MethodBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BStr(text))); }
+void MethodBuilder::Help(std::u16string_view text) { Check(Obj()->put_Help(BStr(text))); }
+
+void VarIds::Set(size_t index, int16_t id) {
+    if (index >= ids_.size()) Throw(CTL_E_SUBSCRIPTOUTOFRANGE, u"MethodRun");
+    ids_[index] = id;
+}
+
+MethodRun::MethodRun(IDDKernel* kernel, IDDComponentModel* componentModel, BStr& name, IDDItem** obj, VARIANT_BOOL* inAbort)
+    : kernel_(kernel), componentModel_(componentModel), name_(name), obj_(obj), inAbort_(inAbort) {}
+
+IDDCharArray* MethodRun::CharArray(std::u16string_view name, int32_t size) {
+    ComPtr<IDDCharArray> array = CreateInstance<IDDCharArray>(clsid::DDCharArray);
+    Check(array->put_Size(size));
+    charArrays_.push_back(array);
+    locals_.push_back({std::u16string(name), array.get(), {}});
+    return array.get();
+}
+void MethodRun::Local(std::u16string_view name, int32_t& value) { locals_.push_back({std::u16string(name), &value, {}}); }
+void MethodRun::Local(std::u16string_view name, float& value) { locals_.push_back({std::u16string(name), &value, {}}); }
+void MethodRun::Local(std::u16string_view name, VarIds& value) { locals_.push_back({std::u16string(name), &value, {}}); }
+
+void MethodRun::Open() {
+    Check(componentModel_->MethodContext(obj_ ? *obj_ : nullptr, name_, context_.put()));
+    context2_ = context_.as<IDDMethodContext2>();
+}
+
+IDDMethodContext* MethodRun::Context() const {
+    if (!context_) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
+    return context_.get();
+}
+
+void MethodRun::IgnoreStatus() { Check(Context()->SetStatusAction(0xFF, ACTION_IGNORE)); }
+void MethodRun::IgnoreResponse() { Check(Context()->SetResponseAction(ACTION_IGNORE)); }
+void MethodRun::IgnoreXmtrStatus() { Check(Context()->SetXmtrStatusAction(0xFF, ACTION_IGNORE)); }
+void MethodRun::IgnoreXmtrResponse() { Check(Context()->SetXmtrResponseAction(ACTION_IGNORE)); }
+
+void MethodRun::LanguageText(IDDCharArray* buffer, std::u16string_view text) {
+    BStr section;
+    Check(Context()->GetLanguageText(BStr(text), &section));
+    Check(buffer->put_Text(section));
+}
+
+// Locals table: a new keyed collection, one entry per local in declaration order, each referring
+// to a cell that holds the local's current value (a character array as its object).
+void MethodRun::SetLocals() {
+    ComPtr<ICollection> table = NewCollection();
+    for (Slot& slot : locals_) {
+        std::visit([&](auto* local) {
+            using T = std::remove_pointer_t<decltype(local)>;
+            if constexpr (std::is_same_v<T, int32_t>) slot.cell = Variant::I4(*local);
+            else if constexpr (std::is_same_v<T, float>) slot.cell = Variant::R4(*local);
+            else if constexpr (std::is_same_v<T, VarIds>) slot.cell = Variant::ArrayI4(local->Values());
+            else slot.cell = Variant::Dispatch(ComPtr<IUnknown>(local));
+        }, slot.local);
+        Check(table->Add(Variant::Ref(slot.cell), BStr(slot.name)));
+    }
+    Check(Context()->SetLocals(table.get()));
+}
+
+BStr MethodRun::PromptText(const Prompt& prompt) {
+    if (auto* buffer = std::get_if<IDDCharArray*>(&prompt)) {
+        BStr text;
+        Check((*buffer)->get_Text(&text));
+        return text;
+    }
+    return BStr(std::get<std::u16string_view>(prompt));
+}
+
+Variant& MethodRun::IdsArgument(const VarIds* ids) {
+    ids_ = Variant::I2(0);
+    if (ids)
+        for (Slot& slot : locals_)
+            if (auto* local = std::get_if<VarIds*>(&slot.local); local && *local == ids) {
+                slot.cell = Variant::ArrayI4(ids->Values());
+                ids_ = Variant::Ref(slot.cell);
+            }
+    return ids_;
+}
+
+void MethodRun::AbortCheck() {
+    VARIANT_BOOL aborted = VARIANT_FALSE;
+    Check(Context()->get_Aborted(&aborted));
+    if (aborted == VARIANT_FALSE || InAbort()) return;
+    RunAbortMethods();
+    throw MethodAborted{};
+}
+
+void MethodRun::RunAbortMethods() {
+    ComPtr<IDDItemRefList> list;
+    Check(Context()->get_AbortMethods(list.put()));
+    int32_t count = 0;
+    Check(list.as<IDDItemRefList>()->get_Count(&count));
+    for (int32_t i = 1; i <= count; ++i) {
+        ComPtr<IDDItemRef> entry;
+        Check(list->get_Item(i, entry.put()));
+        ComPtr<IDDItemCollection> items;
+        Check(componentModel_->get_Items(items.put()));
+        ComPtr<IDDItem> item;
+        Check(items.as<IDDItemCollection>()->Find(entry.get(), item.put()));
+        ComPtr<IDDMethod> method;
+        if (item) Check(item->get_Method(method.put()));
+        BStr name;
+        Check(entry.as<IDDItemRef>()->get_Name(&name));
+        VARIANT_BOOL inAbort = VARIANT_TRUE;
+        IDDItem* obj = obj_ ? *obj_ : nullptr;
+        DispatchMethodBody(kernel_.get(), componentModel_.get(), name, obj, inAbort);
+    }
+    ComPtr<IDDItemRefList> again;
+    Check(Context()->get_AbortMethods(again.put()));
+    Check(again.as<IDDItemRefList>()->get_Count(&count));
+    for (int32_t i = 1; i <= count; ++i) {
+        ComPtr<IDDItemRef> entry;
+        Check(again->get_Item(i, entry.put()));
+        ComPtr<IDDMethod> method;
+        Check(kernel_->ResolveMethod(entry.get(), method.put()));
+    }
+}
+
+void MethodRun::Acknowledge(const Prompt& prompt, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    int32_t result = 0;
+    Check(Context()->Acknowledge(text, &IdsArgument(ids), &result));
+    AbortCheck();
+}
+
+void MethodRun::Delay(int32_t seconds, const Prompt& prompt, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    Check(Context()->Delay(seconds, text, &IdsArgument(ids)));
+    AbortCheck();
+}
+
+void MethodRun::PutMessage(const Prompt& prompt, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    Check(Context()->PutMessage(text, &IdsArgument(ids)));
+    AbortCheck();
+}
+
+int32_t MethodRun::SelectFromList(const Prompt& prompt, const Prompt& options, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    BStr list = PromptText(options);
+    int32_t choice = 0;
+    Check(Context()->SelectFromList(text, &IdsArgument(ids), list, &choice));
+    AbortCheck();
+    return choice;
+}
+
+void MethodRun::GetDevVarValue(const Prompt& prompt, std::u16string_view variable, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    int32_t result = 0;
+    Check(Context()->GetDevVarValue(text, &IdsArgument(ids), BStr(variable), &result));
+    AbortCheck();
+}
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) {
+    SetLocals();
+    BStr text = PromptText(prompt);
+    Variant* cell = nullptr;
+    for (Slot& slot : locals_)
+        if (auto* p = std::get_if<float*>(&slot.local); p && *p == &local) cell = &slot.cell;
+    Variant unnamed = Variant::R4(local);
+    if (!cell) cell = &unnamed;
+    int32_t result = 0;
+    Check(Context()->GetLocalVarValue(text, &IdsArgument(ids), cell, &result));
+    AbortCheck();
+    local = cell->ToR4();
+}
+
+void MethodRun::Send(int32_t command, IDDCharArray* status) {
+    int32_t result = 0;
+    Check(Context()->Send(command, status, &result));
+    AbortCheck();
+}
+
+void MethodRun::SendCommand(int32_t command) {
+    int32_t result = 0;
+    Check(Context()->SendCommand(command, &result));
+    AbortCheck();
+}
+
+int32_t MethodRun::GetMoreStatus(IDDCharArray* status, IDDCharArray* moreStatus) {
+    int32_t result = 0;
+    Check(Context()->GetMoreStatus(status, moreStatus, &result));
+    AbortCheck();
+    return result;
+}
+
+void MethodRun::DisplayResponseStatus(int32_t command, uint8_t code) {
+    Check(Context()->DisplayResponseStatus(command, int16_t(code)));
+    AbortCheck();
+}
+
+void MethodRun::DisplayXmtrStatus(std::u16string_view variable, int32_t value) {
+    Check(Context()->DisplayXmtrStatus(BStr(variable), Narrow16(value)));
+    AbortCheck();
+}
+
+int16_t MethodRun::VarId(std::u16string_view variable) {
+    int16_t id = 0;
+    Check(Context()->VarId(BStr(variable), &id));
+    AbortCheck();
+    return id;
+}
+
+void MethodRun::ProcessAbort() {
+    Check(Context()->ProcessAbort());
+    AbortCheck();
+}
+
+void MethodRun::AddAbortMethod(std::u16string_view method) {
+    VARIANT_BOOL added = VARIANT_FALSE;
+    Check(Context()->AddAbortMethod(BStr(method), &added));
+}
+
+void MethodRun::RemoveAbortMethod(std::u16string_view method) {
+    VARIANT_BOOL removed = VARIANT_FALSE;
+    Check(Context()->RemoveAbortMethod(BStr(method), &removed));
+}
+
+void MethodRun::AssignFloat(std::u16string_view variable, double value) {
+    // Rounded once to 32 bits; a value that is no finite number there ends the run.
+    if (!std::isfinite(value)) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    if (std::fabs(value) > double(std::numeric_limits<float>::max())) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->AssignFloat(BStr(variable), float(value), &done));
+}
+
+void MethodRun::AssignInt(std::u16string_view variable, int32_t value) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->AssignInt(BStr(variable), Narrow16(value), &done));
+}
+
+void MethodRun::IAssign(std::u16string_view variable, int32_t value) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->IAssign(BStr(variable), Narrow16(value), &done));
+}
+
+void MethodRun::AssignVar(std::u16string_view destination, std::u16string_view source) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->AssignVar(BStr(destination), BStr(source), &done));
+}
+
+uint8_t MethodRun::Byte(IDDCharArray* array, int32_t index) {
+    uint8_t value = 0;
+    Check(array->Element(index, &value));
+    return value;
+}
+
+std::u16string MethodRun::Reference(std::u16string_view array, int16_t index, std::u16string_view member, const ReferenceSite& site) {
+    ComPtr<IDDItemRef> arrayRef = NewItemRef(array, ITEM_ARRAY);
+    ComPtr<IDDArray> resolved;
+    Check(kernel_->ResolveArray(arrayRef.get(), resolved.put()));
+    if (!resolved) return std::u16string(kNothing);
+    ComPtr<IDDItem> element;
+    Check(kernel_->ResolveElement(resolved.get(), Variant::I2(index), element.put()));
+    if (!element) return std::u16string(kNothing);
+    ComPtr<IDDItemRef> elementRef;
+    Check(element->get_ItemRef(elementRef.put()));
+    int32_t kind = -1;
+    Check(elementRef.as<IDDItemRef>()->get_Kind(&kind));
+    if (kind != ITEM_COLLECTION) {
+        WriteSourcePositionMessage(componentModel_.get(), site.collection, kMustBeCollections);
+        return std::u16string(kNothing);
+    }
+    ComPtr<IDDCollection> collection;
+    Check(element->get_Collection(collection.put()));
+    ComPtr<IDDItem> found;
+    Check(kernel_->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(member)), found.put()));
+    SourcePosition memberSite = site.collection;
+    memberSite.column = site.memberColumn;
+    if (!found) {
+        WriteSourcePositionMessage(componentModel_.get(), memberSite, texts::EvaluatesToNothing);
+        return std::u16string(kNothing);
+    }
+    ComPtr<IDDItemRef> memberRef;
+    Check(found->get_ItemRef(memberRef.put()));
+    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    if (kind != ITEM_VARIABLE) {
+        WriteSourcePositionMessage(componentModel_.get(), memberSite, kMustBeVariable);
+        return std::u16string(kNothing);
+    }
+    BStr name;
+    Check(memberRef->get_Name(&name));
+    return std::u16string(name.View());
+}
+
+}  // namespace qz::component

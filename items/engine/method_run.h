@@ -1,0 +1,141 @@
+// One run of a method body: its arguments, its method context, its locals and the run-time rules
+// that every body follows (the locals table before each prompt, the abort check after each
+// interacting operation, the abort methods, run-time references and checked narrowing).
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "frame/constants.h"
+#include "frame/model.h"
+#include "items/engine/item_builder.h"
+#include "items/engine/source_position.h"
+#include "platform/com_ptr.h"
+
+namespace qz::component {
+
+// Ends a body after its abort methods have run; DispatchMethodBody turns it into a normal return.
+struct MethodAborted {};
+
+// A method's attribute builder: label and help.
+class MethodBuilder : public ItemBuilder<frame::IDDMethod> {
+public:
+    using ItemBuilder::ItemBuilder;
+    // Label put.
+    void Label(std::u16string_view text);
+    // Help put.
+    void Help(std::u16string_view text);
+};
+
+// Where a run-time reference A[i].M stands: its file and line, the column of the collection
+// reference and the column of the member.
+struct ReferenceSite {
+    SourcePosition collection;
+    int memberColumn = 0;
+};
+
+// The `var_id` local: frame ids of variables for the numbered placeholders of prompts.
+class VarIds {
+public:
+    explicit VarIds(size_t count) : ids_(count, 0) {}
+    // Stores an id with its sign; an index outside the array is a subscript error.
+    void Set(size_t index, int16_t id);
+    const std::vector<int32_t>& Values() const { return ids_; }
+
+private:
+    std::vector<int32_t> ids_;
+};
+
+// The prompt of a prompting call: the text of a text buffer, or a multilingual literal.
+using Prompt = std::variant<frame::IDDCharArray*, std::u16string_view>;
+
+class MethodRun {
+public:
+    MethodRun(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel, BStr& name, frame::IDDItem** obj,
+              VARIANT_BOOL* inAbort);
+    frame::IDDKernel* Kernel() const { return kernel_.get(); }
+    frame::IDDComponentModel* ComponentModel() const { return componentModel_.get(); }
+    BStr& Name() const { return name_; }
+    frame::IDDItem** Obj() const { return obj_; }
+    bool InAbort() const { return inAbort_ && *inAbort_ != VARIANT_FALSE; }
+
+    // Locals, declared in the body's order (the order of the locals table). A character array is
+    // created and sized at once: DDCharArray create, Size put.
+    frame::IDDCharArray* CharArray(std::u16string_view name, int32_t size);
+    void Local(std::u16string_view name, int32_t& value);
+    void Local(std::u16string_view name, float& value);
+    void Local(std::u16string_view name, VarIds& value);
+    // MethodContext(Obj, Name), then its IDDMethodContext2: after the character arrays are created.
+    void Open();
+
+    // Error policy: each sets one of the four to ACTION_IGNORE (status masks 0xFF).
+    void IgnoreStatus();
+    void IgnoreResponse();
+    void IgnoreXmtrStatus();
+    void IgnoreXmtrResponse();
+
+    // GetLanguageText, then the buffer's Text put.
+    void LanguageText(frame::IDDCharArray* buffer, std::u16string_view text);
+
+    // Prompting calls: SetLocals with a new locals table, the prompt (Text get of a buffer), the
+    // call, then the abort check. Ids is 0 unless the step passes var_id.
+    void Acknowledge(const Prompt& prompt, const VarIds* ids = nullptr);
+    void Delay(int32_t seconds, const Prompt& prompt, const VarIds* ids = nullptr);
+    void PutMessage(const Prompt& prompt, const VarIds* ids = nullptr);
+    int32_t SelectFromList(const Prompt& prompt, const Prompt& options, const VarIds* ids = nullptr);
+    void GetDevVarValue(const Prompt& prompt, std::u16string_view variable, const VarIds* ids = nullptr);
+    void GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids = nullptr);
+
+    // Interacting calls without a prompt: the call, then the abort check.
+    void Send(int32_t command, frame::IDDCharArray* status);
+    void SendCommand(int32_t command);
+    int32_t GetMoreStatus(frame::IDDCharArray* status, frame::IDDCharArray* moreStatus);
+    void DisplayResponseStatus(int32_t command, uint8_t code);
+    void DisplayXmtrStatus(std::u16string_view variable, int32_t value);  // narrowed with a check
+    int16_t VarId(std::u16string_view variable);
+    void ProcessAbort();
+
+    // Calls without an abort check.
+    void AddAbortMethod(std::u16string_view method);
+    void RemoveAbortMethod(std::u16string_view method);
+    void AssignFloat(std::u16string_view variable, double value);  // rounded once, overflow checked
+    void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
+    void IAssign(std::u16string_view variable, int32_t value);
+    void AssignVar(std::u16string_view destination, std::u16string_view source);
+
+    // Element get: one unsigned byte of a character array.
+    uint8_t Byte(frame::IDDCharArray* array, int32_t index);
+
+    // A[index].M resolved now: the member variable's identifier, or "!Nothing!" after the site's
+    // message (none when the array or the element is missing).
+    std::u16string Reference(std::u16string_view array, int16_t index, std::u16string_view member, const ReferenceSite& site);
+
+private:
+    struct Slot {
+        std::u16string name;
+        std::variant<int32_t*, float*, VarIds*, frame::IDDCharArray*> local;
+        Variant cell;  // what the locals table refers to
+    };
+    frame::IDDMethodContext* Context() const;
+    BStr PromptText(const Prompt& prompt);
+    Variant& IdsArgument(const VarIds* ids);
+    void SetLocals();
+    void AbortCheck();
+    void RunAbortMethods();
+
+    ComPtr<frame::IDDKernel> kernel_;
+    ComPtr<frame::IDDComponentModel> componentModel_;
+    BStr& name_;
+    frame::IDDItem** obj_;
+    VARIANT_BOOL* inAbort_;
+    std::vector<ComPtr<frame::IDDCharArray>> charArrays_;
+    std::deque<Slot> locals_;
+    Variant ids_;
+    ComPtr<frame::IDDMethodContext> context_;
+    ComPtr<frame::IDDMethodContext2> context2_;
+};
+
+}  // namespace qz::component

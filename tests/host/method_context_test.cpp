@@ -1,0 +1,309 @@
+// The reference frame's method context on its own: language sections, the scripted user, the
+// simulated device, prompts with their placeholders, the run's abort list and character arrays.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/language_text.h"
+#include "host/method_context.h"
+#include "platform/collection.h"
+#include "platform/runtime.h"
+#include "tests/support/leak_check.h"
+
+using namespace qz;
+using namespace qz::host;
+
+namespace {
+
+// Language sections, as a frame picks them for a prompt.
+struct SectionCase {
+    const char* name;
+    std::u16string_view text;
+    const char* language;
+    std::u16string_view expected;
+};
+const SectionCase kSections[] = {
+    {"EnglishComesFirst", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "en", u"Zero"},
+    {"FrenchBeforeGerman", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "fr", u"Zéro"},
+    {"GermanInTheMiddle", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "de", u"Meßanfang"},
+    {"RomanisedLast", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "kt", u"zero"},
+    {"NumberedGermanMarker", u"Enter|049Eingabe|033Entrer", "de", u"Eingabe"},
+    {"NumberedFrenchMarker", u"Enter|049Eingabe|033Entrer", "fr", u"Entrer"},
+    {"MissingSectionShowsEnglish", u"Std dev|de|Standardabweichg|fr|Ecart-type", "kt", u"Std dev"},
+    {"EnglishAlone", u"NOTE", "de", u"NOTE"},
+    {"LineBreaksKept", u"A\r\nB|de|C\r\nD", "de", u"C\r\nD"},
+};
+class LanguageSectionTest : public ::testing::TestWithParam<SectionCase> {};
+TEST_P(LanguageSectionTest, PicksTheSection) {
+    EXPECT_EQ(LanguageSection(GetParam().text, GetParam().language), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Texts, LanguageSectionTest, ::testing::ValuesIn(kSections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A host with the device's component, a device and a user read from a script.
+class MethodContextTest : public testing_support::LeakChecked<> {
+protected:
+    void Start(const std::string& script, const std::string& language = "en") {
+        host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
+        host_->RegisterAll();
+        host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        std::istringstream in(script);
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
+        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);
+        context_ = session_->OpenContext(u"scaled_dac_trim");
+    }
+    void TearDown() override {
+        context_ = nullptr;
+        session_.reset();
+        user_.reset();
+        device_.reset();
+        host_.reset();
+        LeakChecked::TearDown();
+    }
+    ComPtr<DDCharArray> Chars(int32_t size) {
+        ComPtr<DDCharArray> a = DDCharArray::Make();
+        Check(a->put_Size(size));
+        return a;
+    }
+    Variant Value(std::u16string_view name) {
+        const Variant* v = HostOf(host_->FindEntry(name, ITEM_VARIABLE)->object.get())->Find("Value");
+        return v ? *v : Variant();
+    }
+    std::string Last() const { return session_->Transcript().back(); }
+
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<SimulatedDevice> device_;
+    std::unique_ptr<ScriptedUser> user_;
+    std::unique_ptr<MethodSession> session_;
+    ComPtr<IDDMethodContext> context_;
+};
+
+TEST_F(MethodContextTest, PromptsShowTheLanguageSectionWithLocalsAndVariablesFilled) {
+    Start("ok\nok\n", "kt");
+    float low = 0.5f;
+    Variant lowCell = Variant::R4(low);
+    ComPtr<ICollection> locals = NewCollection();
+    Check(locals->Add(Variant::Ref(lowCell), BStr(u"low")));
+    Check(context_->SetLocals(locals.get()));
+    Variant zero = Variant::I2(0);
+    int32_t result = 0;
+    Check(context_->Acknowledge(BStr(u"Trim from %{low} at 50%|kt|%{.b.low}.e.kara 50%"), &zero, &result));
+    EXPECT_EQ(session_->Transcript()[0], "Acknowledge: 0.5kara 50%");
+
+    int16_t id = 0;
+    Check(context_->VarId(BStr(u"transmitter_variable_code"), &id));
+    host_->SetValue(*host_->FindEntry(u"transmitter_variable_code", ITEM_VARIABLE), Variant::I2(3));
+    Variant ids = Variant::ArrayI4({id});
+    Variant idsRef = Variant::Ref(ids);
+    Check(context_->Acknowledge(BStr(u"Code %0 / %{0} / %1"), &idsRef, &result));
+    EXPECT_EQ(session_->Transcript()[2], "Acknowledge: Code 3 / 3 / %1");
+}
+
+TEST_F(MethodContextTest, AnswersOfTheScriptReachTheMethod) {
+    Start("choose 1\nvalue 12.5\nvalue 0.25\n");
+    Variant zero = Variant::I2(0);
+    int32_t choice = -1;
+    Check(context_->SelectFromList(BStr(u"Scale?"), &zero, BStr(u"Proceed;Change|de|Weiter;Aendern"), &choice));
+    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(session_->Transcript()[0], "Select: Scale? [0 Proceed; 1 Change]");
+
+    Variant local = Variant::R4(4.0f);
+    int32_t result = 0;
+    Check(context_->GetLocalVarValue(BStr(u"Enter meter value"), &zero, &local, &result));
+    EXPECT_EQ(local, Variant::R4(12.5f)) << "a float local keeps its type";
+
+    Check(context_->GetDevVarValue(BStr(u"Enter Density"), &zero, BStr(u"mass_flow_analog_value"), &result));
+    EXPECT_EQ(Value(u"mass_flow_analog_value"), Variant::R4(0.25f));
+}
+
+TEST_F(MethodContextTest, AnAbortAtAPromptMarksTheRunThatNestedContextsShare) {
+    Start("abort\n");
+    VARIANT_BOOL added = VARIANT_FALSE;
+    Check(context_->AddAbortMethod(BStr(u"return_to_normal"), &added));
+    EXPECT_EQ(added, VARIANT_TRUE);
+    Check(context_->AddAbortMethod(BStr(u"no_such_method"), &added));
+    EXPECT_EQ(added, VARIANT_FALSE) << "only registered methods go on the list";
+    Check(context_->AddAbortMethod(BStr(u"leave_fixed_current_mode"), &added));
+    Check(context_->RemoveAbortMethod(BStr(u"return_to_normal"), &added));
+
+    Variant zero = Variant::I2(0);
+    VARIANT_BOOL aborted = VARIANT_FALSE;
+    Check(context_->get_Aborted(&aborted));
+    EXPECT_EQ(aborted, VARIANT_FALSE);
+    Check(context_->Delay(2, BStr(u"Waiting"), &zero));
+    Check(context_->get_Aborted(&aborted));
+    EXPECT_EQ(aborted, VARIANT_TRUE);
+
+    ComPtr<IDDMethodContext> nested;
+    Check(host_->ComponentModel()->MethodContext(nullptr, BStr(u"leave_fixed_current_mode"), nested.put()));
+    Check(nested->get_Aborted(&aborted));
+    EXPECT_EQ(aborted, VARIANT_TRUE) << "the nested abort method sees the run's flag";
+    ComPtr<IDDItemRefList> list;
+    Check(nested->get_AbortMethods(list.put()));
+    int32_t count = 0;
+    Check(list->get_Count(&count));
+    ASSERT_EQ(count, 1);
+    ComPtr<IDDItemRef> entry;
+    Check(list->get_Item(1, entry.put()));
+    BStr name;
+    Check(entry->get_Name(&name));
+    EXPECT_EQ(name.Utf8(), "leave_fixed_current_mode");
+}
+
+TEST_F(MethodContextTest, AnOperationOnAVariableThatDoesNotExistFails) {
+    Start("");
+    VARIANT_BOOL done = VARIANT_TRUE;
+    EXPECT_EQ(context_->AssignFloat(BStr(u"!Nothing!"), 4.0f, &done), E_INVALIDARG);
+    EXPECT_EQ(done, VARIANT_FALSE);
+    int16_t id = 7;
+    EXPECT_EQ(context_->VarId(BStr(u"!Nothing!"), &id), E_INVALIDARG);
+    EXPECT_EQ(id, 0);
+}
+
+TEST_F(MethodContextTest, AssignmentsReachTheDeviceOnlyWithTheCommandThatCarriesThem) {
+    Start("device 40 code 7\ndevice 40 code 0\n");
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(context_->AssignFloat(BStr(u"mass_flow_analog_value"), 4.0f, &done));
+    EXPECT_EQ(device_->Value(u"mass_flow_analog_value"), nullptr) << "staged in the frame only";
+
+    ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+    int32_t result = 0;
+    Check(context_->Send(40, status.get(), &result));
+    uint8_t code = 0;
+    Check(status->Element(0, &code));
+    EXPECT_EQ(code, 7);
+    EXPECT_EQ(device_->Value(u"mass_flow_analog_value"), nullptr) << "a rejected request is not applied";
+    EXPECT_EQ(Last(), "Send 40 enter_exit_fixed_pv_current_mode (mass_flow_analog_value=4) -> 7 In write protect mode");
+
+    Check(context_->Send(40, status.get(), &result));
+    Check(status->Element(0, &code));
+    EXPECT_EQ(code, 0);
+    ASSERT_NE(device_->Value(u"mass_flow_analog_value"), nullptr);
+    EXPECT_EQ(*device_->Value(u"mass_flow_analog_value"), Variant::R4(4.0f));
+    Check(context_->Send(40, status.get(), &result));
+    Check(status->Element(0, &code));
+    EXPECT_EQ(code, 0) << "the last scripted reply answers every further call";
+}
+
+TEST_F(MethodContextTest, ReadRepliesTakeTheDeviceValues) {
+    Start("device set transmitter_variable_code=5\ndevice 48 byte 1=0x04 byte 5=0x10\n");
+    ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+    ComPtr<DDCharArray> more = Chars(XMTR_STATUS_SIZE);
+    int32_t result = -1;
+    Check(context_->GetMoreStatus(status.get(), more.get(), &result));
+    EXPECT_EQ(result, 0);
+    uint8_t byte = 0;
+    Check(more->Element(5, &byte));
+    EXPECT_EQ(byte, 0x10);
+    EXPECT_EQ(Value(u"xmtr_specific_status_1"), Variant::I4(4)) << "data byte 1 is the reply's first status variable after 0";
+
+    Check(context_->SendCommand(52, &result));
+    EXPECT_EQ(Value(u"transmitter_variable_code"), Variant()) << "command 52 sends the frame's value and replies it";
+}
+
+TEST_F(MethodContextTest, AFailedStatusReadLeavesTheDataBytesAndAnswersItsCode) {
+    Start("device 48 byte 5=0x10\ndevice 48 code 6\n");
+    ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+    ComPtr<DDCharArray> more = Chars(XMTR_STATUS_SIZE);
+    int32_t result = -1;
+    Check(context_->GetMoreStatus(status.get(), more.get(), &result));
+    Check(context_->GetMoreStatus(status.get(), more.get(), &result));
+    EXPECT_EQ(result, 6);
+    uint8_t byte = 0;
+    Check(more->Element(5, &byte));
+    EXPECT_EQ(byte, 0x10);
+}
+
+TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
+    Start("device 185 code 9\n");
+    ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+    int32_t result = 0;
+    uint8_t code = 0;
+    Check(context_->Send(250, status.get(), &result));
+    Check(status->Element(0, &code));
+    EXPECT_EQ(code, kCommandNotImplemented);
+    Check(context_->Send(185, status.get(), &result));
+    Check(status->Element(0, &code));
+    EXPECT_EQ(code, 9) << "a scripted reply answers for a command the description lacks";
+}
+
+TEST_F(MethodContextTest, ResponseAndStatusTextsComeFromTheDefinitions) {
+    Start("", "de");
+    Check(context_->DisplayResponseStatus(40, 16));
+    EXPECT_EQ(Last(), "Response of command 40: 16 Zugriff eingeschr");
+    Check(context_->DisplayXmtrStatus(BStr(u"xmtr_specific_status_1"), 8));
+    EXPECT_EQ(Last(), "Status xmtr_specific_status_1: A011: Übermässige Kalibrierkorrektur, Nullpunktkalibrierung zu niedrig ");
+}
+
+TEST_F(MethodContextTest, ACharacterArrayKeepsAWholeTextAndNeverReadsPastItsStore) {
+    Start("");
+    ComPtr<DDCharArray> text = Chars(4);
+    Check(text->put_Text(BStr(u"longer than four")));
+    BStr back;
+    Check(text->get_Text(&back));
+    EXPECT_EQ(back.Utf8(), "longer than four");
+    uint8_t byte = 0;
+    EXPECT_EQ(text->Element(15, &byte), S_OK);
+    EXPECT_EQ(byte, 'r');
+    EXPECT_EQ(text->Element(16, &byte), CTL_E_SUBSCRIPTOUTOFRANGE);
+    EXPECT_EQ(text->Element(-1, &byte), CTL_E_SUBSCRIPTOUTOFRANGE);
+}
+
+// Bad script lines: one error naming the line.
+struct BadLine {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+const BadLine kBadLines[] = {
+    {"UnknownWord", "ok\nchose 1\n", "script line 2: unknown answer 'chose'"},
+    {"ChoiceWithoutNumber", "choose one\n", "script line 1: 'choose' needs an option number"},
+    {"CommandOutOfRange", "# device\n\ndevice 300 code 0\n", "script line 3: 'device' needs a command number"},
+    {"ByteOutOfRange", "device 48 byte 25=1\n", "script line 1: 'byte' needs INDEX=VALUE"},
+    {"UnknownSetting", "device 48 cod 1\n", "script line 1: unknown device setting 'cod'"},
+    {"ValueWithoutText", "value\n", "script line 1: 'value' needs the value"},
+    {"ExtraWords", "ok then\n", "script line 1: 'ok' takes nothing after it"},
+};
+class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
+TEST_P(BadScriptTest, NamesTheLine) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    std::istringstream in(GetParam().script);
+    try {
+        ScriptedUser::FromStream(in, "script", device);
+        FAIL() << "no error";
+    } catch (const ComError& e) {
+        EXPECT_EQ(ToUtf8(e.Info().description).rfind(GetParam().message, 0), 0u) << ToUtf8(e.Info().description);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest, ::testing::ValuesIn(kBadLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MethodContextTest, AnAnswerThatDoesNotFitThePromptNamesItsLine) {
+    Start("ok\nchoose 0\n");
+    Variant zero = Variant::I2(0);
+    int32_t result = 0;
+    Check(context_->Acknowledge(BStr(u"First"), &zero, &result));
+    EXPECT_EQ(context_->Acknowledge(BStr(u"Second"), &zero, &result), E_INVALIDARG);
+    ErrorInfo info;
+    ASSERT_TRUE(TakeErrorInfo(info));
+    EXPECT_EQ(ToUtf8(info.description), "script line 2: 'choose' does not answer an acknowledgement");
+    EXPECT_EQ(context_->Acknowledge(BStr(u"Third"), &zero, &result), E_INVALIDARG) << "no answer left";
+}
+
+TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
+    host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
+    host_->RegisterAll();
+    device_ = std::make_unique<SimulatedDevice>(*host_);
+    std::istringstream in("choose 1\nhello\nok\n");
+    std::ostringstream errors;
+    user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(in, errors, *device_));
+    EXPECT_EQ(user_->Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
+    EXPECT_EQ(errors.str(),
+              "input line 1: 'choose' does not answer an acknowledgement\n"
+              "input line 2: unknown answer 'hello' (ok, choose N, value X, abort or device ...)\n");
+}
+
+}  // namespace
