@@ -15,6 +15,7 @@
 #include "host/host.h"
 #include "host/language.h"
 #include "host/recorder.h"
+#include "host/run_command.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -305,6 +306,7 @@ int Run(int argc, char** argv) {
     trace->add_option("kind", traceKind, "item kind")->required();
     trace->add_option("name", traceName, "item identifier")->required();
     trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
+    RunCommand run(app);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
@@ -328,6 +330,7 @@ int Run(int argc, char** argv) {
         if (list->parsed()) return List(host, kind);
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
+        if (run.Parsed()) return run.Execute(host);
     } catch (const ComError& e) {
         return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {

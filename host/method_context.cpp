@@ -81,8 +81,9 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat = {
     }
 }
 
-// Removes the ".b." and ".e." markers of romanised sections.
+// Removes the ".b." and ".e." markers of romanised sections; a line break shows as LF.
 std::u16string WithoutMarkers(std::u16string text) {
+    for (size_t at; (at = text.find(u"\r\n")) != std::u16string::npos;) text.erase(at, 1);
     for (std::u16string_view marker : {u".b.", u".e."})
         for (size_t at; (at = text.find(marker)) != std::u16string::npos;) text.erase(at, marker.size());
     return text;
@@ -154,6 +155,7 @@ public:
     }
     HRESULT ProcessAbort() override {
         return Op("ProcessAbort", [&] {
+            Interacting();
             run_->aborted = true;
             Say("Abort requested by the method");
         });
@@ -161,19 +163,23 @@ public:
 
     HRESULT Acknowledge(const BStr& Prompt, Variant* Ids, int32_t* Result) override {
         return Op(Result, "Acknowledge", [&] {
+            Interacting();
             Ask(PromptKind::Acknowledge, "Acknowledge: " + Render(Prompt, Ids));
             return 0;
         }, Prompt, Deref(Ids));
     }
     HRESULT Delay(int32_t Seconds, const BStr& Prompt, Variant* Ids) override {
-        return Op("Delay", [&] { Ask(PromptKind::Delay, "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids)); },
+        return Op("Delay", [&] {
+            Interacting(); Ask(PromptKind::Delay, "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids)); },
                   Seconds, Prompt, Deref(Ids));
     }
     HRESULT PutMessage(const BStr& Prompt, Variant* Ids) override {
-        return Op("PutMessage", [&] { Ask(PromptKind::Message, "Message: " + Render(Prompt, Ids)); }, Prompt, Deref(Ids));
+        return Op("PutMessage", [&] {
+            Interacting(); Ask(PromptKind::Message, "Message: " + Render(Prompt, Ids)); }, Prompt, Deref(Ids));
     }
     HRESULT SelectFromList(const BStr& Prompt, Variant* Ids, const BStr& Options, int32_t* Result) override {
         return Op(Result, "SelectFromList", [&] {
+            Interacting();
             std::string shown = Render(Options, nullptr);
             std::vector<std::string> options;
             for (size_t start = 0;;) {
@@ -190,6 +196,7 @@ public:
     }
     HRESULT GetDevVarValue(const BStr& Prompt, Variant* Ids, const BStr& Name, int32_t* Result) override {
         return Op(Result, "GetDevVarValue", [&] {
+            Interacting();
             Entry& var = Variable(Name);
             Variant current = Current(var);
             ScriptAnswer a = Ask(PromptKind::EditValue,
@@ -204,6 +211,7 @@ public:
     }
     HRESULT GetLocalVarValue(const BStr& Prompt, Variant* Ids, Variant* Local, int32_t* Result) override {
         return Op(Result, "GetLocalVarValue", [&] {
+            Interacting();
             if (!Local) Throw(E_POINTER, u"DDMethodContext", u"no local to enter a value into");
             ScriptAnswer a = Ask(PromptKind::EditValue, "Enter value: " + Render(Prompt, Ids) + " (now " + ShowValue(*Local) + ")");
             if (a.kind == ScriptAnswer::Kind::Value) *Local = Entered(a, Local->ValueType());
@@ -213,6 +221,7 @@ public:
 
     HRESULT Send(int32_t Command, IDDCharArray* Status, int32_t* Result) override {
         return Op(Result, "Send", [&] {
+            Interacting();
             SentCommand sent = Exchange(Command);
             FillStatus(Status, sent);
             return 0;
@@ -220,12 +229,14 @@ public:
     }
     HRESULT SendCommand(int32_t Command, int32_t* Result) override {
         return Op(Result, "SendCommand", [&] {
+            Interacting();
             Exchange(Command);
             return 0;
         }, Command);
     }
     HRESULT GetMoreStatus(IDDCharArray* Status, IDDCharArray* MoreStatus, int32_t* Result) override {
         return Op(Result, "GetMoreStatus", [&] {
+            Interacting();
             SentCommand sent = Exchange(48);
             FillStatus(Status, sent);
             // A failed read leaves the data bytes as they were and answers the response code.
@@ -240,6 +251,7 @@ public:
     }
     HRESULT DisplayResponseStatus(int32_t Command, int16_t Code) override {
         return Op("DisplayResponseStatus", [&] {
+            Interacting();
             std::u16string text = session_->Device().ResponseText(Command, Code);
             Say("Response of command " + std::to_string(Command) + ": " + std::to_string(Code) + " " +
                 (text.empty() ? std::string("(no text for this code)") : Section(text)));
@@ -247,6 +259,7 @@ public:
     }
     HRESULT DisplayXmtrStatus(const BStr& Name, int16_t Value) override {
         return Op("DisplayXmtrStatus", [&] {
+            Interacting();
             Entry& var = Variable(Name);
             std::string text = "(no text for this bit)";
             HostObjectBase* v = HostOf(var.object.get());
@@ -260,6 +273,7 @@ public:
     }
     HRESULT VarId(const BStr& Name, int16_t* Result) override {
         return Op(Result, "VarId", [&] {
+            Interacting();
             Entry& var = Variable(Name);
             const auto& entries = session_->HostRef().Entries();
             return int16_t(&var - entries.data() + 1);
@@ -340,6 +354,12 @@ private:
     }
 
     void Say(const std::string& line) { session_->Say((nested_ ? "  " : "") + line); }
+    // Counts an interacting call of the run's own body; the user may abort during it.
+    void Interacting() {
+        if (nested_ || ++run_->interactions != run_->abortAt) return;
+        run_->aborted = true;
+        Say("(the user aborts during the next call)");
+    }
     std::string Section(std::u16string_view text) const {
         return Narrow(WithoutMarkers(LanguageSection(text, session_->Language())));
     }
@@ -517,6 +537,7 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     Entry* entry = host_.FindEntry(method, ITEM_METHOD);
     if (!entry) Throw(E_INVALIDARG, u"MethodSession", u"no method named \"" + std::u16string(method) + u"\"");
     run_ = std::make_shared<MethodRunState>();
+    run_->abortAt = abortAt_;
     ComPtr<DDItem> view = DDItem::Make(entry->object);
     IDDItem* obj = nullptr;
     Check(view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(&obj)));
@@ -526,6 +547,7 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, &obj, &flag);
     if (obj) obj->Release();
     Check(hr);
+    if (run_->contexts.empty()) Say("(the method's body is not built yet)");
     Say(run_->aborted && !inAbort ? "Method ended by abort" : "Method ended");
 }
 

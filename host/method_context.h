@@ -32,11 +32,14 @@ struct MethodRunState {
     bool aborted = false;
     ComPtr<DDItemRefList> abortList = DDItemRefList::Make();
     std::vector<std::u16string> contexts;  // methods that took a context, in order
+    int64_t interactions = 0;               // interacting calls of the run's own body
+    int64_t abortAt = 0;                    // the interacting call during which the user aborts
 };
 
 class MethodSession {
 public:
-    // Serves the method contexts of the host's component model while the session lives. `print`
+    // Serves the method contexts of the host's component model while the session lives (one
+    // session per host at a time). `print`
     // receives each transcript line as it happens.
     MethodSession(Host& host, SimulatedDevice& device, ScriptedUser& user, std::string language = "en",
                   std::function<void(const std::string&)> print = {});
@@ -46,6 +49,8 @@ public:
 
     // Runs the method's body through ExecuteMethodBody as one run; raises the run's error.
     void Run(std::u16string_view method, bool inAbort = false);
+    // The next run is aborted during the n-th interacting call of its body (0: never).
+    void AbortAtInteraction(int64_t n) { abortAt_ = n; }
     // Starts a new run and answers a context of it, as a body would obtain it.
     ComPtr<IDDMethodContext> OpenContext(std::u16string_view method);
 
@@ -67,6 +72,7 @@ private:
     std::string language_;
     std::function<void(const std::string&)> print_;
     std::shared_ptr<MethodRunState> run_;
+    int64_t abortAt_ = 0;
     std::vector<std::string> transcript_;
 };
 

@@ -42,6 +42,12 @@ ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, S
     return ScriptedUser(&in, &errors, "input", device);
 }
 
+ScriptedUser ScriptedUser::Defaults(SimulatedDevice& device) {
+    ScriptedUser user(nullptr, nullptr, "defaults", device);
+    user.defaults_ = true;
+    return user;
+}
+
 void ScriptedUser::Fail(int line, const std::string& message) const {
     Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8(source_ + " line " + std::to_string(line) + ": " + message));
 }
@@ -131,6 +137,12 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer() {
 }
 
 ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options) {
+    if (defaults_) {
+        ScriptAnswer a;
+        a.kind = kind == PromptKind::Select ? ScriptAnswer::Kind::Choose : ScriptAnswer::Kind::Ok;
+        a.text = kind == PromptKind::Select ? "choose 0" : "ok";
+        return a;
+    }
     for (;;) {
         std::optional<ScriptAnswer> a = ReadAnswer();
         if (!a) Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8(source_ + ": no answer left for " + KindName(kind)));

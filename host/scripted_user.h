@@ -39,6 +39,9 @@ public:
     // a bad line is reported on `errors` and asked again.
     static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
 
+    // A user who takes every prompt's default: ok, the first option, the value offered.
+    static ScriptedUser Defaults(SimulatedDevice& device);
+
     // The answer to a prompt of this kind, checked against it (a list of `options` entries).
     // Raises an error when the script has no answer left or the answer does not fit the prompt.
     ScriptAnswer Next(PromptKind kind, int32_t options = 0);
@@ -55,6 +58,7 @@ private:
     std::ostream* errors_ = nullptr;
     std::string source_;
     SimulatedDevice* device_;
+    bool defaults_ = false;
     std::deque<ScriptAnswer> answers_;
     int lines_ = 0;
 };

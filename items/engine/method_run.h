@@ -106,6 +106,11 @@ public:
     void IAssign(std::u16string_view variable, int32_t value);
     void AssignVar(std::u16string_view destination, std::u16string_view source);
 
+    // Counts one more pass of a loop that only the device or an abort can end. True once a run
+    // as an abort method, which no abort can end, has made its last allowed pass.
+    bool LastPassInAbort(int32_t& passes) const { return InAbort() && ++passes >= kPassesInAbort; }
+    static constexpr int32_t kPassesInAbort = 10;
+
     // Element get: one unsigned byte of a character array.
     uint8_t Byte(frame::IDDCharArray* array, int32_t index);
 

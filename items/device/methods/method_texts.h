@@ -1,0 +1,16 @@
+// Texts that several of the device's method bodies show.
+#pragma once
+#include <string_view>
+
+namespace qz::component::method_texts {
+
+inline constexpr std::u16string_view LoopWarning =
+    u"WARN-Loop should be removed from automatic control|de|WARNUNG-Regelkreis evtl. auf Handbetrieb schalten|fr|ATTENTION-Mettre la boucle en mode manuel";
+inline constexpr std::u16string_view LoopNote =
+    u"NOTE-Loop may be returned to automatic control|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten|fr|REMARQUE-La boucle peut être remise en mode automatique";
+inline constexpr std::u16string_view ProblemDetected = u"A problem was detected|de|Fehler gefunden|fr|Un problème a été détecté";
+// Option 0 ends the method, option 1 tries again.
+inline constexpr std::u16string_view AbortOrRetry =
+    u"Abort;Fix and Retry|de|Abbruch;Korrigieren und erneut versuchen|fr|Arrêt prématuré; corriger et recommencer";
+
+}  // namespace qz::component::method_texts

@@ -1,0 +1,107 @@
+// The device's auto zero: start the zeroing with command 52, follow it with commands 48 and 179,
+// then report the new zero or the reasons it failed.
+#include "component/builders.h"
+#include "items/device/methods/method_texts.h"
+
+namespace qz::component::methods {
+namespace zero_calibration {
+namespace {
+constexpr std::u16string_view Label = u"Perform auto zero|fr|Lancer l'auto-zéro|de|Auto Meßanf.drchf";
+constexpr std::u16string_view Help =
+    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'auto-réglage du zéro.";
+constexpr std::u16string_view Confirmation =
+    u"Flow must be zero\r\n\r\nPerform calibration?|de|Durchflu_ mu_  Null sein\r\n\r\nKalibration durchfuehren?|fr|Le débit doit être nul\r\n\r\nEffectuer l'auto-zéro?";
+constexpr std::u16string_view Progress =
+    u"Calibration in Progress\r\nZero: %{0}\r\nStd dev: %{1}|de|Nullpunktabgleich laeuft\r\nNullpunkt: %{0}\r\nStandardabweichg: %{1}|fr|Auto-zéro en cours\r\nZéro: %{0}\r\nEcart type: %{1}";
+constexpr std::u16string_view Failed = u"Auto Zero Failed|de| Fehler Nullpunktabgleich|fr|Echec de l'auto-zéro";
+constexpr std::u16string_view Complete =
+    u"Auto Zero Complete\r\nZero: %{0}\r\nStd dev: %{1}|de|Nullpunktabgleich beendet\r\nNullpunkt: %{0}\r\nStandardabweichg: %{1}|fr|Auto-zéro terminé\r\nZéro: %{0}\r\nEcart type: %{1}";
+
+constexpr int32_t kSetZero = 52;
+constexpr int32_t kReadZeroingInfo = 179;
+constexpr int32_t kAdditionalStatus = 48;
+constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
+constexpr uint8_t kCalibrationFailure = 0x04;     // byte 1, with its reasons:
+constexpr uint8_t kReasons[] = {0x08, 0x10, 0x20};
+}  // namespace
+}  // namespace zero_calibration
+
+void zov_auto_zero(MethodBuilder& b) {
+    b.Label(zero_calibration::Label);
+    b.Help(zero_calibration::Help);
+}
+
+void zov_auto_zero(MethodRun& m) {
+    namespace z = zero_calibration;
+    IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
+    IDDCharArray* xmtr_status = m.CharArray(u"xmtr_status", XMTR_STATUS_SIZE);
+    VarIds var_id(2);
+    m.Local(u"var_id", var_id);
+    int32_t stat = 0;
+    m.Local(u"stat", stat);
+    IDDCharArray* disp_string = m.CharArray(u"disp_string", 100);
+    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", 100);
+    int32_t slen = 0, slen1 = 0;
+    m.Local(u"slen", slen);
+    m.Local(u"slen1", slen1);
+    m.Open();
+    slen1 = 100;
+    slen = 100;
+
+    m.IgnoreXmtrStatus();
+    m.IgnoreXmtrResponse();
+    m.IgnoreStatus();
+    m.IgnoreResponse();
+    m.LanguageText(disp_string, method_texts::LoopWarning);
+    m.Acknowledge(disp_string);
+    m.AddAbortMethod(u"abort_auto_zero");
+    m.Acknowledge(z::Confirmation);
+    m.IAssign(u"transmitter_variable_code", 0);
+
+    // Start the zeroing; a rejected start is shown and the user decides.
+    do {
+        m.Send(z::kSetZero, status);
+        if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
+            m.DisplayResponseStatus(z::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.LanguageText(disp_string, method_texts::ProblemDetected);
+            m.LanguageText(disp_string1, method_texts::AbortOrRetry);
+            if (m.SelectFromList(disp_string, disp_string1) == 0) {
+                m.LanguageText(disp_string, method_texts::LoopNote);
+                m.Acknowledge(disp_string);
+                return;
+            }
+        }
+    } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
+
+    // Follow the device while it reports the calibration in progress.
+    int32_t passes = 0;
+    bool gaveUp = false;
+    do {
+        stat = m.GetMoreStatus(status, xmtr_status);
+        m.SendCommand(z::kReadZeroingInfo);
+        var_id.Set(0, m.VarId(u"rt_zero"));
+        var_id.Set(1, m.VarId(u"rt_sigma"));
+        m.Delay(2, z::Progress, &var_id);
+        gaveUp = m.LastPassInAbort(passes);
+    } while (!gaveUp && (m.Byte(xmtr_status, 5) & z::kCalibrationInProgress) != 0);
+
+    stat = m.GetMoreStatus(status, xmtr_status);
+    // The result counts only from a status read that succeeded.
+    if (gaveUp || stat != 0) {
+        if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
+            m.DisplayResponseStatus(z::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
+        m.LanguageText(disp_string, z::Failed);
+        m.Acknowledge(disp_string);
+    } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
+        for (uint8_t reason : z::kReasons)
+            if ((m.Byte(xmtr_status, 1) & reason) != 0) m.DisplayXmtrStatus(u"xmtr_specific_status_1", reason);
+        m.LanguageText(disp_string, z::Failed);
+        m.Acknowledge(disp_string);
+    } else {
+        m.Acknowledge(z::Complete, &var_id);
+    }
+    m.LanguageText(disp_string, method_texts::LoopNote);
+    m.Acknowledge(disp_string);
+}
+
+}  // namespace qz::component::methods

@@ -1,0 +1,106 @@
+// What the method tests share: a frame with the device's component, a simulated device and a
+// scripted user, a run of one method, and its transcript compared line by line.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/method_context.h"
+#include "tests/support/leak_check.h"
+
+namespace qz::methods_test {
+
+using namespace qz;
+using namespace qz::host;
+using namespace qz::frame;
+
+using Lines = std::vector<std::string>;
+
+class MethodTest : public testing_support::LeakChecked<> {
+protected:
+    // A frame whose primary variable is mass flow, with the given current values.
+    void Frame(const std::vector<std::pair<std::u16string, Variant>>& values = {}) {
+        host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
+        host_->RegisterAll();
+        host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));
+        for (const auto& [name, value] : values) host_->SetValue(*host_->FindEntry(name, ITEM_VARIABLE), value);
+    }
+    // Runs the method with the script (answers and device replies); answers its transcript.
+    // A run that fails leaves the error in `error_`.
+    Lines Run(std::u16string_view method, const std::string& script, bool inAbort = false, const std::string& language = "en") {
+        if (!host_) Frame();
+        session_.reset();
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        std::istringstream in(script);
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
+        return Start(method, inAbort, language);
+    }
+    // Runs the method with a user who takes every default, aborting during the n-th interacting
+    // call of its body (0: never).
+    Lines RunWithDefaults(std::u16string_view method, int64_t abortAt) {
+        if (!host_) Frame();
+        session_.reset();
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::Defaults(*device_));
+        session_.reset();
+        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
+        session_->AbortAtInteraction(abortAt);
+        return Start(method, false, "en", false);
+    }
+    void TearDown() override {
+        session_.reset();
+        user_.reset();
+        device_.reset();
+        host_.reset();
+        LeakChecked::TearDown();
+    }
+    Variant Value(std::u16string_view name) const {
+        const Variant* v = HostOf(host_->FindEntry(name, ITEM_VARIABLE)->object.get())->Find("Value");
+        return v ? *v : Variant();
+    }
+    // The lines of the transcript that start with the prefix.
+    static Lines Starting(const Lines& lines, const std::string& prefix) {
+        Lines out;
+        for (const std::string& l : lines)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
+
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<SimulatedDevice> device_;
+    std::unique_ptr<ScriptedUser> user_;
+    std::unique_ptr<MethodSession> session_;
+    std::optional<ErrorInfo> error_;
+
+private:
+    Lines Start(std::u16string_view method, bool inAbort, const std::string& language, bool newSession = true) {
+        if (newSession) session_.reset();
+        if (newSession) session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);
+        error_.reset();
+        try {
+            session_->Run(method, inAbort);
+        } catch (const ComError& e) {
+            error_ = e.Info();
+        }
+        return session_->Transcript();
+    }
+};
+
+// Compares a transcript with the expected lines; an expected line ending in '*' matches any line
+// that starts with what comes before it.
+inline void ExpectLines(const Lines& actual, const Lines& expected) {
+    for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        std::string a = i < actual.size() ? actual[i] : "<none>";
+        std::string e = i < expected.size() ? expected[i] : "<none>";
+        bool match = !e.empty() && e.back() == '*' ? a.rfind(e.substr(0, e.size() - 1), 0) == 0 : a == e;
+        if (!match) {
+            ADD_FAILURE() << "transcript line " << i + 1 << "\n  actual:   " << a << "\n  expected: " << e;
+            return;
+        }
+    }
+}
+
+}  // namespace qz::methods_test
