@@ -50,7 +50,12 @@ SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
     for (const Entry& e : host_.Entries()) {
         if (e.kind != ITEM_COMMAND) continue;
         Entry& entry = const_cast<Entry&>(e);
-        host_.EnsureComputed(entry);
+        // A definition that cannot be built now is one the device does not know.
+        try {
+            host_.EnsureComputed(entry);
+        } catch (const ComError&) {
+            continue;
+        }
         HostObjectBase* command = HostOf(entry.object.get());
         const Variant* number = command ? command->Find("Number") : nullptr;
         if (!number) continue;  // not built: the device does not know it

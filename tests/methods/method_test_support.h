@@ -61,6 +61,13 @@ protected:
         const Variant* v = HostOf(host_->FindEntry(name, ITEM_VARIABLE)->object.get())->Find("Value");
         return v ? *v : Variant();
     }
+    // The messages of the log that name the file.
+    Lines MessagesOf(const std::string& file) const {
+        Lines out;
+        for (const std::string& m : host_->Messages())
+            if (m.find(file) != std::string::npos) out.push_back(m);
+        return out;
+    }
     // The lines of the transcript that start with the prefix.
     static Lines Starting(const Lines& lines, const std::string& prefix) {
         Lines out;
@@ -90,9 +97,10 @@ private:
 };
 
 // Compares a transcript with the expected lines; an expected line ending in '*' matches any line
-// that starts with what comes before it.
+// that starts with what comes before it, and a last expected line "..." any rest.
 inline void ExpectLines(const Lines& actual, const Lines& expected) {
     for (size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        if (i < expected.size() && expected[i] == "..." && i + 1 == expected.size()) return;
         std::string a = i < actual.size() ? actual[i] : "<none>";
         std::string e = i < expected.size() ? expected[i] : "<none>";
         bool match = !e.empty() && e.back() == '*' ? a.rfind(e.substr(0, e.size() - 1), 0) == 0 : a == e;
