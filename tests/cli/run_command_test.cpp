@@ -1,0 +1,93 @@
+// `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, and
+// a bad script line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RunCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ddhost-run-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return dir_ / name;
+    }
+    // Runs ddhost with the arguments (our own paths and words only) and stdin from a file.
+    Result Ddhost(const std::string& args, const fs::path& input = "/dev/null") {
+        const char* tool = std::getenv("QZ_DDHOST");
+        std::string command = std::string(tool) + " " + args + " < '" + input.string() + "' > '" + (dir_ / "out").string() +
+                              "' 2> '" + (dir_ / "err").string() + "'";
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir_ / "out"), Read(dir_ / "err")};
+    }
+    // The README's example script, as written there.
+    static std::string ReadmeExample() {
+        std::string readme = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
+        size_t at = readme.find("`zero.txt`:");
+        size_t open = readme.find("```\n", at);
+        size_t close = readme.find("```", open + 4);
+        if (at == std::string::npos || open == std::string::npos || close == std::string::npos) return {};
+        return readme.substr(open + 4, close - open - 4);
+    }
+    fs::path dir_;
+};
+
+TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
+    std::string script = ReadmeExample();
+    ASSERT_FALSE(script.empty()) << "the README has no example script";
+    Result r = Ddhost("run zov_auto_zero --script '" + Write("zero.txt", script).string() + "' --set rt_zero=0.25 --set rt_sigma=0.5");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Send 52 set_transmitter_variable_zero (transmitter_variable_code=0) -> 0 No specific error\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Acknowledge: Auto Zero Complete\nZero: 0.25\nStd dev: 0.5\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
+}
+
+TEST_F(RunCommand, APersonAnswersAtTheTerminal) {
+    // A device line applies when it is read: before the answer after which the command goes out.
+    fs::path typed = Write("typed.txt", "ok\nchose 1\ndevice 52 code 16\nok\nchoose 0\nok\n");
+    Result r = Ddhost("run zov_auto_zero --lang fr", typed);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Acknowledge: ATTENTION-Mettre la boucle en mode manuel\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Response of command 52: 16 Accès limité\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("input line 2: unknown answer 'chose'"), std::string::npos) << "a mistyped line is asked again: " << r.err;
+}
+
+TEST_F(RunCommand, ABadScriptLineIsOneErrorNamingItsLine) {
+    fs::path script = Write("bad.txt", "ok\nok\ndevice 48 byte 5=0x100\n");
+    Result r = Ddhost("run zov_auto_zero --script '" + script.string() + "'");
+    EXPECT_NE(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ddhost: error 0x80070057 (ScriptedUser): " + script.string() +
+                         " line 3: 'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255\n");
+}
+
+TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {
+    Result r = Ddhost("run no_such_method --script /dev/null");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find("no method named \"no_such_method\""), std::string::npos) << r.err;
+}
+
+}  // namespace
