@@ -317,7 +317,7 @@ public:
         return Op(Result, "GetLanguageText", [&] { return BStr(LanguageSection(Text.View(), session_->Language())); }, Text);
     }
     HRESULT SetLocals(ICollection* Locals) override {
-        return Op("SetLocals", [&] { locals_ = ComPtr<ICollection>(Locals); }, Locals);
+        return Op("SetLocals", [&] { locals_ = run_->locals = ComPtr<ICollection>(Locals); }, Locals);
     }
     HRESULT SetStatusAction(uint8_t Mask, int32_t Action) override {
         return Op("SetStatusAction", [] {}, int32_t(Mask), Action);

@@ -34,6 +34,7 @@ struct MethodRunState {
     std::vector<std::u16string> contexts;  // methods that took a context, in order
     int64_t interactions = 0;               // interacting calls of the run's own body
     int64_t abortAt = 0;                    // the interacting call during which the user aborts
+    ComPtr<ICollection> locals;             // the last locals table a body handed over
 };
 
 class MethodSession {
