@@ -204,11 +204,10 @@ struct ReferenceCase {
     bool elementIsVariable;
     const char* message;
 };
-class LeaveFixedCurrentReference : public MethodTest, public ::testing::WithParamInterface<ReferenceCase> {};
-TEST_P(LeaveFixedCurrentReference, WritesTheSiteMessageAndRefusesToAssignToNothing) {
-    const ReferenceCase& c = GetParam();
-    Frame();
-    if (c.elementIsVariable) {
+class LeaveFixedCurrentReference : public MethodTest, public ::testing::WithParamInterface<ReferenceCase> {
+protected:
+    // Element 1 of dynamic_variables refers to a variable instead of a collection.
+    void ElementIsAVariable() {
         Entry* array = host_->FindEntry(u"dynamic_variables", ITEM_ARRAY);
         ComPtr<IDDArrayElementList> list = CreateInstance<IDDArrayElementList>(clsid::DDArrayElementList);
         ComPtr<IDDArrayElement> element = CreateInstance<IDDArrayElement>(clsid::DDArrayElement);
@@ -219,6 +218,13 @@ TEST_P(LeaveFixedCurrentReference, WritesTheSiteMessageAndRefusesToAssignToNothi
         Check(list->Add(element.get(), 0, 0));
         Check(array->object.as<IDDArray>()->putref_Elements(list.get()));
         array->computed = true;
+    }
+};
+TEST_P(LeaveFixedCurrentReference, WritesTheSiteMessageAndRefusesToAssignToNothing) {
+    const ReferenceCase& c = GetParam();
+    Frame();
+    if (c.elementIsVariable) {
+        ElementIsAVariable();
     } else {
         items_test::StandInArray(*host_, u"dynamic_variables", {{1, u"mass_flow"}});
         items_test::StandInCollection(*host_, u"mass_flow", c.members);
@@ -237,6 +243,15 @@ const ReferenceCase kReferences[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Sites, LeaveFixedCurrentReference, ::testing::ValuesIn(kReferences),
                          [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(LeaveFixedCurrentReference, TheTrimNamesItsOwnSiteAndSendsNothingForNothing) {
+    Frame();
+    ElementIsAVariable();
+    Lines t = Run(u"scaled_dac_trim", "ok\nchoose 0\nok\nok\n");
+    EXPECT_EQ(MessagesOf("CMN7_2.DDL"), Lines{"00\\\\03\\\\0702\\\\CMN7_2.DDL: 287, 63: reference must evaluate to collections"});
+    ASSERT_TRUE(error_);
+    EXPECT_TRUE(Starting(t, "Send").empty());
+}
 
 TEST_F(LeaveFixedCurrent, AMissingElementWritesNoMessage) {
     Frame();
