@@ -110,6 +110,21 @@ TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
     EXPECT_TRUE(Starting(duringProgress, "Acknowledge: Auto Zero").empty());
 }
 
+TEST_F(ZeroCalibration, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingAsAFailure) {
+    std::string script = "abort\nok\ndevice 48 byte 5=0x10\n";
+    for (int pass = 0; pass < 10; ++pass) script += "ok\n";
+    Lines t = Run(u"zov_auto_zero", script + "ok\nok\n", /*inAbort=*/true);
+    EXPECT_FALSE(error_);
+    EXPECT_TRUE(Starting(t, "Abort").empty());
+    EXPECT_EQ(Starting(t, "Delay").size(), 10u);
+    ExpectLines(Lines(t.end() - 6, t.end()), {
+        "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10",
+        "Acknowledge: Auto Zero Failed", "  > ok",
+        kNote, "  > ok",
+        "Method ended",
+    });
+}
+
 TEST_F(ZeroCalibration, PromptsComeInTheChosenLanguage) {
     Lines t = Run(u"zov_auto_zero", "ok\nabort\n", false, "de");
     EXPECT_EQ(t[1], "Acknowledge: WARNUNG-Regelkreis evtl. auf Handbetrieb schalten");
