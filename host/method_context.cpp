@@ -170,12 +170,15 @@ public:
     }
     HRESULT Delay(int32_t Seconds, const BStr& Prompt, Variant* Ids) override {
         return Op("Delay", [&] {
-            Interacting(); Ask(PromptKind::Delay, "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids)); },
-                  Seconds, Prompt, Deref(Ids));
+            Interacting();
+            Ask(PromptKind::Delay, "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids));
+        }, Seconds, Prompt, Deref(Ids));
     }
     HRESULT PutMessage(const BStr& Prompt, Variant* Ids) override {
         return Op("PutMessage", [&] {
-            Interacting(); Ask(PromptKind::Message, "Message: " + Render(Prompt, Ids)); }, Prompt, Deref(Ids));
+            Interacting();
+            Ask(PromptKind::Message, "Message: " + Render(Prompt, Ids));
+        }, Prompt, Deref(Ids));
     }
     HRESULT SelectFromList(const BStr& Prompt, Variant* Ids, const BStr& Options, int32_t* Result) override {
         return Op(Result, "SelectFromList", [&] {
@@ -317,7 +320,7 @@ public:
         return Op(Result, "GetLanguageText", [&] { return BStr(LanguageSection(Text.View(), session_->Language())); }, Text);
     }
     HRESULT SetLocals(ICollection* Locals) override {
-        return Op("SetLocals", [&] { locals_ = run_->locals = ComPtr<ICollection>(Locals); }, Locals);
+        return Op("SetLocals", [&] { locals_ = ComPtr<ICollection>(Locals); }, Locals);
     }
     HRESULT SetStatusAction(uint8_t Mask, int32_t Action) override {
         return Op("SetStatusAction", [] {}, int32_t(Mask), Action);
@@ -365,7 +368,10 @@ private:
     }
 
     // Shows a prompt and takes the user's answer; an abort marks the run aborted.
+    // The locals table serves this prompt only: its entries refer to the body's locals.
     ScriptAnswer Ask(PromptKind kind, const std::string& shown, int32_t options = 0) {
+        session_->LookAtLocals(locals_.get());
+        locals_ = nullptr;
         Say(shown);
         ScriptAnswer a = session_->User().Next(kind, options);
         Say("  > " + a.text);

@@ -34,7 +34,6 @@ struct MethodRunState {
     std::vector<std::u16string> contexts;  // methods that took a context, in order
     int64_t interactions = 0;               // interacting calls of the run's own body
     int64_t abortAt = 0;                    // the interacting call during which the user aborts
-    ComPtr<ICollection> locals;             // the last locals table a body handed over
 };
 
 class MethodSession {
@@ -52,6 +51,11 @@ public:
     void Run(std::u16string_view method, bool inAbort = false);
     // The next run is aborted during the n-th interacting call of its body (0: never).
     void AbortAtInteraction(int64_t n) { abortAt_ = n; }
+    // Called at each prompt with the locals table the body handed over for it (valid only then).
+    void OnPrompt(std::function<void(ICollection* locals)> look) { onPrompt_ = std::move(look); }
+    void LookAtLocals(ICollection* locals) const {
+        if (onPrompt_) onPrompt_(locals);
+    }
     // Starts a new run and answers a context of it, as a body would obtain it.
     ComPtr<IDDMethodContext> OpenContext(std::u16string_view method);
 
@@ -74,6 +78,7 @@ private:
     std::function<void(const std::string&)> print_;
     std::shared_ptr<MethodRunState> run_;
     int64_t abortAt_ = 0;
+    std::function<void(ICollection*)> onPrompt_;
     std::vector<std::string> transcript_;
 };
 

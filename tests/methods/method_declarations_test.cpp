@@ -77,23 +77,35 @@ class MethodLocals : public MethodTest, public ::testing::WithParamInterface<Loc
 
 TEST_P(MethodLocals, TheTableHoldsEveryLocalInDeclarationOrder) {
     const LocalsCase& c = GetParam();
-    Run(c.name, "abort\n");
-    const ComPtr<ICollection>& table = session_->CurrentRun()->locals;
-    ASSERT_TRUE(table);
-    int32_t count = 0;
-    Check(table->Count(&count));
-    ASSERT_EQ(size_t(count), c.locals.size());
-    for (size_t i = 0; i < c.locals.size(); ++i) {
-        SCOPED_TRACE(ToUtf8(c.locals[i].first));
-        Variant byPosition, byKey;
-        Check(table->Item(Variant::I4(int32_t(i + 1)), &byPosition));
-        Check(table->Item(Variant::Str(BStr(c.locals[i].first)), &byKey));
-        EXPECT_EQ(&byPosition.Deref(), &byKey.Deref()) << "the key stands at its place";
-        EXPECT_NE(byKey.Type(), byKey.ValueType()) << "an entry refers to its local";
-        if (c.locals[i].second) {
-            EXPECT_EQ(byKey.Deref(), Variant::I4(*c.locals[i].second));
+    Frame();
+    bool looked = false;
+    // The table is the frame's to read while the prompt is shown.
+    auto look = [&](ICollection* table) {
+        if (looked) return;
+        looked = true;
+        ASSERT_NE(table, nullptr);
+        int32_t count = 0;
+        Check(table->Count(&count));
+        ASSERT_EQ(size_t(count), c.locals.size());
+        for (size_t i = 0; i < c.locals.size(); ++i) {
+            SCOPED_TRACE(ToUtf8(c.locals[i].first));
+            Variant byPosition, byKey;
+            Check(table->Item(Variant::I4(int32_t(i + 1)), &byPosition));
+            Check(table->Item(Variant::Str(BStr(c.locals[i].first)), &byKey));
+            EXPECT_EQ(&byPosition.Deref(), &byKey.Deref()) << "the key stands at its place";
+            EXPECT_NE(byKey.Type(), byKey.ValueType()) << "an entry refers to its local";
+            if (c.locals[i].second) {
+                EXPECT_EQ(byKey.Deref(), Variant::I4(*c.locals[i].second));
+            }
         }
-    }
+    };
+    device_ = std::make_unique<SimulatedDevice>(*host_);
+    std::istringstream script("abort\n");
+    user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(script, "script", *device_));
+    session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
+    session_->OnPrompt(look);
+    session_->Run(c.name);
+    EXPECT_TRUE(looked);
 }
 INSTANTIATE_TEST_SUITE_P(Methods, MethodLocals, ::testing::ValuesIn(kLocals),
                          [](const auto& i) { return ToUtf8(i.param.name); });
