@@ -48,6 +48,14 @@ void MethodRun::Local(std::u16string_view name, int32_t& value) { locals_.push_b
 void MethodRun::Local(std::u16string_view name, float& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 void MethodRun::Local(std::u16string_view name, VarIds& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 
+std::vector<IDDCharArray*> MethodRun::TextBuffers(int count, int32_t size) {
+    std::vector<IDDCharArray*> buffers;
+    auto suffix = [](int i) { return i == 0 ? std::u16string() : std::u16string(1, char16_t(u'0' + i)); };
+    for (int i = 0; i < count; ++i) buffers.push_back(CharArray(u"disp_string" + suffix(i), size));
+    for (int i = 0; i < count; ++i) Local(u"slen" + suffix(i), lengths_.emplace_back(size));
+    return buffers;
+}
+
 void MethodRun::Open() {
     Check(componentModel_->MethodContext(obj_ ? *obj_ : nullptr, name_, context_.put()));
     context2_ = context_.as<IDDMethodContext2>();
@@ -63,10 +71,28 @@ void MethodRun::IgnoreResponse() { Check(Context()->SetResponseAction(ACTION_IGN
 void MethodRun::IgnoreXmtrStatus() { Check(Context()->SetXmtrStatusAction(0xFF, ACTION_IGNORE)); }
 void MethodRun::IgnoreXmtrResponse() { Check(Context()->SetXmtrResponseAction(ACTION_IGNORE)); }
 
+void MethodRun::IgnoreAll() {
+    IgnoreXmtrStatus();
+    IgnoreXmtrResponse();
+    IgnoreStatus();
+    IgnoreResponse();
+}
+
 void MethodRun::LanguageText(IDDCharArray* buffer, std::u16string_view text) {
     BStr section;
     Check(Context()->GetLanguageText(BStr(text), &section));
     Check(buffer->put_Text(section));
+}
+
+void MethodRun::AcknowledgeText(IDDCharArray* buffer, std::u16string_view text, const VarIds* ids) {
+    LanguageText(buffer, text);
+    Acknowledge(buffer, ids);
+}
+
+int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, IDDCharArray* options, std::u16string_view optionsText) {
+    LanguageText(prompt, text);
+    LanguageText(options, optionsText);
+    return SelectFromList(prompt, options);
 }
 
 // Locals table: a new keyed collection, one entry per local in declaration order, each referring

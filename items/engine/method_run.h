@@ -68,6 +68,9 @@ public:
     void Local(std::u16string_view name, int32_t& value);
     void Local(std::u16string_view name, float& value);
     void Local(std::u16string_view name, VarIds& value);
+    // The usual last locals: `count` text buffers disp_string, disp_string1, ... of `size` bytes,
+    // then their declared lengths slen, slen1, ..., which hold `size` (they feed no operation).
+    std::vector<frame::IDDCharArray*> TextBuffers(int count, int32_t size);
     // MethodContext(Obj, Name), then its IDDMethodContext2: after the character arrays are created.
     void Open();
 
@@ -77,8 +80,16 @@ public:
     void IgnoreXmtrStatus();
     void IgnoreXmtrResponse();
 
+    // The device's bodies set all four, in this order: XmtrStatus, XmtrResponse, Status, Response.
+    void IgnoreAll();
+
     // GetLanguageText, then the buffer's Text put.
     void LanguageText(frame::IDDCharArray* buffer, std::u16string_view text);
+    // A text shown through a buffer: LanguageText, then Acknowledge with the buffer.
+    void AcknowledgeText(frame::IDDCharArray* buffer, std::u16string_view text, const VarIds* ids = nullptr);
+    // A choice through two buffers: LanguageText of the prompt and of the options, then SelectFromList.
+    int32_t SelectText(frame::IDDCharArray* prompt, std::u16string_view text, frame::IDDCharArray* options,
+                       std::u16string_view optionsText);
 
     // Prompting calls: SetLocals with a new locals table, the prompt (Text get of a buffer), the
     // call, then the abort check. Ids is 0 unless the step passes var_id.
@@ -138,6 +149,7 @@ private:
     VARIANT_BOOL* inAbort_;
     std::vector<ComPtr<frame::IDDCharArray>> charArrays_;
     std::deque<Slot> locals_;
+    std::deque<int32_t> lengths_;  // the slen locals of TextBuffers
     Variant ids_;
     ComPtr<frame::IDDMethodContext> context_;
     ComPtr<frame::IDDMethodContext2> context2_;

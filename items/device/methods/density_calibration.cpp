@@ -33,28 +33,19 @@ void dencal_a(MethodRun& m) {
     int32_t stat = 0, repeat = 0;
     m.Local(u"stat", stat);
     m.Local(u"repeat", repeat);
-    IDDCharArray* disp_string = m.CharArray(u"disp_string", 100);
-    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", 100);
-    int32_t slen = 0, slen1 = 0;
-    m.Local(u"slen", slen);
-    m.Local(u"slen1", slen1);
+    std::vector<IDDCharArray*> buffers = m.TextBuffers(2, 100);
+    IDDCharArray* disp_string = buffers[0];
+    IDDCharArray* disp_string1 = buffers[1];
     m.Open();
-    slen1 = 100;
-    slen = 100;
 
-    m.IgnoreXmtrStatus();
-    m.IgnoreXmtrResponse();
-    m.IgnoreStatus();
-    m.IgnoreResponse();
-    m.LanguageText(disp_string, method_texts::LoopWarning);
-    m.Acknowledge(disp_string);
+    m.IgnoreAll();
+    m.AcknowledgeText(disp_string, method_texts::LoopWarning);
     m.AddAbortMethod(u"abort_send");
     m.AssignVar(u"density_for_cal", u"D1");
     m.AssignInt(u"point_code", 1);
     m.LanguageText(disp_string, d::DensityPrompt);
     m.GetDevVarValue(disp_string, u"density_for_cal");
-    m.LanguageText(disp_string, d::Confirmation);
-    m.Acknowledge(disp_string);
+    m.AcknowledgeText(disp_string, d::Confirmation);
 
     // Start the calibration; a rejected start is shown and the user decides.
     do {
@@ -62,20 +53,16 @@ void dencal_a(MethodRun& m) {
         m.Send(d::kDensityCalibration, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
             m.DisplayResponseStatus(d::kDensityCalibration, m.Byte(status, STATUS_RESPONSE_CODE));
-            m.LanguageText(disp_string, method_texts::ProblemDetected);
-            m.LanguageText(disp_string1, method_texts::AbortOrRetry);
-            if (m.SelectFromList(disp_string, disp_string1) == 0) {
+            if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.Send(d::kReadDensityParameters, status);
-                m.LanguageText(disp_string, method_texts::LoopNote);
-                m.Acknowledge(disp_string);
+                m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
             // The density offered again is D1's, not the rejected entry.
             m.AssignVar(u"density_for_cal", u"D1");
             m.LanguageText(disp_string, d::DensityPrompt);
             m.GetDevVarValue(disp_string, u"density_for_cal");
-            m.LanguageText(disp_string, d::Confirmation);
-            m.Acknowledge(disp_string);
+            m.AcknowledgeText(disp_string, d::Confirmation);
             repeat = 1;
         }
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0 || repeat != 0);
@@ -94,11 +81,9 @@ void dencal_a(MethodRun& m) {
     if (stat != 0) {
         m.DisplayResponseStatus(d::kAdditionalStatus, uint8_t(stat));
     } else if (!gaveUp) {
-        m.LanguageText(disp_string, d::Complete);
-        m.Acknowledge(disp_string);
+        m.AcknowledgeText(disp_string, d::Complete);
     }
-    m.LanguageText(disp_string, method_texts::LoopNote);
-    m.Acknowledge(disp_string);
+    m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
 
 }  // namespace qz::component::methods

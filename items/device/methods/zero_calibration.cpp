@@ -39,21 +39,13 @@ void zov_auto_zero(MethodRun& m) {
     m.Local(u"var_id", var_id);
     int32_t stat = 0;
     m.Local(u"stat", stat);
-    IDDCharArray* disp_string = m.CharArray(u"disp_string", 100);
-    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", 100);
-    int32_t slen = 0, slen1 = 0;
-    m.Local(u"slen", slen);
-    m.Local(u"slen1", slen1);
+    std::vector<IDDCharArray*> buffers = m.TextBuffers(2, 100);
+    IDDCharArray* disp_string = buffers[0];
+    IDDCharArray* disp_string1 = buffers[1];
     m.Open();
-    slen1 = 100;
-    slen = 100;
 
-    m.IgnoreXmtrStatus();
-    m.IgnoreXmtrResponse();
-    m.IgnoreStatus();
-    m.IgnoreResponse();
-    m.LanguageText(disp_string, method_texts::LoopWarning);
-    m.Acknowledge(disp_string);
+    m.IgnoreAll();
+    m.AcknowledgeText(disp_string, method_texts::LoopWarning);
     m.AddAbortMethod(u"abort_auto_zero");
     m.Acknowledge(z::Confirmation);
     m.IAssign(u"transmitter_variable_code", 0);
@@ -63,11 +55,8 @@ void zov_auto_zero(MethodRun& m) {
         m.Send(z::kSetZero, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
             m.DisplayResponseStatus(z::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
-            m.LanguageText(disp_string, method_texts::ProblemDetected);
-            m.LanguageText(disp_string1, method_texts::AbortOrRetry);
-            if (m.SelectFromList(disp_string, disp_string1) == 0) {
-                m.LanguageText(disp_string, method_texts::LoopNote);
-                m.Acknowledge(disp_string);
+            if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
+                m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
         }
@@ -90,18 +79,15 @@ void zov_auto_zero(MethodRun& m) {
     if (gaveUp || stat != 0) {
         if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
             m.DisplayResponseStatus(z::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
-        m.LanguageText(disp_string, z::Failed);
-        m.Acknowledge(disp_string);
+        m.AcknowledgeText(disp_string, z::Failed);
     } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
         for (uint8_t reason : z::kReasons)
             if ((m.Byte(xmtr_status, 1) & reason) != 0) m.DisplayXmtrStatus(u"xmtr_specific_status_1", reason);
-        m.LanguageText(disp_string, z::Failed);
-        m.Acknowledge(disp_string);
+        m.AcknowledgeText(disp_string, z::Failed);
     } else {
         m.Acknowledge(z::Complete, &var_id);
     }
-    m.LanguageText(disp_string, method_texts::LoopNote);
-    m.Acknowledge(disp_string);
+    m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
 
 }  // namespace qz::component::methods

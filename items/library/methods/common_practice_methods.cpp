@@ -75,15 +75,10 @@ struct TrimLocals {
     int32_t slen1 = 0, slen2 = 0;
 };
 
-void Show(MethodRun& m, TrimLocals& l, std::u16string_view text) {
-    m.LanguageText(l.disp_string1, text);
-    m.Acknowledge(l.disp_string1);
-}
+void Show(MethodRun& m, TrimLocals& l, std::u16string_view text) { m.AcknowledgeText(l.disp_string1, text); }
 
 int32_t Choose(MethodRun& m, TrimLocals& l, std::u16string_view question, std::u16string_view options) {
-    m.LanguageText(l.disp_string1, question);
-    m.LanguageText(l.disp_string2, options);
-    return m.SelectFromList(l.disp_string1, l.disp_string2);
+    return m.SelectText(l.disp_string1, question, l.disp_string2, options);
 }
 
 void Enter(MethodRun& m, TrimLocals& l, std::u16string_view prompt, float& local) {
@@ -130,20 +125,22 @@ void Trim(MethodRun& m, TrimLocals& l, float preset, int32_t command, std::u16st
         }
     } while (l.retry != 0);
 }
+// A body that only shows one text: its buffer of `size` bytes, `slen1` set to `length`.
+void ShowOnly(MethodRun& m, int32_t size, int32_t length, std::u16string_view text) {
+    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", size);
+    int32_t slen1 = 0;
+    m.Local(u"slen1", slen1);
+    m.Open();
+    slen1 = length;
+    m.AcknowledgeText(disp_string1, text);
+}
 }  // namespace
 }  // namespace common_practice_methods
 
 void warning_message(MethodBuilder& b) { b.Label(common_practice_methods::WarningLabel); }
 
-void warning_message(MethodRun& m) {
-    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", 126);
-    int32_t slen1 = 0;
-    m.Local(u"slen1", slen1);
-    m.Open();
-    slen1 = 125;
-    m.LanguageText(disp_string1, common_practice_methods::Warning);
-    m.Acknowledge(disp_string1);
-}
+// slen1 is one less than the buffer.
+void warning_message(MethodRun& m) { common_practice_methods::ShowOnly(m, 126, 125, common_practice_methods::Warning); }
 
 void scaled_dac_trim(MethodBuilder& b) {
     b.Label(common_practice_methods::TrimLabel);
@@ -199,15 +196,7 @@ void scaled_dac_trim(MethodRun& m) {
 
 void return_to_normal(MethodBuilder& b) { b.Label(common_practice_methods::ReturnLabel); }
 
-void return_to_normal(MethodRun& m) {
-    IDDCharArray* disp_string1 = m.CharArray(u"disp_string1", 60);
-    int32_t slen1 = 0;
-    m.Local(u"slen1", slen1);
-    m.Open();
-    slen1 = 60;
-    m.LanguageText(disp_string1, common_practice_methods::Note);
-    m.Acknowledge(disp_string1);
-}
+void return_to_normal(MethodRun& m) { common_practice_methods::ShowOnly(m, 60, 60, common_practice_methods::Note); }
 
 void leave_fixed_current_mode(MethodBuilder& b) {
     b.Label(common_practice_methods::LeaveLabel);
@@ -241,8 +230,7 @@ void leave_fixed_current_mode(MethodRun& m) {
         // still fixed, without the note that the loop may go back to automatic control.
         if (m.LastPassInAbort(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
-    m.LanguageText(disp_string1, c::Note);
-    m.Acknowledge(disp_string1);
+    m.AcknowledgeText(disp_string1, c::Note);
 }
 
 }  // namespace qz::component::methods
