@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+namespace run_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,3 +92,4 @@ TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {
 }
 
 }  // namespace
+}  // namespace run_command_test

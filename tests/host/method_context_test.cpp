@@ -13,6 +13,7 @@
 using namespace qz;
 using namespace qz::host;
 
+namespace method_context_test {
 namespace {
 
 // Language sections, as a frame picks them for a prompt.
@@ -307,3 +308,4 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
 }
 
 }  // namespace
+}  // namespace method_context_test

@@ -6,6 +6,7 @@
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
+namespace abort_sweep_test {
 namespace {
 
 const std::set<std::string> kPrompting = {"Acknowledge", "Delay", "PutMessage", "SelectFromList", "GetDevVarValue", "GetLocalVarValue"};
@@ -133,4 +134,5 @@ TEST_F(AbortSweep, EveryFailingFrameCallEndsTheRunWithItsError) {
 }
 
 }  // namespace
+}  // namespace abort_sweep_test
 }  // namespace qz::methods_test

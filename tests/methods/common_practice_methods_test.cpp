@@ -4,6 +4,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::methods_test {
+namespace common_practice_methods_test {
 namespace {
 
 constexpr const char* kTrimWarning = "Acknowledge: WARN-Loop should be removed from automatic control";
@@ -262,4 +263,5 @@ TEST_F(LeaveFixedCurrent, AMissingElementWritesNoMessage) {
 }
 
 }  // namespace
+}  // namespace common_practice_methods_test
 }  // namespace qz::methods_test

@@ -3,6 +3,7 @@
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
+namespace density_calibration_test {
 namespace {
 
 constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from automatic control";
@@ -93,4 +94,5 @@ TEST_F(DensityCalibration, AnAbortRunsAbortSendOnlyOnceItIsOnTheList) {
 }
 
 }  // namespace
+}  // namespace density_calibration_test
 }  // namespace qz::methods_test

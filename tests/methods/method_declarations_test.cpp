@@ -4,6 +4,7 @@
 #include "tests/support/stand_ins.h"
 
 namespace qz::methods_test {
+namespace method_declarations_test {
 namespace {
 
 struct AttributeCase {
@@ -111,4 +112,5 @@ INSTANTIATE_TEST_SUITE_P(Methods, MethodLocals, ::testing::ValuesIn(kLocals),
                          [](const auto& i) { return ToUtf8(i.param.name); });
 
 }  // namespace
+}  // namespace method_declarations_test
 }  // namespace qz::methods_test

@@ -3,6 +3,7 @@
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
+namespace zero_calibration_test {
 namespace {
 
 constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from automatic control";
@@ -132,4 +133,5 @@ TEST_F(ZeroCalibration, PromptsComeInTheChosenLanguage) {
 }
 
 }  // namespace
+}  // namespace zero_calibration_test
 }  // namespace qz::methods_test
