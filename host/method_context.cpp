@@ -9,7 +9,7 @@
 #include <limits>
 #include <regex>
 
-#include "host/language_text.h"
+#include "host/language.h"
 
 namespace qz::host {
 
@@ -317,7 +317,7 @@ public:
         return Op(Result, "NaNValue", [] { return std::numeric_limits<float>::quiet_NaN(); });
     }
     HRESULT GetLanguageText(const BStr& Text, BStr* Result) override {
-        return Op(Result, "GetLanguageText", [&] { return BStr(LanguageSection(Text.View(), session_->Language())); }, Text);
+        return Op(Result, "GetLanguageText", [&] { return BStr(session_->InLanguage(Text.View())); }, Text);
     }
     HRESULT SetLocals(ICollection* Locals) override {
         return Op("SetLocals", [&] { locals_ = ComPtr<ICollection>(Locals); }, Locals);
@@ -364,7 +364,7 @@ private:
         Say("(the user aborts during the next call)");
     }
     std::string Section(std::u16string_view text) const {
-        return Narrow(WithoutMarkers(LanguageSection(text, session_->Language())));
+        return Narrow(WithoutMarkers(session_->InLanguage(text)));
     }
 
     // Shows a prompt and takes the user's answer; an abort marks the run aborted.
@@ -422,7 +422,7 @@ private:
 
     // The prompt as the user sees it: the section of the language, markers removed, placeholders filled.
     std::string Render(const BStr& prompt, const Variant* ids) const {
-        std::u16string text = WithoutMarkers(LanguageSection(prompt.View(), session_->Language()));
+        std::u16string text = WithoutMarkers(session_->InLanguage(prompt.View()));
         std::string out;
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i] != u'%' || i + 1 >= text.size()) {
@@ -509,7 +509,7 @@ private:
 
 MethodSession::MethodSession(Host& host, SimulatedDevice& device, ScriptedUser& user, std::string language,
                              std::function<void(const std::string&)> print)
-    : host_(host), device_(device), user_(user), language_(std::move(language)), print_(std::move(print)) {
+    : host_(host), device_(device), user_(user), language_(LanguageNamed(language).value_or(Language::English)), print_(std::move(print)) {
     host_.ComponentModel()->SetMethodContextSource(
         [this](const BStr& name, IDDMethodContext** out) { return NewContext(name, out); });
 }

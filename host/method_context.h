@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/language.h"
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 
@@ -68,13 +69,14 @@ public:
     Host& HostRef() { return host_; }
     SimulatedDevice& Device() { return device_; }
     ScriptedUser& User() { return user_; }
-    const std::string& Language() const { return language_; }
+    // A text as the user sees it: its section of the run's language.
+    std::u16string InLanguage(std::u16string_view text) const { return LanguageText(text, language_); }
 
 private:
     Host& host_;
     SimulatedDevice& device_;
     ScriptedUser& user_;
-    std::string language_;
+    Language language_;
     std::function<void(const std::string&)> print_;
     std::shared_ptr<MethodRunState> run_;
     int64_t abortAt_ = 0;

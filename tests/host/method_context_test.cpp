@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "host/language_text.h"
+#include "host/language.h"
 #include "host/method_context.h"
 #include "platform/collection.h"
 #include "platform/runtime.h"
@@ -36,7 +36,7 @@ const SectionCase kSections[] = {
 };
 class LanguageSectionTest : public ::testing::TestWithParam<SectionCase> {};
 TEST_P(LanguageSectionTest, PicksTheSection) {
-    EXPECT_EQ(LanguageSection(GetParam().text, GetParam().language), GetParam().expected);
+    EXPECT_EQ(LanguageText(GetParam().text, *LanguageNamed(GetParam().language)), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(Texts, LanguageSectionTest, ::testing::ValuesIn(kSections),
                          [](const auto& info) { return std::string(info.param.name); });
