@@ -2,7 +2,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,6 +15,7 @@
 #include "host/language.h"
 #include "host/recorder.h"
 #include "host/run_command.h"
+#include "host/value_text.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -155,26 +155,15 @@ struct GivenValue {
     std::string name;
     std::string text;
     Entry* variable = nullptr;
+    Variant value{};
     long readsBefore = 0;
 };
 
-// A number is stored as a number (Integer, Long, else Double; "nan", "inf" and "-inf" are
-// Doubles), anything else as text. A number beyond Double's range is refused.
+// The given text as a value (see ValueOfText); a number beyond Double's range is refused.
 Variant ParseValue(const GivenValue& given) {
-    std::string_view text = given.text;
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    long long whole = 0;
-    if (auto [at, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && at == end) {
-        if (whole >= INT16_MIN && whole <= INT16_MAX) return Variant::I2(int16_t(whole));
-        if (whole >= INT32_MIN && whole <= INT32_MAX) return Variant::I4(int32_t(whole));
-    }
-    double number = 0;
-    auto [at, ec] = std::from_chars(text.data(), end, number);
-    if (at == end && ec == std::errc::result_out_of_range)
-        Refuse("--set " + given.name + ": the value " + Shown(given.text) + " is beyond the range of a number");
-    if (at == end && ec == std::errc() && !text.empty()) return Variant::R8(number);
-    return Variant::Str(BStr::FromUtf8(given.text));
+    std::optional<Variant> value = ValueOfText(given.text);
+    if (!value) Refuse("--set " + given.name + ": the value " + Shown(given.text) + " is beyond the range of a number");
+    return *value;
 }
 
 std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets) {
@@ -184,10 +173,19 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
         if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + Shown(s));
         GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
-        host.SetValue(*value.variable, ParseValue(value));
+        value.value = ParseValue(value);
+        host.SetValue(*value.variable, value.value);
         given.push_back(std::move(value));
     }
     return given;
+}
+
+// Runs a method with the given values held by the frame and by the simulated device.
+int RunMethodCommand(Host& host, const RunOptions& options, const std::vector<std::string>& sets) {
+    host.RegisterAll();
+    std::vector<std::pair<std::u16string, Variant>> values;
+    for (const GivenValue& g : ApplySets(host, sets)) values.emplace_back(g.variable->name, g.value);
+    return RunMethod(host, options, values);
 }
 
 // Computes one item; a failure names the item and the given values that the request read.
@@ -306,7 +304,12 @@ int Run(int argc, char** argv) {
     trace->add_option("kind", traceKind, "item kind")->required();
     trace->add_option("name", traceName, "item identifier")->required();
     trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
-    RunCommand run(app);
+    RunOptions runOptions;
+    auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
+    run->add_option("method", runOptions.method, "method identifier")->required();
+    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
+    run->add_option("--lang", runOptions.language, "language of the prompts")->check(CLI::IsMember({"en", "de", "fr", "kt"}));
+    run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
@@ -330,7 +333,7 @@ int Run(int argc, char** argv) {
         if (list->parsed()) return List(host, kind);
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
-        if (run.Parsed()) return run.Execute(host);
+        if (run->parsed()) return RunMethodCommand(host, runOptions, sets);
     } catch (const ComError& e) {
         return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "host/language.h"
+#include "host/value_text.h"
 
 namespace qz::host {
 
@@ -408,7 +409,7 @@ private:
     }
     // The value of an answer in the type that receives it.
     static Variant Entered(const ScriptAnswer& a, VarType type) {
-        Variant v = ParseValue(a.value);
+        Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
         try {
             if (type == VT_R4) return Variant::R4(v.ToR4());
             if (type == VT_I4) return Variant::I4(v.ToI4());

@@ -1,28 +1,22 @@
 // `ddhost run`: runs a method against the simulated device and prints its transcript.
 #pragma once
-#include <CLI/CLI.hpp>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
 
 namespace qz::host {
 
-class RunCommand {
-public:
-    // Adds the subcommand and its options to the tool.
-    explicit RunCommand(CLI::App& app);
-    bool Parsed() const { return command_->parsed(); }
-    // Runs the method; answers the exit code. Errors raise.
-    int Execute(Host& host);
-
-private:
-    CLI::App* command_;
-    std::string method_;
-    std::string script_;
-    std::string language_ = "en";
-    std::vector<std::string> sets_;
+// What the command line asks of a run.
+struct RunOptions {
+    std::string method;
+    std::string script;  // empty: answers come from the terminal
+    std::string language = "en";
 };
+
+// Runs the method with a simulated device that holds `values` too (the frame holds them already);
+// answers the exit code. Errors raise.
+int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair<std::u16string, Variant>>& values);
 
 }  // namespace qz::host

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "host/value_text.h"
+
 namespace qz::host {
 
 namespace {
@@ -90,7 +92,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         args >> assignment;
         size_t eq = assignment.find('=');
         if (eq == std::string::npos || eq == 0 || (args >> extra)) Fail(line, "'device set' needs NAME=VALUE");
-        device_->SetValue(FromUtf8(assignment.substr(0, eq)), ParseValue(assignment.substr(eq + 1)));
+        std::optional<Variant> value = ValueOfText(assignment.substr(eq + 1));
+        if (!value) Fail(line, "the value is beyond the range of a number");
+        device_->SetValue(FromUtf8(assignment.substr(0, eq)), *value);
         return std::nullopt;
     }
     auto command = Number(first, 0, 255);

@@ -32,20 +32,6 @@ HostObjectBase* ListOf(HostObjectBase* owner, std::string_view name) {
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 }  // namespace
 
-Variant ParseValue(std::string_view text) {
-    std::string s(text);
-    try {
-        size_t used = 0;
-        long long n = std::stoll(s, &used);
-        if (used == s.size() && n >= INT16_MIN && n <= INT16_MAX) return Variant::I2(int16_t(n));
-        if (used == s.size() && n >= INT32_MIN && n <= INT32_MAX) return Variant::I4(int32_t(n));
-        double d = std::stod(s, &used);
-        if (used == s.size()) return Variant::R8(d);
-    } catch (const std::exception&) {
-    }
-    return Variant::Str(BStr::FromUtf8(s));
-}
-
 SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
     for (const Entry& e : host_.Entries()) {
         if (e.kind != ITEM_COMMAND) continue;

@@ -24,10 +24,6 @@ struct SentCommand {
     DeviceReply reply;
 };
 
-// A value as written in a script or on the command line: a whole number as Integer or Long, another
-// number as Double, anything else as text.
-Variant ParseValue(std::string_view text);
-
 // HART's response code of a command the device does not implement.
 constexpr int32_t kCommandNotImplemented = 64;
 

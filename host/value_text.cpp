@@ -1,0 +1,26 @@
+// Values as people write them in scripts and on the command line.
+#include "host/value_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace qz::host {
+
+std::optional<Variant> ValueOfText(std::string_view text) {
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+    const char* end = digits.data() + digits.size();
+    long long whole = 0;
+    if (auto [at, ec] = std::from_chars(digits.data(), end, whole); ec == std::errc() && at == end) {
+        if (whole >= INT16_MIN && whole <= INT16_MAX) return Variant::I2(int16_t(whole));
+        if (whole >= INT32_MIN && whole <= INT32_MAX) return Variant::I4(int32_t(whole));
+    }
+    double number = 0;
+    auto [at, ec] = std::from_chars(digits.data(), end, number);
+    if (at == end && ec == std::errc::result_out_of_range) return std::nullopt;
+    if (at == end && ec == std::errc() && !digits.empty()) return Variant::R8(number);
+    return Variant::Str(BStr::FromUtf8(std::string(text)));
+}
+
+}  // namespace qz::host

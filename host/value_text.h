@@ -1,0 +1,14 @@
+// Values as people write them in scripts and on the command line.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/variant.h"
+
+namespace qz::host {
+
+// A whole number as Integer or Long, another number (also "nan", "inf" and "-inf") as Double,
+// anything else as text; nothing for a number beyond Double's range.
+std::optional<Variant> ValueOfText(std::string_view text);
+
+}  // namespace qz::host
