@@ -7,7 +7,6 @@
 #include <optional>
 #include <cstdio>
 #include <limits>
-#include <regex>
 
 #include "host/language.h"
 #include "host/value_text.h"
@@ -53,10 +52,19 @@ constexpr const char* kContextIface = "IDDMethodContext";
 
 std::string Narrow(std::u16string_view s) { return ToUtf8(s); }
 
-// A printf format of a variable's display format ("5.2f", "%G"), or empty when it is none.
+// A printf format of a variable's display format ("5.2f", "%G"): an optional '%', a width of up to
+// two digits, optionally '.' and a precision of one or two digits, and one of f g G e E d. Anything
+// else is none (empty), so device data never reaches printf as a format of its own.
 std::string PrintfFormat(const std::string& format) {
-    static const std::regex kSafe(R"(%?[0-9]{0,2}(\.[0-9]{1,2})?[fgGeEd])");
-    if (!std::regex_match(format, kSafe)) return {};
+    size_t at = format.starts_with('%') ? 1 : 0;
+    auto digits = [&](size_t most) {
+        size_t n = 0;
+        while (n < most && at < format.size() && format[at] >= '0' && format[at] <= '9') ++at, ++n;
+        return n;
+    };
+    digits(2);
+    if (at < format.size() && format[at] == '.' && (++at, digits(2) == 0)) return {};
+    if (at + 1 != format.size() || std::string_view("fgGeEd").find(format[at]) == std::string_view::npos) return {};
     return format[0] == '%' ? format : "%" + format;
 }
 

@@ -101,6 +101,36 @@ TEST_F(MethodContextTest, PromptsShowTheLanguageSectionWithLocalsAndVariablesFil
     EXPECT_EQ(session_->Transcript()[2], "Acknowledge: Code 3 / 3 / %1");
 }
 
+// A variable shows with its display format only when that is a plain number format: device data
+// never reaches printf as a format of its own.
+TEST_F(MethodContextTest, AVariableShowsWithItsDisplayFormatWhenThatIsAPlainNumberFormat) {
+    struct Case {
+        std::u16string_view format;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {u"4.2f", "Acknowledge: 1.37"}, {u"%.1f", "Acknowledge: 1.4"},  {u"%s%n", "Acknowledge: 1.3749"},
+        {u"1.2.3f", "Acknowledge: 1.3749"}, {u"123f", "Acknowledge: 1.3749"}, {u"", "Acknowledge: 1.3749"},
+    };
+    Start("ok\nok\nok\nok\nok\nok\n");
+    Entry& variable = *host_->FindEntry(u"mass_flow_analog_value", ITEM_VARIABLE);
+    host_->EnsureComputed(variable);
+    host_->SetValue(variable, Variant::R4(1.3749f));
+    int16_t id = 0;
+    Check(context_->VarId(BStr(u"mass_flow_analog_value"), &id));
+    Variant ids = Variant::ArrayI4({id});
+    Variant idsRef = Variant::Ref(ids);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.format));
+        ComPtr<IDDVarType> type = Required(variable.object.as<IDDVariable>().get(), &IDDVariable::get_TypeInfo);
+        Check(type->put_DisplayFormat(BStr(c.format)));
+        int32_t result = 0;
+        Check(context_->Acknowledge(BStr(u"%{0}"), &idsRef, &result));
+        const std::vector<std::string>& transcript = session_->Transcript();
+        EXPECT_EQ(transcript[transcript.size() - 2], c.shown) << "the prompt, before the answer";
+    }
+}
+
 TEST_F(MethodContextTest, AnswersOfTheScriptReachTheMethod) {
     Start("choose 1\nvalue 12.5\nvalue 0.25\n");
     Variant zero = Variant::I2(0);
