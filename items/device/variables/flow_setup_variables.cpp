@@ -17,7 +17,10 @@ namespace {
 constexpr std::u16string_view FlowCalHelp = u"A 10-character factor that describes the sensitivity of the sensor to mass flow. The first 6 characters are the flow rate, in grams/second, per microsecond of time shift between velocity signals from the sensor. The 2nd four characters are the flow temperature coefficient.|de|Durchflußkalibrierfaktor: Die ersten 6 Stellen entsprechen einer Durchflußrate in [g/s] bei 1 Microsekunde Phasenverschiebung zwischen linken und rechten Aufnehmer. Die letzten 4 Stellen entsprechen dem Temperaturkompensationsfaktor für Durchfluß.|fr|Coefficient d'étalonnage en débit: chaîne de 10 caractères décrivant la sensibilité du capteur au débit massique. Les six premiers caractères représentent le débit, en grammes par seconde, par microseconde de décalage de temps entre les signaux de détection du capteur. Le second groupe de quatre caractères représente le coefficient de température en débit.";
 constexpr std::u16string_view CutoffHelp = u"The mass or volume flow rate below which a milliamp output representing flow indicates zero flow.|de|Schleichmengenunterdrückung: Der Stromausgang zeigt Null für Werte kleiner der gewählten Durchflußrate an.|fr|Seuil de coupure bas débit: débit massique ou volumique au-dessous duquel une sortie analogique représentant le débit est forcée au niveau correspondant un débit nul.";
 
-// A float with the formats given after the defaults; a constant unit where one is given.
+// The cutoffs have no constant unit.
+constexpr std::u16string_view NoUnit = {};
+
+// A float with the format given after the defaults; a constant unit unless it is NoUnit.
 void FloatSetting(VarBuilder& v, std::u16string_view help, std::initializer_list<VarClass> classes,
                   std::u16string_view unit, std::u16string_view label, std::u16string_view format) {
     v.Help(help);
@@ -79,11 +82,11 @@ void fcf(VarBuilder& v) {
 }
 
 void ma_1_cutoff(VarBuilder& v) {
-    flow_setup_variables::FloatSetting(v, flow_setup_variables::CutoffHelp, {CLASS_INPUT}, u"", u"PV AO cutoff|de|Schleichmenge Var1|fr|Coup bas débit mA1", u".4f");
+    flow_setup_variables::FloatSetting(v, flow_setup_variables::CutoffHelp, {CLASS_INPUT}, flow_setup_variables::NoUnit, u"PV AO cutoff|de|Schleichmenge Var1|fr|Coup bas débit mA1", u".4f");
 }
 
 void ma_2_cutoff(VarBuilder& v) {
-    flow_setup_variables::FloatSetting(v, flow_setup_variables::CutoffHelp, {CLASS_INPUT}, u"", u"SV AO cutoff|de|Schleichmenge Var2|fr|Coup bas débit mA2", u".4f");
+    flow_setup_variables::FloatSetting(v, flow_setup_variables::CutoffHelp, {CLASS_INPUT}, flow_setup_variables::NoUnit, u"SV AO cutoff|de|Schleichmenge Var2|fr|Coup bas débit mA2", u".4f");
 }
 
 }  // namespace qz::component::vars

@@ -209,6 +209,24 @@ TEST_F(SetupVariables, ATableWithoutTheValueEndsTheRequest) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// One copied entry: the entry made, the table resolved anew and read through its own view, the
+// text copied with an empty help, then the entry stored.
+TEST_F(SetupVariables, OneCopiedEntryCallByCall) {
+    std::vector<std::string> trace = Trace(host, u"sensor_matl");
+    const std::string first = "new DDEnumEntry";
+    auto at = std::find(trace.begin(), trace.end(), first);
+    ASSERT_NE(at, trace.end());
+    ASSERT_GE(trace.end() - at, 14);
+    EXPECT_EQ(std::vector<std::string>(at, at + 14),
+              (std::vector<std::string>{
+                  "new DDEnumEntry", "IDDEnumEntry.Value put 3",
+                  "new DDItemRef", "IDDItemRef.Init call \"material_code\", 0", "IDDKernel.ResolveVariable call <DDItemRef>",
+                  "IDDVariable.Item get", "IDDItem.Variable get", "IDDVariable.TypeInfo get", "IDDVarType.EnumEntry get 3",
+                  "IDDEnumEntry.Description get",
+                  "IDDEnumEntry.Description put \"" + U8(u"Hast-C|de|Hast-C|kt|hasuteroi-.b.C.e.") + "\"", "IDDEnumEntry.Help put \"\"",
+                  "IDDVariable.TypeInfo get", "IDDVarType.EnumEntry put 3, <DDEnumEntry>"}));
+}
+
 // Validity by sensor type: put True, then the comparison of the current value with the constant.
 struct ValidityRow {
     std::string what;
