@@ -22,4 +22,16 @@ void CollectionBuilder::Member(std::u16string_view name, std::u16string_view var
     Check(Required(Obj(), &IDDCollection::get_Members)->Add(member.get()));
 }
 
+void CollectionBuilder::MemberFrom(std::u16string_view name, std::u16string_view array, const ElementIndex& at,
+                                   std::u16string_view member, const SourcePosition& position,
+                                   std::u16string_view description) {
+    ComPtr<IDDCollectionMember> entry = CreateInstance<IDDCollectionMember>(clsid::DDCollectionMember);
+    Check(entry->put_Name(BStr(name)));
+    ComPtr<IDDItem> found = FindArrayMember(Kernel(), ComponentModel(), array, at, member, position);
+    if (found) Check(entry->putref_Reference(Required(found.get(), &IDDItem::get_ItemRef).get()));
+    Check(entry->put_Description(BStr(description)));
+    Check(Required(Obj(), &IDDCollection::get_Members)->Add(entry.get()));
+    Check(entry->put_Help(BStr::Empty()));
+}
+
 }  // namespace qz::component

@@ -38,8 +38,8 @@ ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* compon
     return element;
 }
 
-ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
+ComPtr<IDDItem> FindArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
     if (found) {
         ComPtr<IDDCollection> collection = Required(found.get(), &IDDItem::get_Collection);
@@ -47,10 +47,14 @@ ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* comp
         Check(kernel->ResolveMember(collection.get(), Variant::Str(BStr(member)), resolved.put()));
         found = resolved;
     }
-    if (!found) {
-        WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
-        return nullptr;
-    }
+    if (!found) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
+    return found;
+}
+
+ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
+    ComPtr<IDDItem> found = FindArrayMember(kernel, componentModel, array, index, member, at);
+    if (!found) return nullptr;
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
     Check(memberRef->get_Kind(&kind));

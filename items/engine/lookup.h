@@ -36,6 +36,12 @@ inline ElementIndex IndexValueOf(std::u16string_view variable) { return {Variant
 ComPtr<frame::IDDItem> ResolveArrayElement(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                            std::u16string_view array, const ElementIndex& index, const SourcePosition& at);
 
+// array[index].MEMBER: the element (as above), its Collection, ResolveMember: the member's item.
+// Nothing, with the message, where the element or the member is missing (twice when the element is).
+ComPtr<frame::IDDItem> FindArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
+                                       std::u16string_view array, const ElementIndex& index, std::u16string_view member,
+                                       const SourcePosition& at);
+
 // array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
 // ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
 // or the member is missing (twice when the element is) or the member is not a variable.

@@ -64,6 +64,13 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
     Check(Obj()->put_Validity(var_builder::AsBool(!invalid)));
 }
 
+void VarBuilder::ValidWhen(std::u16string_view variable, int16_t value) {
+    Check(Obj()->put_Validity(VARIANT_TRUE));
+    const Variant current = CurrentValue(Kernel(), variable);
+    const bool valid = !current.Deref().IsNull() && Variant::Equal(current, Variant::I2(value));
+    Check(Obj()->put_Validity(var_builder::AsBool(valid)));
+}
+
 void VarBuilder::Classes(std::initializer_list<VarClass> classes) {
     ClearVarClass(Kernel(), ComponentModel(), Required(Obj(), &IDDVariable::get_ClassSet).get());
     for (VarClass member : classes) Check(Required(Obj(), &IDDVariable::get_ClassSet)->put_Member(member, VARIANT_TRUE));
@@ -90,6 +97,18 @@ void VarBuilder::FloatType() {
     Check(Obj()->putref_TypeInfo(type.get()));
     Check(Type()->put_TypeCode(TYPE_FLOAT));
     NumericDefaults();
+}
+
+void VarBuilder::FloatType(std::u16string_view format) {
+    FloatType();
+    DisplayFormat(format);
+    EditFormat(format);
+}
+
+void VarBuilder::UnsignedType(int16_t size, std::u16string_view format) {
+    UnsignedType(size);
+    DisplayFormat(format);
+    EditFormat(format);
 }
 
 void VarBuilder::UnsignedType(int16_t size) {

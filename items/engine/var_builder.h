@@ -97,11 +97,18 @@ public:
     // InvalidWhen: Validity put True; per test, all of them: new DDItemRef, Init(variable, ITEM_VARIABLE),
     // ResolveVariable, Value get; then Validity put False if any test holds, else True
     void InvalidWhen(std::span<const ValueTest> tests);
+    // ValidWhen: Validity put True; new DDItemRef, Init(variable, ITEM_VARIABLE), ResolveVariable, Value get;
+    // Validity put True if the value equals the constant (Empty counts as 0, Null equals nothing), else False
+    void ValidWhen(std::u16string_view variable, int16_t value);
 
     // FloatType: new DDVarType, TypeInfo putref, TypeCode put, then NumericDefaults
     void FloatType();
+    // FloatType with one format: FloatType, then DisplayFormat and EditFormat put to the format
+    void FloatType(std::u16string_view format);
     // UnsignedType: TypeCode put, Size put, then NumericDefaults
     void UnsignedType(int16_t size);
+    // UnsignedType with one format: UnsignedType, then DisplayFormat and EditFormat put to the format
+    void UnsignedType(int16_t size, std::u16string_view format);
     // EnumType: TypeCode put, Size put 1, EnumUpperBound put
     void EnumType(int32_t upperBound);
     // BitEnumType: TypeCode put, Size put, BitEnumUpperBound put

@@ -62,7 +62,7 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     Result r = Ddhost("run zov_auto_zero --script '" + Write("zero.txt", script).string() + "' --set rt_zero=0.25 --set rt_sigma=0.5");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Send 52 set_transmitter_variable_zero (transmitter_variable_code=0) -> 0 No specific error\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Acknowledge: Auto Zero Complete\nZero: 0.25\nStd dev: 0.5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Acknowledge: Auto Zero Complete\nZero:  0.25\nStd dev:   0.50\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
 }
 

@@ -10,7 +10,7 @@ constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from 
 constexpr const char* kConfirmation = "Acknowledge: Flow must be zero\n\nPerform calibration?";
 constexpr const char* kNote = "Acknowledge: NOTE-Loop may be returned to automatic control";
 constexpr const char* kStatusInProgress = "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10";
-constexpr const char* kProgress = "Delay 2 s: Calibration in Progress\nZero: 0.25\nStd dev: 0.5";
+constexpr const char* kProgress = "Delay 2 s: Calibration in Progress\nZero:  0.25\nStd dev:   0.50";
 
 class ZeroCalibration : public MethodTest {
 protected:
@@ -39,7 +39,7 @@ TEST_F(ZeroCalibration, PollsWhileTheDeviceCalibratesThenShowsTheNewZero) {
         kProgress, "  > ok",
         // The result comes from a fresh read after the loop; bit 0x20 alone is no failure.
         "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 1=0x20, byte 5=0x00",
-        "Acknowledge: Auto Zero Complete\nZero: 0.25\nStd dev: 0.5", "  > ok",
+        "Acknowledge: Auto Zero Complete\nZero:  0.25\nStd dev:   0.50", "  > ok",
         kNote, "  > ok",
         "Method ended",
     });

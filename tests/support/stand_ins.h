@@ -80,6 +80,15 @@ inline void StandInCollection(Host& host, std::u16string_view name, const std::v
     entry->computed = true;
 }
 
+// A source-position message as the log holds it: the build's source folder with forward slashes,
+// then the file and position ("5170Kvar_r2.dd:3195, 28: ...").
+inline std::string SourceFolderMessage(std::string_view message) {
+    std::string folder;
+    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + std::string(message);
+}
+
 // Computes an item and answers its attributes.
 inline nlohmann::json Build(Host& host, std::u16string_view name) {
     Entry* entry = host.FindEntry(name);

@@ -73,7 +73,7 @@ constexpr tables::CodeEntry UnitCodes[] = {
     // Volume
     {40, u"gal|de|Gal|kt|.b.gal.e.", u"Gallons|fr|Gallons|de|Gallonen|kt|garonn"},
     {41, u"L|fr|l|de|l|kt|.b.L.e.", u"Liters|fr|Litres|de|Liter|kt|riltutoru"},
-    {42, u"Impgal|fr|galImp|de|Imp.Gal|kt|.b.Impgal.e.", u"Imperial Gallons|fr|Gallons impériaux|de|Imperial-Gallonen|kt|innperiaru garonn"},
+    {42, u"Impgal|fr|ImpGal|de|ImpGal|kt|.b.Impgal.e.", u"Imperial Gallons|fr|Gallons impériaux|de|Imperial-Gallonen|kt|innperiaru garonn"},
     {43, u"Cum|fr|m3|de|m3|kt|.b.m3.e.", u"Cubic Meters|fr|Mètres cubes|de|Kubikmeter|kt|kyu-biltuku me-ta-"},
     {46, u"bbl|fr|bbl|kt|.b.bbl.e.", u"Barrels|fr|Barils|de|Barrel|kt|bareru"},
     {110, u"bush|fr|boisseau|kt|.b.bush.e.", u"Bushels|fr|Boisseaux|de|Bushel|kt|bultusyeru"},
@@ -94,15 +94,15 @@ constexpr tables::CodeEntry UnitCodes[] = {
     // Time
     {50, u"min|de|Min.|kt|.b.min.e.", u"Minutes|fr|Minutes|de|Minuten|kt|miniltutu"},
     {51, u"s|kt|.b.s.e.", u"Seconds|fr|Secondes|de|Sekunden|kt|sekonndo"},
-    {52, u"h|de|Std.|kt|.b.h.e.", u"Hours|fr|Heures|de|Stunden|kt|awa-"},
-    {53, u"d|fr|j|de|Tag|kt|.b.d.e.", u"Days|fr|Jours|de|Tage|kt|dei"},
+    {52, u"h|de|h|kt|.b.h.e.", u"Hours|fr|Heures|de|Stunden|kt|awa-"},
+    {53, u"d|fr|jour|de|Tag|kt|.b.d.e.", u"Days|fr|Jours|de|Tage|kt|dei"},
     // Mass
     {60, u"g|de|g|kt|.b.g.e.", u"Grams|fr|Grammes|de|Gramm|kt|guramu"},
     {61, u"kg|kt|.b.kg.e.", u"Kilograms|fr|Kilogrammes|de|Kilogramm|kt|kiroguramu"},
-    {62, u"MetTon|fr|t|de|t|kt|.b.MetTon.e.", u"Metric Tons|fr|Tonnes métriques|de|Metrische Tonnen|kt|metoriltuku tonn"},
+    {62, u"MetTon|fr|t|de|MetTon|kt|.b.MetTon.e.", u"Metric Tons|fr|Tonnes métriques|de|Metrische Tonnen|kt|metoriltuku tonn"},
     {63, u"lb|de|lb|kt|.b.lb.e.", u"Pounds|fr|Livres|de|Pfund|kt|ponndo"},
-    {64, u"STon|fr|t courte|de|US-Tonne|kt|.b.STon.e.", u"Short Tons (2000 Pounds)|fr|Tonnes courtes (2000 livres)|de|Short tons (2000 Pfund)|kt|syo-to tonn (2000 ponndo)"},
-    {65, u"LTon|de|UK-Tonne|kt|.b.LTon.e.", u"Long Tons (2240 Pounds)|fr|Tonnes longues (2240 livres)|de|Long tons (2240 Pfund)|kt|ronngu tonn (2240 ponndo)"},
+    {64, u"STon|fr|ShTon|de|ShTon|kt|.b.STon.e.", u"Short Tons (2000 Pounds)|fr|Tonnes courtes (2000 livres)|de|Short tons (2000 Pfund)|kt|syo-to tonn (2000 ponndo)"},
+    {65, u"LTon|de|LTon|kt|.b.LTon.e.", u"Long Tons (2240 Pounds)|fr|Tonnes longues (2240 livres)|de|Long tons (2240 Pfund)|kt|ronngu tonn (2240 ponndo)"},
     {125, u"ounce|fr|once|de|Unze|kt|.b.ounce.e.", u"Ounce of weight, on Earth (Avoirdupois).|fr|Once de poids, sur terre (avoirdupoids).|de|Gewichtsunze, auf Erde (Avoirdupois)."},
     // Mass flow
     {70, u"g/s|kt|.b.g/s.e.", u"Grams Per Second|fr|Grammes par seconde|de|Gramm pr.Sekunde|kt|guramu pa- sekonndo"},

@@ -10,12 +10,7 @@ namespace reference_arrays_test {
 namespace {
 
 // The build's source folder with forward slashes, then the device's variables file.
-std::string VarFile(std::string_view position) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + std::string(position);
-}
+std::string VarFile(std::string_view position) { return SourceFolderMessage(position); }
 
 // An element as "index -> collection : description" ("none" where it has no reference).
 std::string Describe(const nlohmann::json& element) {
