@@ -258,6 +258,10 @@ const AbortCase kAborts[] = {
     {"AtTheCompletion", u"dencal_c", "device 185 code 0\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48, 190}},
     {"AtTheLastNote", u"dencal_c", "device 185 code 0\nok\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48, 190}},
     {"AtTheNoteAfterGivingUp", u"dencal_c", "device 185 code 7\nok\nok\nok\nchoose 0\nabort\n", "abort_send", {185, 190}},
+    {"BAtTheConfirmation", u"dencal_b", "ok\nok\nabort\n", "abort_send", {}},
+    {"BAtTheNoteAfterGivingUp", u"dencal_b", "device 185 code 16\nok\nok\nok\nchoose 0\nabort\n", "abort_send", {185, 198}},
+    {"DAtTheWarning", u"dencal_d", "abort\n", "(none)", {}},
+    {"DAtTheCompletion", u"dencal_d", "device 185 code 0\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48, 190}},
     {"FdAtTheWarning", u"dencal_fd", "abort\n", "(none)", {}},
     {"FdAtTheFlowNote", u"dencal_fd", "ok\nok\nabort\n", "abort_send", {}},
     {"FdAtTheChoice", u"dencal_fd", "device 187 code 5\nok\nok\nok\nabort\n", "abort_send", {187}},
@@ -276,6 +280,9 @@ TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     EXPECT_FALSE(error_);
     ExpectLines(Lines(t.end() - 3, t.end()), {"  > abort", std::string("Abort: the abort methods run: ") + c.ran, "Method ended by abort"});
     EXPECT_EQ(Sent(t), c.sent);
+    if (std::string(c.ran) == "(none)") {
+        EXPECT_TRUE(Starting(t, "Assign").empty()) << "nothing assigned before the warning";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Prompts, DensityAbort, ::testing::ValuesIn(kAborts), [](const auto& i) { return std::string(i.param.name); });
 
