@@ -41,13 +41,16 @@ struct Calibration {
 };
 
 constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, int32_t readBack) {
-    return {kDensityCalibration, u"density_for_cal", source, pointCode, Confirmation, true, readBack, false};
+    return {.command = kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
+            .confirmation = Confirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
 }
 constexpr Calibration PointA = AtPoint(1, u"D1", kReadDensityParameters);
 constexpr Calibration PointB = AtPoint(2, u"D2", kReadDensityParameters);
 constexpr Calibration PointC = AtPoint(3, u"D3", kReadAdditionalDensityParameters);
 constexpr Calibration PointD = AtPoint(4, u"D4", kReadAdditionalDensityParameters);
-constexpr Calibration Flowing = {kFlowingDensityCalibration, u"densityfd_for_cal", u"D2", std::nullopt, FlowNote, false, std::nullopt, true};
+constexpr Calibration Flowing = {.command = kFlowingDensityCalibration, .density = u"densityfd_for_cal", .source = u"D2",
+                                  .pointCode = std::nullopt, .confirmation = FlowNote, .confirmOnRetry = false,
+                                  .readBack = std::nullopt, .varId = true};
 
 void Attributes(MethodBuilder& b) {
     b.Label(Label);
