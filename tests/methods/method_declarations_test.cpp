@@ -12,6 +12,10 @@ struct AttributeCase {
     std::u16string_view label;
     std::u16string_view help;  // empty: the method has no help
 };
+// The density calibrations share their label and help.
+constexpr std::u16string_view kCalibrationLabel = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
+constexpr std::u16string_view kCalibrationHelp =
+    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
 const AttributeCase kAttributes[] = {
     {u"warning_message",
      u"Set loop to manual|fr|Mettre bcle en man|de|Kreis a.Hand nehm.|kt|ru-puwo manyuarunisimasu",
@@ -28,9 +32,11 @@ const AttributeCase kAttributes[] = {
     {u"zov_auto_zero",
      u"Perform auto zero|fr|Lancer l'auto-zéro|de|Auto Meßanf.drchf",
      u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'auto-réglage du zéro."},
-    {u"dencal_a",
-     u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage",
-     u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage."},
+    {u"dencal_a", kCalibrationLabel, kCalibrationHelp},
+    {u"dencal_b", kCalibrationLabel, kCalibrationHelp},
+    {u"dencal_c", kCalibrationLabel, kCalibrationHelp},
+    {u"dencal_d", kCalibrationLabel, kCalibrationHelp},
+    {u"dencal_fd", kCalibrationLabel, kCalibrationHelp},
 };
 
 class MethodAttributes : public MethodTest, public ::testing::WithParamInterface<AttributeCase> {};
@@ -59,6 +65,10 @@ struct LocalsCase {
     std::vector<std::pair<std::u16string, std::optional<int32_t>>> locals;
 };
 const std::optional<int32_t> kOther;
+// The density calibrations at points A to D share their locals.
+const std::vector<std::pair<std::u16string, std::optional<int32_t>>> kPointCalibrationLocals = {
+    {u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"repeat", 0}, {u"disp_string", kOther},
+    {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}};
 const LocalsCase kLocals[] = {
     {u"warning_message", {{u"disp_string1", kOther}, {u"slen1", 125}}},
     {u"scaled_dac_trim",
@@ -69,9 +79,13 @@ const LocalsCase kLocals[] = {
     {u"zov_auto_zero",
      {{u"status", kOther}, {u"xmtr_status", kOther}, {u"var_id", kOther}, {u"stat", 0}, {u"disp_string", kOther},
       {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
-    {u"dencal_a",
-     {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"repeat", 0}, {u"disp_string", kOther},
-      {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
+    {u"dencal_a", kPointCalibrationLocals},
+    {u"dencal_b", kPointCalibrationLocals},
+    {u"dencal_c", kPointCalibrationLocals},
+    {u"dencal_d", kPointCalibrationLocals},
+    {u"dencal_fd",
+     {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"repeat", 0}, {u"var_id", kOther},
+      {u"disp_string", kOther}, {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
 };
 
 class MethodLocals : public MethodTest, public ::testing::WithParamInterface<LocalsCase> {};

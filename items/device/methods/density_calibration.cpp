@@ -1,5 +1,11 @@
-// The density calibration at point A: command 185 with the reference density, command 48 until
-// the device ends the calibration, and command 198 to read the constants back.
+// The density calibrations at points A to D and at the flowing-density point: the start command
+// with the reference density, command 48 until the device ends the calibration, and, at points A
+// to D, the command that reads the new constants back.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "component/builders.h"
 #include "items/device/methods/method_texts.h"
 
@@ -11,28 +17,54 @@ constexpr std::u16string_view Help =
     u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
 constexpr std::u16string_view DensityPrompt = u"Enter Density|de|Dichte eingeben|fr|Entrer la masse volumique";
 constexpr std::u16string_view Confirmation = u"Perform calibration?|de|Kalibration durchfuehren?|fr|Procéder à l'étalonnage?";
+constexpr std::u16string_view FlowNote = u"NOTE: Flow rate must be greater than 50% of the nominal flow for the meter.|de|ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors.|fr|REMARQUE-le débit doit être supérieur à 50% du débit nominal du capteur.";
 constexpr std::u16string_view Progress = u"Calibration in Progress...|de|Kalibration laeuft...|fr|Etalonnage en cours...";
 constexpr std::u16string_view Complete = u"Density Calibration Complete|de|Dichtekalibration beendet|fr|Etalonnage en masse vol. terminé";
 
 constexpr int32_t kDensityCalibration = 185;
+constexpr int32_t kFlowingDensityCalibration = 187;
+constexpr int32_t kReadAdditionalDensityParameters = 190;
 constexpr int32_t kReadDensityParameters = 198;
 constexpr int32_t kAdditionalStatus = 48;
 constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
-}  // namespace
-}  // namespace density_calibration
 
-void dencal_a(MethodBuilder& b) {
-    b.Label(density_calibration::Label);
-    b.Help(density_calibration::Help);
+// What sets one density calibration apart from the others.
+struct Calibration {
+    int32_t command;                   // starts the calibration with the reference density
+    std::u16string_view density;       // the reference density that the command sends
+    std::u16string_view source;        // the constant offered as the reference density
+    std::optional<int16_t> pointCode;  // the calibration point, where the command carries one
+    std::u16string_view confirmation;  // shown after the first density entry
+    bool confirmOnRetry;               // shown again after each corrected entry
+    std::optional<int32_t> readBack;   // reads the constants back, where the calibration does
+    bool varId;                        // the locals hold a var_id that nothing uses
+};
+
+constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, int32_t readBack) {
+    return {.command = kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
+            .confirmation = Confirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
+}
+constexpr Calibration PointA = AtPoint(1, u"D1", kReadDensityParameters);
+constexpr Calibration PointB = AtPoint(2, u"D2", kReadDensityParameters);
+constexpr Calibration PointC = AtPoint(3, u"D3", kReadAdditionalDensityParameters);
+constexpr Calibration PointD = AtPoint(4, u"D4", kReadAdditionalDensityParameters);
+constexpr Calibration Flowing = {.command = kFlowingDensityCalibration, .density = u"densityfd_for_cal", .source = u"D2",
+                                  .pointCode = std::nullopt, .confirmation = FlowNote, .confirmOnRetry = false,
+                                  .readBack = std::nullopt, .varId = true};
+
+void Attributes(MethodBuilder& b) {
+    b.Label(Label);
+    b.Help(Help);
 }
 
-void dencal_a(MethodRun& m) {
-    namespace d = density_calibration;
+void Calibrate(MethodRun& m, const Calibration& c) {
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
     IDDCharArray* xmtr_status = m.CharArray(u"xmtr_status", XMTR_STATUS_SIZE);
     int32_t stat = 0, repeat = 0;
     m.Local(u"stat", stat);
     m.Local(u"repeat", repeat);
+    VarIds var_id(1);
+    if (c.varId) m.Local(u"var_id", var_id);
     std::vector<IDDCharArray*> buffers = m.TextBuffers(2, 100);
     IDDCharArray* disp_string = buffers[0];
     IDDCharArray* disp_string1 = buffers[1];
@@ -41,49 +73,62 @@ void dencal_a(MethodRun& m) {
     m.IgnoreAll();
     m.AcknowledgeText(disp_string, method_texts::LoopWarning);
     m.AddAbortMethod(u"abort_send");
-    m.AssignVar(u"density_for_cal", u"D1");
-    m.AssignInt(u"point_code", 1);
-    m.LanguageText(disp_string, d::DensityPrompt);
-    m.GetDevVarValue(disp_string, u"density_for_cal");
-    m.AcknowledgeText(disp_string, d::Confirmation);
+    m.AssignVar(c.density, c.source);
+    if (c.pointCode) m.AssignInt(u"point_code", *c.pointCode);
+    m.LanguageText(disp_string, DensityPrompt);
+    m.GetDevVarValue(disp_string, c.density);
+    m.AcknowledgeText(disp_string, c.confirmation);
 
     // Start the calibration; a rejected start is shown and the user decides.
     do {
         repeat = 0;
-        m.Send(d::kDensityCalibration, status);
-        if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
-            m.DisplayResponseStatus(d::kDensityCalibration, m.Byte(status, STATUS_RESPONSE_CODE));
+        m.Send(c.command, status);
+        if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
+            m.DisplayResponseStatus(c.command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
-                m.Send(d::kReadDensityParameters, status);
+                if (c.readBack) m.Send(*c.readBack, status);
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
-            // The density offered again is D1's, not the rejected entry.
-            m.AssignVar(u"density_for_cal", u"D1");
-            m.LanguageText(disp_string, d::DensityPrompt);
-            m.GetDevVarValue(disp_string, u"density_for_cal");
-            m.AcknowledgeText(disp_string, d::Confirmation);
+            // The density offered again is the constant's, not the rejected entry.
+            m.AssignVar(c.density, c.source);
+            m.LanguageText(disp_string, DensityPrompt);
+            m.GetDevVarValue(disp_string, c.density);
+            if (c.confirmOnRetry) m.AcknowledgeText(disp_string, c.confirmation);
             repeat = 1;
         }
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0 || repeat != 0);
 
-    m.LanguageText(disp_string, d::Progress);
+    m.LanguageText(disp_string, Progress);
     m.PutMessage(disp_string);
     int32_t passes = 0;
     bool gaveUp = false;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
         gaveUp = m.LastPassInAbort(passes);
-    } while (!gaveUp && (m.Byte(xmtr_status, 5) & d::kCalibrationInProgress) != 0);
+    } while (!gaveUp && (m.Byte(xmtr_status, 5) & kCalibrationInProgress) != 0);
 
-    m.Send(d::kReadDensityParameters, status);
+    if (c.readBack) m.Send(*c.readBack, status);
     // Completion is announced only after a status read that succeeded and found the calibration over.
     if (stat != 0) {
-        m.DisplayResponseStatus(d::kAdditionalStatus, uint8_t(stat));
+        m.DisplayResponseStatus(kAdditionalStatus, uint8_t(stat));
     } else if (!gaveUp) {
-        m.AcknowledgeText(disp_string, d::Complete);
+        m.AcknowledgeText(disp_string, Complete);
     }
     m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
+}  // namespace
+}  // namespace density_calibration
+
+void dencal_a(MethodBuilder& b) { density_calibration::Attributes(b); }
+void dencal_a(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointA); }
+void dencal_b(MethodBuilder& b) { density_calibration::Attributes(b); }
+void dencal_b(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointB); }
+void dencal_c(MethodBuilder& b) { density_calibration::Attributes(b); }
+void dencal_c(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointC); }
+void dencal_d(MethodBuilder& b) { density_calibration::Attributes(b); }
+void dencal_d(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointD); }
+void dencal_fd(MethodBuilder& b) { density_calibration::Attributes(b); }
+void dencal_fd(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::Flowing); }
 
 }  // namespace qz::component::methods
