@@ -38,8 +38,9 @@ ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* compon
     return element;
 }
 
-ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
+ResolvedMember ResolveArrayMemberItem(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
+                                      std::u16string_view notVariable) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
     if (found) {
         ComPtr<IDDCollection> collection = Required(found.get(), &IDDItem::get_Collection);
@@ -49,16 +50,35 @@ ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* comp
     }
     if (!found) {
         WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
-        return nullptr;
+        return {};
     }
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
     Check(memberRef->get_Kind(&kind));
     if (kind != ITEM_VARIABLE) {
-        WriteSourcePositionMessage(componentModel, at, texts::MustEvaluateToVariable);
-        return nullptr;
+        WriteSourcePositionMessage(componentModel, at, notVariable);
+        return {};
     }
-    return memberRef;
+    return {found, memberRef};
+}
+
+ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
+                                      std::u16string_view notVariable) {
+    return ResolveArrayMemberItem(kernel, componentModel, array, index, member, at, notVariable).ref;
+}
+
+ComPtr<IDDItem> ResolveCollectionMember(IDDKernel* kernel, IDDComponentModel* componentModel,
+                                        std::u16string_view collection, std::u16string_view member,
+                                        const SourcePosition& at) {
+    ComPtr<IDDItemRef> ref = NewItemRef(collection, ITEM_COLLECTION);
+    ComPtr<IDDCollection> resolved = Required(kernel, &IDDKernel::ResolveCollection, ref.get());
+    ComPtr<IDDItem> item = Required(resolved.get(), &IDDCollection::get_Item);
+    ComPtr<IDDCollection> view = Required(item.get(), &IDDItem::get_Collection);
+    ComPtr<IDDItem> found;
+    Check(kernel->ResolveMember(view.get(), Variant::Str(BStr(member)), found.put()));
+    if (!found) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
+    return found;
 }
 
 }  // namespace qz::component
