@@ -30,7 +30,7 @@ struct Environment {
     int16_t tv = 5;
     Members volFlow = FrequencyMembers(u"vol_flow");
     Members massFlow = FrequencyMembers(u"mass_flow");
-    std::optional<Elements> dynamicVariables;
+    std::optional<Elements> dynamicVariables = std::nullopt;
 };
 
 std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
