@@ -211,6 +211,40 @@ TEST_F(CliTest, DumpWithSetValues) {
     }
 }
 
+// Relations show their kind and their lists in stored order; with no PV assigned, the write-as-one
+// relation's members are left out, each site's message twice.
+TEST_F(CliTest, DumpShowsRelationsWithKindAndMembersInOrder) {
+    Outcome r = Ddhost({"dump", "flocal_relation", "pv_range_wao", "zov_pv_unit_relation"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    json j = json::parse(r.out);
+    ASSERT_EQ(j["items"].size(), 3u);
+    EXPECT_EQ(j["items"][0]["kind"], "refresh_relation");
+    std::vector<std::string> refresh, trigger;
+    for (const json& ref : j["items"][0]["attributes"]["RefreshVariables"]["elements"]) refresh.push_back(ref["Name"]);
+    for (const json& ref : j["items"][0]["attributes"]["TriggerVariables"]["elements"]) trigger.push_back(ref["Name"]);
+    EXPECT_EQ(refresh, (std::vector<std::string>{"mass_flow_upper_sensor_limit", "mass_flow_lower_sensor_limit",
+                                                 "mass_flow_minimum_span", "vol_flow_upper_sensor_limit",
+                                                 "vol_flow_lower_sensor_limit", "vol_flow_minimum_span"}));
+    EXPECT_EQ(trigger, (std::vector<std::string>{"flocal", "fcf"}));
+    EXPECT_EQ(j["items"][1]["kind"], "write_as_one_relation");
+    EXPECT_EQ(j["items"][1]["attributes"]["Members"]["class"], "DDWriteAsOneMemberList");
+    EXPECT_FALSE(j["items"][1]["attributes"]["Members"].contains("elements"));
+    EXPECT_EQ(j["items"][2]["kind"], "unit_relation");
+    EXPECT_EQ(j["items"][2]["attributes"]["Dependents"]["elements"][0]["Name"], "ma_1_cutoff");
+    std::vector<std::string> relationMessages;
+    for (const json& m : j["messages"]) {
+        const std::string text = m.get<std::string>();
+        if (const size_t at = text.find("5170Krela_r2.dd:"); at != std::string::npos) relationMessages.push_back(text.substr(at));
+    }
+    EXPECT_EQ(relationMessages, (std::vector<std::string>{
+                                    "5170Krela_r2.dd: 410, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 410, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 411, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 411, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 235, 26: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 235, 26: reference evaluates to Nothing"}));
+}
+
 TEST_F(CliTest, TraceKnownItemSucceeds) {
     Outcome r = Ddhost({"trace", "variable", "device_id"});
     EXPECT_EQ(r.code, 0) << r.err;
