@@ -8,6 +8,7 @@
 #include "items/engine/collection_builder.h"
 #include "items/engine/item_builder.h"
 #include "items/engine/method_run.h"
+#include "items/engine/relation_builder.h"
 #include "items/engine/var_builder.h"
 #include "platform/com_ptr.h"
 
@@ -21,23 +22,6 @@ class MenuBuilder : public ItemBuilder<IDDMenu> {
 class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {
     using ItemBuilder::ItemBuilder;
 };
-
-template <ItemKind Kind>
-struct RelationInterface;
-template <>
-struct RelationInterface<ITEM_REFRESH_RELATION> { using type = IDDRefreshRelation; };
-template <>
-struct RelationInterface<ITEM_UNIT_RELATION> { using type = IDDUnitRelation; };
-template <>
-struct RelationInterface<ITEM_WRITE_AS_ONE_RELATION> { using type = IDDWriteAsOneRelation; };
-
-template <ItemKind Kind>
-class RelationBuilder : public ItemBuilder<typename RelationInterface<Kind>::type> {
-    using ItemBuilder<typename RelationInterface<Kind>::type>::ItemBuilder;
-};
-using RefreshBuilder = RelationBuilder<ITEM_REFRESH_RELATION>;
-using UnitBuilder = RelationBuilder<ITEM_UNIT_RELATION>;
-using WriteAsOneBuilder = RelationBuilder<ITEM_WRITE_AS_ONE_RELATION>;
 
 }  // namespace qz::component
 

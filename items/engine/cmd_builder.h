@@ -61,6 +61,11 @@ inline DataItem ArrayMember(std::u16string_view array, std::u16string_view index
                             SourcePosition at) {
     return ArrayMember(array, IndexValueOf(indexVariable), member, std::move(at));
 }
+// The item with the bits of its byte (0: the whole field).
+inline DataItem Masked(DataItem item, int32_t mask) {
+    item.mask = mask;
+    return item;
+}
 // The item with the INFO qualifier.
 inline DataItem Info(DataItem item) {
     item.qualifiers = Qualifiers::Info;
@@ -101,7 +106,7 @@ private:
     // ConstantItem: DataKind put 0, ConstantValue put Integer
     void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
     // ArrayMemberItem: DataKind put 1, ResolveArrayMember (the fixed index, or the index variable's value
-    // read between the array's Item and Array), Reference putref (or Nothing), Mask put 0, then QualifierSteps
+    // read between the array's Item and Array), Reference putref (or Nothing), Mask put, then QualifierSteps
     void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);
     // QualifierSteps: InfoQualifier put True (INFO), then IndexQualifier put True (INDEX)
     void QualifierSteps(IDDDataItem* dataItem, Qualifiers qualifiers);

@@ -51,18 +51,38 @@ ComPtr<IDDItem> FindArrayMember(IDDKernel* kernel, IDDComponentModel* componentM
     return found;
 }
 
-ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
+ResolvedMember ResolveArrayMemberItem(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
+                                      std::u16string_view notVariable) {
     ComPtr<IDDItem> found = FindArrayMember(kernel, componentModel, array, index, member, at);
-    if (!found) return nullptr;
+    if (!found) return {};
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
     Check(memberRef->get_Kind(&kind));
     if (kind != ITEM_VARIABLE) {
-        WriteSourcePositionMessage(componentModel, at, texts::MustEvaluateToVariable);
-        return nullptr;
+        WriteSourcePositionMessage(componentModel, at, notVariable);
+        return {};
     }
-    return memberRef;
+    return {found, memberRef};
+}
+
+ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
+                                      std::u16string_view notVariable) {
+    return ResolveArrayMemberItem(kernel, componentModel, array, index, member, at, notVariable).ref;
+}
+
+ComPtr<IDDItem> ResolveCollectionMember(IDDKernel* kernel, IDDComponentModel* componentModel,
+                                        std::u16string_view collection, std::u16string_view member,
+                                        const SourcePosition& at) {
+    ComPtr<IDDItemRef> ref = NewItemRef(collection, ITEM_COLLECTION);
+    ComPtr<IDDCollection> resolved = Required(kernel, &IDDKernel::ResolveCollection, ref.get());
+    ComPtr<IDDItem> item = Required(resolved.get(), &IDDCollection::get_Item);
+    ComPtr<IDDCollection> view = Required(item.get(), &IDDItem::get_Collection);
+    ComPtr<IDDItem> found;
+    Check(kernel->ResolveMember(view.get(), Variant::Str(BStr(member)), found.put()));
+    if (!found) WriteSourcePositionMessage(componentModel, at, texts::EvaluatesToNothing);
+    return found;
 }
 
 }  // namespace qz::component

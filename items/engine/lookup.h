@@ -5,6 +5,7 @@
 
 #include "frame/model.h"
 #include "items/engine/source_position.h"
+#include "items/engine/texts.h"
 #include "platform/com_ptr.h"
 #include "platform/variant.h"
 
@@ -42,11 +43,30 @@ ComPtr<frame::IDDItem> FindArrayMember(frame::IDDKernel* kernel, frame::IDDCompo
                                        std::u16string_view array, const ElementIndex& index, std::u16string_view member,
                                        const SourcePosition& at);
 
+// A member found as a variable: its item and the item reference read from it.
+struct ResolvedMember {
+    ComPtr<frame::IDDItem> item;
+    ComPtr<frame::IDDItemRef> ref;
+};
+
 // array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
 // ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
-// or the member is missing (twice when the element is) or the member is not a variable.
+// or the member is missing (twice when the element is) or the member is not a variable (in the
+// wording of the builder's kind).
+ResolvedMember ResolveArrayMemberItem(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
+                                      std::u16string_view array, const ElementIndex& index,
+                                      std::u16string_view member, const SourcePosition& at,
+                                      std::u16string_view notVariable);
 ComPtr<frame::IDDItemRef> ResolveArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                              std::u16string_view array, const ElementIndex& index,
-                                             std::u16string_view member, const SourcePosition& at);
+                                             std::u16string_view member, const SourcePosition& at,
+                                             std::u16string_view notVariable = texts::MustEvaluateToVariable);
+
+// New DDItemRef, Init(collection, ITEM_COLLECTION), ResolveCollection, Item get, Collection get,
+// ResolveMember: the member's item, of whatever kind, or nothing with the message "reference
+// evaluates to Nothing" written once at the reference's position.
+ComPtr<frame::IDDItem> ResolveCollectionMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
+                                               std::u16string_view collection, std::u16string_view member,
+                                               const SourcePosition& at);
 
 }  // namespace qz::component

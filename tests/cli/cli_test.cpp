@@ -136,9 +136,9 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     json items = json::parse(r.out)["items"];
     // Registered and built items per kind; the built figures rise as builders land.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 171}}, {"command", {135, 66}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
-        {"method", {60, 10}}, {"refresh_relation", {20, 0}}, {"unit_relation", {16, 0}},
-        {"write_as_one_relation", {2, 0}}, {"array", {24, 11}}, {"collection", {53, 10}},
+        {"variable", {779, 171}}, {"command", {135, 78}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
+        {"method", {60, 10}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
+        {"write_as_one_relation", {2, 2}}, {"array", {24, 11}}, {"collection", {53, 10}},
     };
     for (const auto& [kind, counts] : expected) {
         SCOPED_TRACE(kind);
@@ -209,6 +209,40 @@ TEST_F(CliTest, DumpWithSetValues) {
         ASSERT_EQ(j["items"].size(), 1u);
         EXPECT_EQ(j["items"][0]["name"], "device_id");
     }
+}
+
+// Relations show their kind and their lists in stored order; with no PV assigned, the write-as-one
+// relation's members are left out, each site's message twice.
+TEST_F(CliTest, DumpShowsRelationsWithKindAndMembersInOrder) {
+    Outcome r = Ddhost({"dump", "flocal_relation", "pv_range_wao", "zov_pv_unit_relation"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    json j = json::parse(r.out);
+    ASSERT_EQ(j["items"].size(), 3u);
+    EXPECT_EQ(j["items"][0]["kind"], "refresh_relation");
+    std::vector<std::string> refresh, trigger;
+    for (const json& ref : j["items"][0]["attributes"]["RefreshVariables"]["elements"]) refresh.push_back(ref["Name"]);
+    for (const json& ref : j["items"][0]["attributes"]["TriggerVariables"]["elements"]) trigger.push_back(ref["Name"]);
+    EXPECT_EQ(refresh, (std::vector<std::string>{"mass_flow_upper_sensor_limit", "mass_flow_lower_sensor_limit",
+                                                 "mass_flow_minimum_span", "vol_flow_upper_sensor_limit",
+                                                 "vol_flow_lower_sensor_limit", "vol_flow_minimum_span"}));
+    EXPECT_EQ(trigger, (std::vector<std::string>{"flocal", "fcf"}));
+    EXPECT_EQ(j["items"][1]["kind"], "write_as_one_relation");
+    EXPECT_EQ(j["items"][1]["attributes"]["Members"]["class"], "DDWriteAsOneMemberList");
+    EXPECT_FALSE(j["items"][1]["attributes"]["Members"].contains("elements"));
+    EXPECT_EQ(j["items"][2]["kind"], "unit_relation");
+    EXPECT_EQ(j["items"][2]["attributes"]["Dependents"]["elements"][0]["Name"], "ma_1_cutoff");
+    std::vector<std::string> relationMessages;
+    for (const json& m : j["messages"]) {
+        const std::string text = m.get<std::string>();
+        if (const size_t at = text.find("5170Krela_r2.dd:"); at != std::string::npos) relationMessages.push_back(text.substr(at));
+    }
+    EXPECT_EQ(relationMessages, (std::vector<std::string>{
+                                    "5170Krela_r2.dd: 410, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 410, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 411, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 411, 32: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 235, 26: reference evaluates to Nothing",
+                                    "5170Krela_r2.dd: 235, 26: reference evaluates to Nothing"}));
 }
 
 TEST_F(CliTest, TraceKnownItemSucceeds) {

@@ -63,6 +63,34 @@ inline constexpr std::u16string_view InvalidDensityCutoffUnits =
     u"Invalid density cutoff units|fr|Unité seuil coupure Mvol non valide|de|Ungültige Einheiten Dichteabbruch";
 inline constexpr std::u16string_view FlowFrequencyConstantOutOfRange =
     u"Flow Frequency Constant out-of-range|de|DurchflussFreq. Konst. Bereichsüberschreitung|fr|FFQ hors limites";
+inline constexpr std::u16string_view InvalidFlangeType =
+    u"Invalid flange type|fr|Mauvais type de bride|de|Ungült.Flansch Typ|kt|mukouna hurannzitaipudesu";
+inline constexpr std::u16string_view InvalidLinerMaterialCode =
+    u"Invalid liner material code|fr|Mauvais code matière revêtement|de|Ungült.Code:Beschichtung|kt|mukouna raininnguzaisitu ko-dodesu";
+inline constexpr std::u16string_view InvalidSensorMaterialCode =
+    u"Invalid sensor material code|fr|Mauvais code matière capteur|de|Ungült.Code:Sensor Werkstoff|kt|mukouna sennsa-zaisitu ko-dodesu";
+inline constexpr std::u16string_view InvalidSensorTypeCode =
+    u"Invalid sensor type code|de|Falscher Sensor Typ Code|fr|Code type capteur invalide";
+inline constexpr std::u16string_view MassConversionNumberOutOfRange =
+    u"Special units mass conversion number out of range|de|Spezial Masse Einheiten, Umrechnungszahl Bereichsüberschreitung|fr|Facteur de conversion unité spéciale masse hors limites";
+inline constexpr std::u16string_view InvalidBaseMassTimeUnit =
+    u"Invalid base mass time unit|fr|Mauvaise unité de base masse/temps|de|Ungül.Einh: Zeitbasis Masse|kt|mukouna kihonn situryou zikann tannidesu";
+inline constexpr std::u16string_view InvalidBaseFlowUnit =
+    u"Invalid base flow unit|fr|Mauvaise unité de base débit|de|Ungült. Masseeinheit|kt|mukouna kihonn ryuuryou tannidesu";
+inline constexpr std::u16string_view FrequencyOutOfRange =
+    u"Frequency out of range|de|Frequenz Bereichsüberschreitung|fr|Fréquence hors limites";
+inline constexpr std::u16string_view FlowRateFactorOutOfRange =
+    u"Flow rate factor out of range|de|Durchflussfaktor Bereichsüberschreitung|fr|Facteur débit hors limites";
+inline constexpr std::u16string_view PulsesPerUnitOutOfRange =
+    u"Pulses/Unit out of range|de|Impulse/Einheit Bereichsüberschreitung|fr|Nb impuls/unité hors limites";
+inline constexpr std::u16string_view UnitsPerPulseOutOfRange =
+    u"Units/Pulse out of range|de|Einheiten/Impulse Bereichsüberschreitung|fr|Poids d'impulsion hors limites";
+inline constexpr std::u16string_view InvalidPolarity =
+    u"Invalid Polarity|fr|Polarité non valide|de|Ungültige Polarität";
+inline constexpr std::u16string_view ModeOutOfRange =
+    u"Mode out of range|fr|Mode hors limites|de|Modus ausserhalb des Bereichs";
+inline constexpr std::u16string_view FlowSwitchSetpointOutOfRange =
+    u"Flow switch setpoint value out-of-range|de|Durchfl. Grenzwert Überschreitung|fr|Valeur de seuil du contacteur de débit hors limites";
 }  // namespace descriptions
 
 // The HART rows that the device's commands list.
@@ -104,6 +132,21 @@ inline constexpr ResponseCodeRow FlowTemperatureConstantOutOfRange{12, frame::DA
 inline constexpr ResponseCodeRow InvalidBaseVolumeFlowUnit{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseVolumeFlowUnit};
 inline constexpr ResponseCodeRow InvalidDensityCutoffUnits{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidDensityCutoffUnits};
 inline constexpr ResponseCodeRow FlowFrequencyConstantOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::FlowFrequencyConstantOutOfRange};
+
+inline constexpr ResponseCodeRow InvalidFlangeType{9, frame::DATA_ENTRY_ERROR, descriptions::InvalidFlangeType};
+inline constexpr ResponseCodeRow InvalidLinerMaterialCode{10, frame::DATA_ENTRY_ERROR, descriptions::InvalidLinerMaterialCode};
+inline constexpr ResponseCodeRow InvalidSensorMaterialCode{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidSensorMaterialCode};
+inline constexpr ResponseCodeRow InvalidSensorTypeCode{12, frame::DATA_ENTRY_ERROR, descriptions::InvalidSensorTypeCode};
+inline constexpr ResponseCodeRow MassConversionNumberOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::MassConversionNumberOutOfRange};
+inline constexpr ResponseCodeRow InvalidBaseMassTimeUnit{12, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseMassTimeUnit};
+inline constexpr ResponseCodeRow InvalidBaseFlowUnit{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseFlowUnit};
+inline constexpr ResponseCodeRow FrequencyOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::FrequencyOutOfRange};
+inline constexpr ResponseCodeRow FlowRateFactorOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::FlowRateFactorOutOfRange};
+inline constexpr ResponseCodeRow PulsesPerUnitOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::PulsesPerUnitOutOfRange};
+inline constexpr ResponseCodeRow UnitsPerPulseOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::UnitsPerPulseOutOfRange};
+inline constexpr ResponseCodeRow InvalidPolarity{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidPolarity};
+inline constexpr ResponseCodeRow ModeOutOfRange{14, frame::DATA_ENTRY_ERROR, descriptions::ModeOutOfRange};
+inline constexpr ResponseCodeRow FlowSwitchSetpointOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::FlowSwitchSetpointOutOfRange};
 
 // The rows that every device command lists: codes 0, 6 and 16.
 inline constexpr ResponseCodeRow EveryCommand[] = {NoSpecificError, FieldDeviceSpecificError, AccessRestricted};
