@@ -23,6 +23,10 @@ class MethodTest : public testing_support::LeakChecked<> {
 protected:
     // A frame whose primary variable is mass flow, with the given current values.
     void Frame(const std::vector<std::pair<std::u16string, Variant>>& values = {}) {
+        // A run of the frame before ends with it.
+        session_.reset();
+        user_.reset();
+        device_.reset();
         host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
         host_->RegisterAll();
         host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));

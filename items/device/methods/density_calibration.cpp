@@ -6,11 +6,7 @@
 namespace qz::component::methods {
 namespace density_calibration {
 namespace {
-constexpr std::u16string_view Label = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
-constexpr std::u16string_view Help =
-    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
 constexpr std::u16string_view DensityPrompt = u"Enter Density|de|Dichte eingeben|fr|Entrer la masse volumique";
-constexpr std::u16string_view Confirmation = u"Perform calibration?|de|Kalibration durchfuehren?|fr|Procéder à l'étalonnage?";
 constexpr std::u16string_view Progress = u"Calibration in Progress...|de|Kalibration laeuft...|fr|Etalonnage en cours...";
 constexpr std::u16string_view Complete = u"Density Calibration Complete|de|Dichtekalibration beendet|fr|Etalonnage en masse vol. terminé";
 
@@ -22,8 +18,8 @@ constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
 }  // namespace density_calibration
 
 void dencal_a(MethodBuilder& b) {
-    b.Label(density_calibration::Label);
-    b.Help(density_calibration::Help);
+    b.Label(method_texts::CalibrationLabel);
+    b.Help(method_texts::CalibrationHelp);
 }
 
 void dencal_a(MethodRun& m) {
@@ -45,7 +41,7 @@ void dencal_a(MethodRun& m) {
     m.AssignInt(u"point_code", 1);
     m.LanguageText(disp_string, d::DensityPrompt);
     m.GetDevVarValue(disp_string, u"density_for_cal");
-    m.AcknowledgeText(disp_string, d::Confirmation);
+    m.AcknowledgeText(disp_string, method_texts::CalibrationConfirmation);
 
     // Start the calibration; a rejected start is shown and the user decides.
     do {
@@ -62,7 +58,7 @@ void dencal_a(MethodRun& m) {
             m.AssignVar(u"density_for_cal", u"D1");
             m.LanguageText(disp_string, d::DensityPrompt);
             m.GetDevVarValue(disp_string, u"density_for_cal");
-            m.AcknowledgeText(disp_string, d::Confirmation);
+            m.AcknowledgeText(disp_string, method_texts::CalibrationConfirmation);
             repeat = 1;
         }
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0 || repeat != 0);
