@@ -1,5 +1,6 @@
 // The channel setups: both channels' normal paths, each choice of channel B, the device's refusals
 // of commands 210, 211 and 51, and a run as an abort method, which goes on after each refusal.
+#include "host/recorder.h"
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -148,6 +149,22 @@ TEST_F(ChannelSetup, AsAnAbortMethodTheRunGoesOnToTheEnd) {
         "Send 50*",
         "Method ended",
     });
+}
+
+// The option lists reach the selection in the run's language as the device gives them, the blank
+// after the German semicolon included.
+TEST_F(ChannelSetup, GermanOptionListsGoToTheSelectionUnchanged) {
+    Frame();
+    Recorder::Get().StartTrace();
+    Run(u"set_chanb", "ok\nchoose 0\nchoose 0\n", false, "de");
+    Lines selections;
+    Lines trace = Recorder::Get().StopTrace();
+    for (const std::string& line : trace) {
+        if (line.rfind("IDDMethodContext.SelectFromList", 0) == 0) selections.push_back(line);
+    }
+    ASSERT_EQ(selections.size(), 2u);
+    EXPECT_NE(selections[0].find("\"Frequenzausgang;Binärausgang;Binäreingang\""), std::string::npos) << selections[0];
+    EXPECT_NE(selections[1].find("\"extern; intern\""), std::string::npos) << selections[1];
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ protected:
         session_->AbortAtInteraction(abortAt);
         return Start(method, false, "en", false);
     }
+    // Runs the method with the script, aborting during the n-th interacting call of its body.
+    Lines RunAborting(std::u16string_view method, const std::string& script, int64_t abortAt) {
+        if (!host_) Frame();
+        session_.reset();
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        std::istringstream in(script);
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
+        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
+        session_->AbortAtInteraction(abortAt);
+        return Start(method, false, "en", false);
+    }
     void TearDown() override {
         session_.reset();
         user_.reset();

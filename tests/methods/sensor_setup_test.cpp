@@ -75,6 +75,31 @@ TEST_F(SensorSetup, AsAnAbortMethodARefusedWriteStillReadsBack) {
     });
 }
 
+struct StepCase {
+    int64_t abortAt;  // the interacting call during which the user aborts
+    size_t sends;     // commands sent by then (a send under way goes out)
+    bool assigned;    // sens_type_code assigned by then
+    bool shown;       // the write's refusal shown by then
+};
+
+// Read, selection, the write that the device refuses, the refusal's text: an abort during each
+// ends the run there. An abort during the selection comes before the assignment; one during the
+// write leaves its code untested; none reads back.
+TEST_F(SensorSetup, AnAbortDuringEachStepEndsTheRunThere) {
+    const StepCase cases[] = {{1, 1, false, false}, {2, 1, false, false}, {3, 2, true, false}, {4, 2, true, true}};
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.abortAt);
+        Frame();
+        Lines t = RunAborting(u"sensor_setup_meth", "device 128 code 0\ndevice 129 code 12\nchoose 1\n", c.abortAt);
+        EXPECT_EQ(Starting(t, "Send").size(), c.sends);
+        EXPECT_EQ(Starting(t, "Assign sens_type_code").size(), c.assigned ? 1u : 0u);
+        EXPECT_EQ(Starting(t, "Response of command 129").size(), c.shown ? 1u : 0u);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
+        EXPECT_EQ(t.back(), "Method ended by abort");
+    }
+}
+
 }  // namespace
 }  // namespace sensor_setup_test
 }  // namespace qz::methods_test

@@ -111,6 +111,22 @@ TEST_F(TemperatureCalibration, AnAbortRunsAbortSendOnlyAfterTheWarning) {
     EXPECT_TRUE(Starting(atConfirmation, "Send").empty());
 }
 
+// Warning, unit id, reference, confirmation, calibration, read-back, completion, note: an abort
+// during the warning runs no abort method, an abort during any later call runs abort_send once
+// and nothing more is sent.
+TEST_F(TemperatureCalibration, AnAbortDuringEachStepRunsAbortSendFromTheSecondOn) {
+    const size_t sendsBy[] = {0, 0, 0, 0, 0, 1, 2, 2, 2};  // by interacting call 1 to 8
+    for (int64_t n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        Frame({{u"temp_digital_value", Variant::R4(21.5f)}});
+        Lines t = RunAborting(u"temp_offset_cal", "device 247 code 0\nok\nok\nok\nok\nok\n", n);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[t.size() - 2], n == 1 ? "Abort: the abort methods run: (none)" : "Abort: the abort methods run: abort_send");
+        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(Starting(t, "Send").size(), sendsBy[n]);
+    }
+}
+
 }  // namespace
 }  // namespace temperature_calibration_test
 }  // namespace qz::methods_test
