@@ -167,6 +167,39 @@ TEST_F(ChannelSetup, GermanOptionListsGoToTheSelectionUnchanged) {
     EXPECT_NE(selections[1].find("\"extern; intern\""), std::string::npos) << selections[1];
 }
 
+struct StepCase {
+    const char16_t* method;
+    int64_t abortAt;  // the interacting call during which the user aborts
+    size_t sends;     // commands sent by then (a send under way goes out)
+    Lines assigned;   // assignments made by then
+};
+
+// An abort during each interacting call ends the run there, after the abort methods. Channel A with
+// an external source: warning, 210, function, source, HART warning, 211, 51, 50; channel B as a
+// discrete output: warning, 210, function, source, 211, 51, 50.
+TEST_F(ChannelSetup, AnAbortDuringEachStepEndsTheRunThere) {
+    const Lines a = {"Assign chan_a = 0"}, aPower = {"Assign chan_a = 0", "Assign chan_a_power = 0"};
+    const Lines b = {"Assign chan_b = 4", "Assign tertiary_variable_code = 0"},
+                bPower = {"Assign chan_b = 4", "Assign tertiary_variable_code = 0", "Assign chan_b_power = 1"};
+    const StepCase cases[] = {
+        {u"set_chana", 1, 0, {}}, {u"set_chana", 2, 1, {}},      {u"set_chana", 3, 1, {}},      {u"set_chana", 4, 1, a},
+        {u"set_chana", 5, 1, a},  {u"set_chana", 6, 2, aPower},  {u"set_chana", 7, 3, aPower},  {u"set_chana", 8, 4, aPower},
+        {u"set_chanb", 1, 0, {}}, {u"set_chanb", 2, 1, {}},      {u"set_chanb", 3, 1, {}},      {u"set_chanb", 4, 1, b},
+        {u"set_chanb", 5, 2, bPower}, {u"set_chanb", 6, 3, bPower}, {u"set_chanb", 7, 4, bPower},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.method) + " " + std::to_string(c.abortAt));
+        Frame();
+        const std::string answers = std::u16string_view(c.method) == u"set_chana" ? "ok\nchoose 0\nchoose 0\nok\n" : "ok\nchoose 1\nchoose 1\n";
+        Lines t = RunAborting(c.method, answers, c.abortAt);
+        EXPECT_EQ(Starting(t, "Send").size(), c.sends);
+        EXPECT_EQ(Starting(t, "Assign"), c.assigned);
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
+        EXPECT_EQ(t.back(), "Method ended by abort");
+    }
+}
+
 }  // namespace
 }  // namespace channel_setup_test
 }  // namespace qz::methods_test
