@@ -56,7 +56,8 @@ std::vector<IDDCharArray*> MethodRun::TextBuffers(int count, int32_t size) {
     return buffers;
 }
 
-void MethodRun::Open() {
+void MethodRun::Open(AbortEntryLookup lookup) {
+    lookup_ = lookup;
     Check(componentModel_->MethodContext(obj_ ? *obj_ : nullptr, name_, context_.put()));
     context2_ = context_.as<IDDMethodContext2>();
 }
@@ -93,6 +94,14 @@ int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, ID
     LanguageText(prompt, text);
     LanguageText(options, optionsText);
     return SelectFromList(prompt, options);
+}
+
+void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
+                                 std::u16string_view message) {
+    DisplayResponseStatus(command, code);
+    LanguageText(buffer, message);
+    Delay(seconds, buffer);
+    ProcessAbort();
 }
 
 // Locals table: a new keyed collection, one entry per local in declaration order, each referring
@@ -154,6 +163,7 @@ void MethodRun::RunAbortMethods() {
         Check(items.as<IDDItemCollection>()->Find(entry.get(), item.put()));
         ComPtr<IDDMethod> method;
         if (item) Check(item->get_Method(method.put()));
+        if (!method && lookup_ == AbortEntryLookup::Required) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
         BStr name;
         Check(entry.as<IDDItemRef>()->get_Name(&name));
         VARIANT_BOOL inAbort = VARIANT_TRUE;

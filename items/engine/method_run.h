@@ -20,6 +20,10 @@ namespace qz::component {
 // Ends a body after its abort methods have run; DispatchMethodBody turns it into a normal return.
 struct MethodAborted {};
 
+// How the abort methods take an abort-list entry that the item collection does not find: passed
+// over (its name then runs nothing), or as a failed look-up that ends the run ("object not set").
+enum class AbortEntryLookup { PassOver, Required };
+
 // A method's attribute builder: label and help.
 class MethodBuilder : public ItemBuilder<frame::IDDMethod> {
 public:
@@ -72,7 +76,8 @@ public:
     // then their declared lengths slen, slen1, ..., which hold `size` (they feed no operation).
     std::vector<frame::IDDCharArray*> TextBuffers(int count, int32_t size);
     // MethodContext(Obj, Name), then its IDDMethodContext2: after the character arrays are created.
-    void Open();
+    // The lookup says how the run's abort methods take an entry that no item answers.
+    void Open(AbortEntryLookup lookup = AbortEntryLookup::PassOver);
 
     // Error policy: each sets one of the four to ACTION_IGNORE (status masks 0xFF).
     void IgnoreStatus();
@@ -90,6 +95,11 @@ public:
     // A choice through two buffers: LanguageText of the prompt and of the options, then SelectFromList.
     int32_t SelectText(frame::IDDCharArray* prompt, std::u16string_view text, frame::IDDCharArray* options,
                        std::u16string_view optionsText);
+
+    // A command answered with a code other than 0: DisplayResponseStatus with the code, the message
+    // through the buffer as a Delay of `seconds`, then ProcessAbort.
+    void AbortForResponse(int32_t command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,
+                          std::u16string_view message);
 
     // Prompting calls: SetLocals with a new locals table, the prompt (Text get of a buffer), the
     // call, then the abort check. Ids is 0 unless the step passes var_id.
@@ -147,6 +157,7 @@ private:
     BStr& name_;
     frame::IDDItem** obj_;
     VARIANT_BOOL* inAbort_;
+    AbortEntryLookup lookup_ = AbortEntryLookup::PassOver;
     std::vector<ComPtr<frame::IDDCharArray>> charArrays_;
     std::deque<Slot> locals_;
     std::deque<int32_t> lengths_;  // the slen locals of TextBuffers

@@ -37,6 +37,21 @@ const AttributeCase kAttributes[] = {
     {u"dencal_c", kCalibrationLabel, kCalibrationHelp},
     {u"dencal_d", kCalibrationLabel, kCalibrationHelp},
     {u"dencal_fd", kCalibrationLabel, kCalibrationHelp},
+    {u"sensor_setup_meth",
+     u"Sensor Selection|de|Sensor Auswahl|fr|Sélection capteur",
+     u"This selection must be made to enable calibration parameters to be visible for the selected sensor type.|de|Diese Auswahl muss erfolgen um die Kalibrierparameter für den ausgewählten Sensor anzusehen.|fr|Sélection permettant de visualiser les paramètres d'étalonnage correspondant au type de capteur sélectionné."},
+    {u"set_chana",
+     u"Channel A Setup|fr|Config canal A|de|Einrichten Kanal A",
+     u"This function will allow the user to setup channel A to act as a milliamp output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal A pour qu'il fonctionne en sortie analogique. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal A als mA-Ausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde."},
+    {u"set_chanb",
+     u"Channel B Setup|fr|Config canal B|de|Einrichten Kanal B",
+     u"This function will allow the user to setup channel B to act as a frequency output, discrete input or a discrete output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal B pour qu'il fonctionne en sortie analogique, en sortie impulsions ou en sortie TOR. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal B als mA-Ausgang, Frequenzausgang oder Binärausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde."},
+    {u"temp_offset_cal",
+     u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage",
+     u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage."},
+    {u"temp_slope_cal",
+     u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage",
+     u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage."},
 };
 
 class MethodAttributes : public MethodTest, public ::testing::WithParamInterface<AttributeCase> {};
@@ -86,6 +101,21 @@ const LocalsCase kLocals[] = {
     {u"dencal_fd",
      {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"repeat", 0}, {u"var_id", kOther},
       {u"disp_string", kOther}, {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
+    {u"sensor_setup_meth",
+     {{u"status", kOther}, {u"choice", 0}, {u"var_id", kOther}, {u"disp_string", kOther}, {u"disp_string1", kOther},
+      {u"slen", 100}, {u"slen1", 100}}},
+    {u"set_chana",
+     {{u"status", kOther}, {u"choice", 0}, {u"var_id", kOther}, {u"disp_string", kOther}, {u"disp_string1", kOther},
+      {u"disp_string2", kOther}, {u"slen", 100}, {u"slen1", 100}, {u"slen2", 100}}},
+    {u"set_chanb",
+     {{u"status", kOther}, {u"choice", 0}, {u"var_id", kOther}, {u"disp_string", kOther}, {u"disp_string1", kOther},
+      {u"slen", 100}, {u"slen1", 100}}},
+    {u"temp_offset_cal",
+     {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"var_id", kOther}, {u"disp_string", kOther},
+      {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
+    {u"temp_slope_cal",
+     {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"var_id", kOther}, {u"disp_string", kOther},
+      {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
 };
 
 class MethodLocals : public MethodTest, public ::testing::WithParamInterface<LocalsCase> {};

@@ -23,6 +23,10 @@ class MethodTest : public testing_support::LeakChecked<> {
 protected:
     // A frame whose primary variable is mass flow, with the given current values.
     void Frame(const std::vector<std::pair<std::u16string, Variant>>& values = {}) {
+        // A run of the frame before ends with it.
+        session_.reset();
+        user_.reset();
+        device_.reset();
         host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
         host_->RegisterAll();
         host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));
@@ -46,6 +50,17 @@ protected:
         device_ = std::make_unique<SimulatedDevice>(*host_);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::Defaults(*device_));
         session_.reset();
+        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
+        session_->AbortAtInteraction(abortAt);
+        return Start(method, false, "en", false);
+    }
+    // Runs the method with the script, aborting during the n-th interacting call of its body.
+    Lines RunAborting(std::u16string_view method, const std::string& script, int64_t abortAt) {
+        if (!host_) Frame();
+        session_.reset();
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        std::istringstream in(script);
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
         session_->AbortAtInteraction(abortAt);
         return Start(method, false, "en", false);

@@ -26,7 +26,24 @@ DeviceCommand& DeviceCommand::Transaction(std::span<const DataItem> request, std
     return *this;
 }
 
+DeviceCommand& DeviceCommand::ReadBlock(std::span<const DataItem> block) {
+    return Transaction(std::span<const DataItem>(), block);
+}
+
+DeviceCommand& DeviceCommand::WriteBlock(std::span<const DataItem> block) { return Transaction(block, block); }
+
 void DeviceCommand::ResponseCodes(std::initializer_list<texts::ResponseCodeRow> own) {
+    Codes(std::span(own.begin(), own.size()));
+}
+
+void DeviceCommand::WriteResponseCodes(std::initializer_list<texts::ResponseCodeRow> own) {
+    std::vector<texts::ResponseCodeRow> rows = {device_command_texts::TooFewDataBytes,
+                                                device_command_texts::InWriteProtectMode};
+    rows.insert(rows.end(), own.begin(), own.end());
+    Codes(rows);
+}
+
+void DeviceCommand::Codes(std::span<const texts::ResponseCodeRow> own) {
     std::vector<texts::ResponseCodeRow> rows(std::begin(device_command_texts::EveryCommand),
                                              std::end(device_command_texts::EveryCommand));
     rows.insert(rows.end(), own.begin(), own.end());

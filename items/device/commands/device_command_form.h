@@ -24,12 +24,20 @@ public:
     // response_code and device_status followed by replyData
     DeviceCommand& Transaction(std::initializer_list<DataItem> request, std::initializer_list<DataItem> replyData);
     DeviceCommand& Transaction(std::span<const DataItem> request, std::span<const DataItem> replyData);
+    // The one transaction of a block read: an empty request, the block after the status items.
+    DeviceCommand& ReadBlock(std::span<const DataItem> block);
+    // The one transaction of a block write: the block as the request and after the status items.
+    DeviceCommand& WriteBlock(std::span<const DataItem> block);
 
     // ResponseCodes: the codes of every device command (0, 6, 16) with the command's own rows, in
     // ascending order of code; a code given twice is a fault of the definition (invalid argument)
     void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> own);
+    // The same for a write, which also lists 5 (too few data bytes) and 7 (write protect mode)
+    void WriteResponseCodes(std::initializer_list<texts::ResponseCodeRow> own);
 
 private:
+    void Codes(std::span<const texts::ResponseCodeRow> own);
+
     CmdBuilder& c_;
     int32_t next_ = 0;
 };

@@ -91,6 +91,30 @@ inline constexpr std::u16string_view ModeOutOfRange =
     u"Mode out of range|fr|Mode hors limites|de|Modus ausserhalb des Bereichs";
 inline constexpr std::u16string_view FlowSwitchSetpointOutOfRange =
     u"Flow switch setpoint value out-of-range|de|Durchfl. Grenzwert Überschreitung|fr|Valeur de seuil du contacteur de débit hors limites";
+inline constexpr std::u16string_view MassRateFactorOutOfRange =
+    u"Mass rate flow factor out of range|de|Massedurchflussfaktor Bereichsüberschreitung|fr|Facteur de correction débit massique hors limites";
+inline constexpr std::u16string_view DensityFactorOutOfRange =
+    u"Density factor out of range|de|Dichtefaktor Bereichsüberschreitung|fr|Facteur de correction masse volumique hors limites";
+inline constexpr std::u16string_view VolumeRateFactorOutOfRange =
+    u"Volume rate flow factor out of range|de|Volumendurchflussfaktor Bereichsüberschreitung|fr|Facteur de correction débit volumique hors limites";
+inline constexpr std::u16string_view InvalidChannelAAssignment =
+    u"Invalid channel A assignment|de|Falsche Zuweisung Kanal A|fr|Affectation canal A invalide";
+inline constexpr std::u16string_view InvalidChannelBAssignment =
+    u"Invalid channel B assignment|de|Falsche Zuweisung Kanal B|fr|Affectation canal B invalide";
+inline constexpr std::u16string_view InvalidChannelCAssignment =
+    u"Invalid channel C assignment|de|Falsche Zuweisung Kanal C|fr|Affectation canal C invalide";
+inline constexpr std::u16string_view InvalidChannelAPowerAssignment =
+    u"Invalid channel A power assignment|fr|Alim canal A non valide|de|Ungültige Zuweisung Spannungsversorgung Kanal A";
+inline constexpr std::u16string_view InvalidChannelBPowerAssignment =
+    u"Invalid channel B power assignment|fr|Alim canal B non valide|de|Ungültige Zuweisung Spannungsversorgung Kanal B";
+inline constexpr std::u16string_view InvalidChannelCPowerAssignment =
+    u"Invalid channel C power assignment|fr|Alim canal C non valide|de|Ungültige Zuweisung Spannungsversorgung Kanal C";
+inline constexpr std::u16string_view InvalidChannelBAndCCombination =
+    u"Invalid channel B and C assignment combination|fr|Combinaison affectation canal B et C non valide|de|Ungültige Zuweisungskombination von Kanal B und C";
+inline constexpr std::u16string_view InvalidOption =
+    u"Invalid Option|fr|Option non valide|de|Ungültige Option";
+inline constexpr std::u16string_view StaticTemperatureOutOfRange =
+    u"Static Temperature value out-of-range|fr|Valeur température statique hors limites|de|Konstante Temperatur ausserhalb des Bereichs";
 }  // namespace descriptions
 
 // The HART rows that the device's commands list.
@@ -147,6 +171,20 @@ inline constexpr ResponseCodeRow UnitsPerPulseOutOfRange{12, frame::DATA_ENTRY_E
 inline constexpr ResponseCodeRow InvalidPolarity{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidPolarity};
 inline constexpr ResponseCodeRow ModeOutOfRange{14, frame::DATA_ENTRY_ERROR, descriptions::ModeOutOfRange};
 inline constexpr ResponseCodeRow FlowSwitchSetpointOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::FlowSwitchSetpointOutOfRange};
+inline constexpr ResponseCodeRow MassRateFactorOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::MassRateFactorOutOfRange};
+inline constexpr ResponseCodeRow DensityFactorOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DensityFactorOutOfRange};
+inline constexpr ResponseCodeRow VolumeRateFactorOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::VolumeRateFactorOutOfRange};
+inline constexpr ResponseCodeRow InvalidChannelAAssignment{9, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelAAssignment};
+inline constexpr ResponseCodeRow InvalidChannelBAssignment{10, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelBAssignment};
+inline constexpr ResponseCodeRow InvalidChannelCAssignment{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelCAssignment};
+inline constexpr ResponseCodeRow InvalidChannelAPowerAssignment{12, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelAPowerAssignment};
+inline constexpr ResponseCodeRow InvalidChannelBPowerAssignment{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelBPowerAssignment};
+inline constexpr ResponseCodeRow InvalidChannelCPowerAssignment{14, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelCPowerAssignment};
+inline constexpr ResponseCodeRow InvalidChannelBAndCCombination{15, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelBAndCCombination};
+// "Invalid unit" under code 2, as the external temperature write lists it.
+inline constexpr ResponseCodeRow InvalidUnitCode2{2, frame::DATA_ENTRY_ERROR, texts::descriptions::InvalidUnit};
+inline constexpr ResponseCodeRow InvalidOption{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidOption};
+inline constexpr ResponseCodeRow StaticTemperatureOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::StaticTemperatureOutOfRange};
 
 // The rows that every device command lists: codes 0, 6 and 16.
 inline constexpr ResponseCodeRow EveryCommand[] = {NoSpecificError, FieldDeviceSpecificError, AccessRestricted};

@@ -12,11 +12,7 @@
 namespace qz::component::methods {
 namespace density_calibration {
 namespace {
-constexpr std::u16string_view Label = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
-constexpr std::u16string_view Help =
-    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
 constexpr std::u16string_view DensityPrompt = u"Enter Density|de|Dichte eingeben|fr|Entrer la masse volumique";
-constexpr std::u16string_view Confirmation = u"Perform calibration?|de|Kalibration durchfuehren?|fr|Procéder à l'étalonnage?";
 constexpr std::u16string_view FlowNote = u"NOTE: Flow rate must be greater than 50% of the nominal flow for the meter.|de|ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors.|fr|REMARQUE-le débit doit être supérieur à 50% du débit nominal du capteur.";
 constexpr std::u16string_view Progress = u"Calibration in Progress...|de|Kalibration laeuft...|fr|Etalonnage en cours...";
 constexpr std::u16string_view Complete = u"Density Calibration Complete|de|Dichtekalibration beendet|fr|Etalonnage en masse vol. terminé";
@@ -42,7 +38,7 @@ struct Calibration {
 
 constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, int32_t readBack) {
     return {.command = kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
-            .confirmation = Confirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
+            .confirmation = method_texts::CalibrationConfirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
 }
 constexpr Calibration PointA = AtPoint(1, u"D1", kReadDensityParameters);
 constexpr Calibration PointB = AtPoint(2, u"D2", kReadDensityParameters);
@@ -53,8 +49,8 @@ constexpr Calibration Flowing = {.command = kFlowingDensityCalibration, .density
                                   .readBack = std::nullopt, .varId = true};
 
 void Attributes(MethodBuilder& b) {
-    b.Label(Label);
-    b.Help(Help);
+    b.Label(method_texts::CalibrationLabel);
+    b.Help(method_texts::CalibrationHelp);
 }
 
 void Calibrate(MethodRun& m, const Calibration& c) {

@@ -12,5 +12,12 @@ inline constexpr std::u16string_view ProblemDetected = u"A problem was detected|
 // Option 0 ends the method, option 1 tries again.
 inline constexpr std::u16string_view AbortOrRetry =
     u"Abort;Fix and Retry|de|Abbruch;Korrigieren und erneut versuchen|fr|Arrêt prématuré; corriger et recommencer";
+inline constexpr std::u16string_view FieldDeviceError =
+    u"Aborting due to field device error|de|Abbruch durch Geraetefehler|fr|Arrêt prématuré dû à une erreur du transmetteur";
+// Label, help and confirmation of the calibrations against an entered reference.
+inline constexpr std::u16string_view CalibrationLabel = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
+inline constexpr std::u16string_view CalibrationHelp =
+    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
+inline constexpr std::u16string_view CalibrationConfirmation = u"Perform calibration?|de|Kalibration durchfuehren?|fr|Procéder à l'étalonnage?";
 
 }  // namespace qz::component::method_texts

@@ -1,0 +1,128 @@
+// The channel setups: channel A as the milliamp output, channel B as a frequency output, discrete
+// output or discrete input, each with its power source; read with command 210, written with 211,
+// then the transmitter variable assignments written (51) and read back (50).
+#include "component/builders.h"
+#include "items/device/methods/method_texts.h"
+#include "items/device/methods/setup_locals.h"
+
+namespace qz::component::methods {
+namespace channel_setup {
+namespace {
+constexpr std::u16string_view ChannelALabel = u"Channel A Setup|fr|Config canal A|de|Einrichten Kanal A";
+constexpr std::u16string_view ChannelAHelp =
+    u"This function will allow the user to setup channel A to act as a milliamp output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal A pour qu'il fonctionne en sortie analogique. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal A als mA-Ausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
+constexpr std::u16string_view ChannelBLabel = u"Channel B Setup|fr|Config canal B|de|Einrichten Kanal B";
+constexpr std::u16string_view ChannelBHelp =
+    u"This function will allow the user to setup channel B to act as a frequency output, discrete input or a discrete output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal B pour qu'il fonctionne en sortie analogique, en sortie impulsions ou en sortie TOR. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal B als mA-Ausgang, Frequenzausgang oder Binärausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
+constexpr std::u16string_view ChannelAssign = u"Channel Assign:|de|Kanal Zuweisung|fr|Affectation canal:";
+constexpr std::u16string_view Milliamp = u"Milliamp|fr|Sortie analogique|de|mA";
+constexpr std::u16string_view ChannelBFunctions =
+    u"Frequency Output;Discrete Output;Discrete Input|de|Frequenzausgang;Binärausgang;Binäreingang|fr|Sortie impulsions;Sortie TOR;Entrée TOR";
+constexpr std::u16string_view PowerAssign = u"Channel Power Assign:|fr|Alimentation du canal:|de|Kanal Zuweisung Spannungsversorgung";
+// Option 0 external (code 0), option 1 internal (code 1).
+constexpr std::u16string_view PowerSources = u"External;Internal|fr|Externe;Interne|de|extern; intern";
+constexpr std::u16string_view HartCommunicationLost =
+    u"WARN-HART communication will be lost until an external power supply is added to the loop.|de|WARNUNG-HART Kommunikation wird unterbrochen bis eine externe Spannungsversorgung dem Loop hinzugefügt wird.|fr|AVERTISSEMENT : la communication HART sera interrompue tant qu'une source d'alimentation externe ne sera pas ajoutée à la boucle.";
+constexpr std::u16string_view InvalidBAndC =
+    u"Aborting due to invalid Channel B and C combination|fr|Opération interrompue: combinaison invalide des canaux B et C|de|Abbruch, da ungültige Kombination von Kanal B und C";
+
+constexpr int32_t kReadChannels = 210;
+constexpr int32_t kWriteChannels = 211;
+constexpr int32_t kWriteAssignments = 51;
+constexpr int32_t kReadAssignments = 50;
+constexpr uint8_t kInvalidBAndC = 15;  // of command 211
+
+// The loop warning, then command 210. False when the device did not answer it with 0: command 211
+// writes back the channel the method does not set up, which only a good read makes current.
+bool ReadChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt) {
+    m.AcknowledgeText(prompt, method_texts::LoopWarning);
+    m.Send(kReadChannels, status);
+    uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE);
+    if (code == 0) return true;
+    m.AbortForResponse(kReadChannels, code, 2, prompt, method_texts::FieldDeviceError);
+    return false;
+}
+
+// Commands 211, 51 and 50; a code other than 0 of 211 or 51 is shown and aborts the run, with the
+// message for code 15 of 211 given.
+void WriteChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt, std::u16string_view invalidBAndC) {
+    m.Send(kWriteChannels, status);
+    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
+        m.AbortForResponse(kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::FieldDeviceError);
+    m.Send(kWriteAssignments, status);
+    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
+        m.AbortForResponse(kWriteAssignments, code, 2, prompt, method_texts::FieldDeviceError);
+    m.Send(kReadAssignments, status);
+}
+}  // namespace
+}  // namespace channel_setup
+
+void set_chana(MethodBuilder& b) {
+    b.Label(channel_setup::ChannelALabel);
+    b.Help(channel_setup::ChannelAHelp);
+}
+
+void set_chana(MethodRun& m) {
+    namespace c = channel_setup;
+    setup_locals::SetupLocals locals(m, 3);
+    IDDCharArray* status = locals.status;
+    int32_t& choice = locals.choice;
+    IDDCharArray* disp_string = locals.text[0];
+    IDDCharArray* disp_string1 = locals.text[1];
+    IDDCharArray* disp_string2 = locals.text[2];
+
+    if (!c::ReadChannels(m, status, disp_string)) return;
+
+    choice = m.SelectText(disp_string, c::ChannelAssign, disp_string1, c::Milliamp);
+    if (choice == 0) m.AssignInt(u"chan_a", 0);
+    else m.ProcessAbort();
+
+    choice = m.SelectText(disp_string, c::PowerAssign, disp_string1, c::PowerSources);
+    if (choice == 0) {
+        m.AcknowledgeText(disp_string2, c::HartCommunicationLost);
+        m.AssignInt(u"chan_a_power", 0);
+    } else if (choice == 1) {
+        m.AssignInt(u"chan_a_power", 1);
+    } else {
+        m.ProcessAbort();
+    }
+
+    c::WriteChannels(m, status, disp_string, method_texts::FieldDeviceError);
+}
+
+void set_chanb(MethodBuilder& b) {
+    b.Label(channel_setup::ChannelBLabel);
+    b.Help(channel_setup::ChannelBHelp);
+}
+
+void set_chanb(MethodRun& m) {
+    namespace c = channel_setup;
+    setup_locals::SetupLocals locals(m, 2);
+    IDDCharArray* status = locals.status;
+    int32_t& choice = locals.choice;
+    IDDCharArray* disp_string = locals.text[0];
+    IDDCharArray* disp_string1 = locals.text[1];
+
+    if (!c::ReadChannels(m, status, disp_string)) return;
+
+    choice = m.SelectText(disp_string, c::ChannelAssign, disp_string1, c::ChannelBFunctions);
+    if (choice == 0) {
+        m.AssignInt(u"chan_b", 1);
+    } else if (choice == 1) {
+        m.AssignInt(u"chan_b", 4);
+        m.AssignInt(u"tertiary_variable_code", 0);
+    } else if (choice == 2) {
+        m.AssignInt(u"chan_b", 5);
+    } else {
+        m.ProcessAbort();
+    }
+
+    choice = m.SelectText(disp_string, c::PowerAssign, disp_string1, c::PowerSources);
+    if (choice == 0) m.AssignInt(u"chan_b_power", 0);
+    else if (choice == 1) m.AssignInt(u"chan_b_power", 1);
+    else m.ProcessAbort();
+
+    c::WriteChannels(m, status, disp_string, c::InvalidBAndC);
+}
+
+}  // namespace qz::component::methods
