@@ -38,8 +38,11 @@ ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* compon
     return element;
 }
 
+const MemberKinds VariableMember = {[](int32_t kind) { return kind == ITEM_VARIABLE; }, texts::MustEvaluateToVariable};
+
 ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
-                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
+                                      const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
+                                      const MemberKinds& kinds) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
     if (found) {
         ComPtr<IDDCollection> collection = Required(found.get(), &IDDItem::get_Collection);
@@ -54,8 +57,8 @@ ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* comp
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
     Check(memberRef->get_Kind(&kind));
-    if (kind != ITEM_VARIABLE) {
-        WriteSourcePositionMessage(componentModel, at, texts::MustEvaluateToVariable);
+    if (!kinds.accepts(kind)) {
+        WriteSourcePositionMessage(componentModel, at, kinds.refused);
         return nullptr;
     }
     return memberRef;

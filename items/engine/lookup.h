@@ -36,11 +36,20 @@ inline ElementIndex IndexValueOf(std::u16string_view variable) { return {Variant
 ComPtr<frame::IDDItem> ResolveArrayElement(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                            std::u16string_view array, const ElementIndex& index, const SourcePosition& at);
 
-// array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
-// ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
-// or the member is missing (twice when the element is) or the member is not a variable.
+// The kinds a resolved member may have where it is used, and the message for any other kind.
+struct MemberKinds {
+    bool (*accepts)(int32_t kind);
+    std::u16string_view refused;
+};
+// A variable only, as a command's data item takes it.
+extern const MemberKinds VariableMember;
+
+// array[index].MEMBER as an item reference of an accepted kind: the element (as above), its
+// Collection, ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the
+// element or the member is missing (twice when the element is) or the member's kind is refused.
 ComPtr<frame::IDDItemRef> ResolveArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                              std::u16string_view array, const ElementIndex& index,
-                                             std::u16string_view member, const SourcePosition& at);
+                                             std::u16string_view member, const SourcePosition& at,
+                                             const MemberKinds& kinds = VariableMember);
 
 }  // namespace qz::component

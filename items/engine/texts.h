@@ -18,5 +18,7 @@ struct ResponseCodeRow {
 // Messages of references that cannot be resolved.
 inline constexpr std::u16string_view EvaluatesToNothing = u"reference evaluates to Nothing";
 inline constexpr std::u16string_view MustEvaluateToVariable = u"reference must evaluate to variable";
+inline constexpr std::u16string_view MustEvaluateToVariables = u"reference must evaluate to variables";
+inline constexpr std::u16string_view MustEvaluateToMenuItem = u"reference must evaluate to variables, menus, edit displays, or methods ";
 
 }  // namespace qz::component::texts
