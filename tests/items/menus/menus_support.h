@@ -1,7 +1,10 @@
 // What the menu and edit-display tests share: a host whose arrays and collections follow the code
 // variables' values, stand-ins for the collections not built yet, and readers of built entries.
 #pragma once
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/items/common_commands_support.h"
@@ -59,6 +62,32 @@ inline std::vector<std::string> ListOf(const nlohmann::json& list) {
     std::vector<std::string> out;
     for (const auto& e : list.value("elements", nlohmann::json::array())) out.push_back(DescribeEntry(e));
     return out;
+}
+
+using Strings = std::vector<std::string>;
+
+// A menu's label and its entries as DescribeEntry gives them.
+struct EntriesCase {
+    const char16_t* menu;
+    std::string label;
+    Strings entries;
+};
+
+// The menu, built, holds the case's label and entries.
+inline void ExpectEntries(Host& host, const EntriesCase& c) {
+    SCOPED_TRACE(ToUtf8(c.menu));
+    const nlohmann::json menu = Build(host, c.menu);
+    EXPECT_EQ(menu["Label"], c.label);
+    EXPECT_EQ(menu["Entries"]["class"], "DDMenuEntryList");
+    EXPECT_EQ(ListOf(menu["Entries"]), c.entries);
+}
+
+// Each menu, built, holds its number of entries.
+inline void ExpectEntryCounts(Host& host, std::initializer_list<std::pair<const char16_t*, size_t>> counts) {
+    for (const auto& [menu, count] : counts) {
+        SCOPED_TRACE(ToUtf8(menu));
+        EXPECT_EQ(ListOf(Build(host, menu)["Entries"]).size(), count);
+    }
 }
 
 // The build's source folder with forward slashes, then the menu file and the text.

@@ -9,14 +9,6 @@ namespace qz::items_test::menus {
 namespace navigation_menus_test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct EntriesCase {
-    const char16_t* menu;
-    std::string label;
-    Strings entries;
-};
-
 // With the device's default assignments: PV mass flow, TV volume flow, QV mass total.
 TEST(NavigationMenus, EntriesKeepTheirOrderKindsAndQualifiers) {
     const EntriesCase cases[] = {
@@ -68,21 +60,16 @@ TEST(NavigationMenus, EntriesKeepTheirOrderKindsAndQualifiers) {
           "fo_fault_level variable DISPLAY_VALUE READ_ONLY", "set_FO_Fault method"}},
     };
     std::unique_ptr<Host> host = MakeMenuHost();
-    for (const EntriesCase& c : cases) {
-        SCOPED_TRACE(U8(c.menu));
-        for (int build = 1; build <= 2; ++build) {
-            SCOPED_TRACE("build " + std::to_string(build));
-            const nlohmann::json menu = Build(*host, c.menu);
-            EXPECT_EQ(menu["Label"], c.label);
-            EXPECT_EQ(menu["Entries"]["class"], "DDMenuEntryList");
-            EXPECT_EQ(ListOf(menu["Entries"]), c.entries);
-        }
+    for (int build = 1; build <= 2; ++build) {
+        SCOPED_TRACE("build " + std::to_string(build));
+        for (const EntriesCase& c : cases) ExpectEntries(*host, c);
     }
     EXPECT_EQ(host->Messages(), Strings{});
 }
 
 TEST(NavigationMenus, EveryMenuHoldsItsNumberOfEntries) {
-    const std::pair<const char16_t*, size_t> cases[] = {
+    std::unique_ptr<Host> host = MakeMenuHost();
+    ExpectEntryCounts(*host, {
         {u"root_menu", 6}, {u"zov_process_variables", 4}, {u"zov_diag_service", 9}, {u"zov_basic_setup", 6},
         {u"zov_detailed_setup", 8}, {u"review_menu", 4}, {u"view_totalizer", 7}, {u"view_xmtr_vars", 9},
         {u"view_output_vars", 9}, {u"test_status_menu", 2}, {u"loop_test_menu", 3}, {u"zov_calibration", 3},
@@ -94,12 +81,7 @@ TEST(NavigationMenus, EveryMenuHoldsItsNumberOfEntries) {
         {u"external_temperature", 2}, {u"flow_vars", 8}, {u"dens_vars", 6}, {u"temp_vars", 2}, {u"pres_vars", 1},
         {u"chan_config", 6}, {u"channel_assignments", 4}, {u"ao_setup", 7}, {u"fo_setup", 12},
         {u"di_do_setup", 7}, {u"HART_config", 10}, {u"MODBUS_config", 4},
-    };
-    std::unique_ptr<Host> host = MakeMenuHost();
-    for (const auto& [menu, count] : cases) {
-        SCOPED_TRACE(U8(menu));
-        EXPECT_EQ(ListOf(Build(*host, menu)["Entries"]).size(), count);
-    }
+    });
 }
 
 TEST(NavigationMenus, DisplayPrecisionsPairEachCodeWithItsPrecision) {

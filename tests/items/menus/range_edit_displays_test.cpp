@@ -8,8 +8,6 @@ namespace qz::items_test::menus {
 namespace range_edit_displays_test {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 const std::string RangeValues = "Range values|fr|Valeurs échelle|de|Werte Meßspannen|kt|rennzi hanni";
 const std::string AnalogRangeValues = "Anlog 1 range vals|de|Me_sp. Stromausg.1|fr|Valeurs échelle mA1";
 
