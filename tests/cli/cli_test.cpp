@@ -196,6 +196,22 @@ TEST_F(CliTest, DumpByKindGivesEveryItemOfThatKind) {
     for (const json& item : j["items"]) EXPECT_EQ(item["kind"], "array");
 }
 
+// A menu's entries in order, each with the name and kind code of its reference and its qualifiers;
+// an element member names the member of the PV's collection.
+TEST_F(CliTest, DumpShowsAMenusEntriesWithKindNameAndQualifiers) {
+    Outcome r = Ddhost({"dump", "zov_basic_setup", "--set", "primary_variable_code=0"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json entries = json::parse(r.out)["items"][0]["attributes"]["Entries"]["elements"];
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0]["Reference"]["Name"], "tag");
+    EXPECT_EQ(entries[0]["Reference"]["Kind"], 0);
+    EXPECT_EQ(entries[0]["Qualifier"], json::parse(R"([{"index":0,"value":-1}])"));
+    EXPECT_EQ(entries[1]["Reference"]["Name"], "mass_flow_digital_units");
+    EXPECT_EQ(entries[2]["Reference"]["Name"], "pv_range");
+    EXPECT_EQ(entries[2]["Reference"]["Kind"], 3);
+    EXPECT_FALSE(entries[2].contains("Qualifier"));
+}
+
 TEST_F(CliTest, DumpWithSetValues) {
     const std::vector<std::vector<std::string>> cases = {
         {"dump", "--set", "device_id=5", "device_id"},
