@@ -14,6 +14,11 @@ inline ItemRow DynamicMember(int16_t element, std::u16string_view member, MenuQu
     return ElementMemberRow(u"dynamic_variables", element, member, q, MenuFileAt(line, column));
 }
 
+// The same as an edit display's item, which carries no qualifiers.
+inline ItemRow DynamicMember(int16_t element, std::u16string_view member, int line, int column) {
+    return DynamicMember(element, member, MenuQualifiers::None, line, column);
+}
+
 // The primary variable's range values, written as one.
 inline ItemRow PvRangeRelation() { return RelationItemRow(u"pv_range_wao", ITEM_WRITE_AS_ONE_RELATION); }
 

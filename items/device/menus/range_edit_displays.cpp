@@ -9,17 +9,17 @@ namespace qz::component::edit_displays {
 void pv_rerange(EditDisplayBuilder& e) {
     e.Label(u"Range values|fr|Valeurs échelle|de|Werte Meßspannen|kt|rennzi hanni");
     e.EditItems({PvRangeRelation()});
-    e.DisplayItems({DynamicMember(1, u"UPPER_SENSOR_LIMIT", MenuQualifiers::None, 38, 48),
-                    DynamicMember(1, u"LOWER_SENSOR_LIMIT", MenuQualifiers::None, 39, 48),
-                    DynamicMember(1, u"MINIMUM_SPAN", MenuQualifiers::None, 40, 48)});
+    e.DisplayItems({DynamicMember(1, u"UPPER_SENSOR_LIMIT", 38, 48),
+                    DynamicMember(1, u"LOWER_SENSOR_LIMIT", 39, 48),
+                    DynamicMember(1, u"MINIMUM_SPAN", 40, 48)});
 }
 
 void pv_hot_rerange(EditDisplayBuilder& e) {
     e.Label(texts::AnalogRangeValuesLabel);
     e.EditItems({PvRangeRelation()});
-    e.DisplayItems({DynamicMember(1, u"UPPER_SENSOR_LIMIT", MenuQualifiers::None, 64, 40),
-                    DynamicMember(1, u"LOWER_SENSOR_LIMIT", MenuQualifiers::None, 65, 40),
-                    DynamicMember(1, u"MINIMUM_SPAN", MenuQualifiers::None, 66, 40)});
+    e.DisplayItems({DynamicMember(1, u"UPPER_SENSOR_LIMIT", 64, 40),
+                    DynamicMember(1, u"LOWER_SENSOR_LIMIT", 65, 40),
+                    DynamicMember(1, u"MINIMUM_SPAN", 66, 40)});
 }
 
 void pv_range(EditDisplayBuilder& e) {
