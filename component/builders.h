@@ -7,6 +7,7 @@
 #include "items/engine/cmd_builder.h"
 #include "items/engine/collection_builder.h"
 #include "items/engine/item_builder.h"
+#include "items/engine/menu_builder.h"
 #include "items/engine/method_run.h"
 #include "items/engine/relation_builder.h"
 #include "items/engine/var_builder.h"
@@ -15,13 +16,6 @@
 namespace qz::component {
 
 #include "frame/names.inc"
-
-class MenuBuilder : public ItemBuilder<IDDMenu> {
-    using ItemBuilder::ItemBuilder;
-};
-class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {
-    using ItemBuilder::ItemBuilder;
-};
 
 }  // namespace qz::component
 

@@ -38,6 +38,9 @@ ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* compon
     return element;
 }
 
+const MemberKinds VariableMember = {[](int32_t kind) { return kind == ITEM_VARIABLE; }, texts::MustEvaluateToVariable};
+const MemberKinds VariablesMember = {[](int32_t kind) { return kind == ITEM_VARIABLE; }, texts::MustEvaluateToVariables};
+
 ComPtr<IDDItem> FindArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                 const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
     ComPtr<IDDItem> found = ResolveArrayElement(kernel, componentModel, array, index, at);
@@ -53,14 +56,14 @@ ComPtr<IDDItem> FindArrayMember(IDDKernel* kernel, IDDComponentModel* componentM
 
 ResolvedMember ResolveArrayMemberItem(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                       const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
-                                      std::u16string_view notVariable) {
+                                      const MemberKinds& kinds) {
     ComPtr<IDDItem> found = FindArrayMember(kernel, componentModel, array, index, member, at);
     if (!found) return {};
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
     Check(memberRef->get_Kind(&kind));
-    if (kind != ITEM_VARIABLE) {
-        WriteSourcePositionMessage(componentModel, at, notVariable);
+    if (!kinds.accepts(kind)) {
+        WriteSourcePositionMessage(componentModel, at, kinds.refused);
         return {};
     }
     return {found, memberRef};
@@ -68,8 +71,8 @@ ResolvedMember ResolveArrayMemberItem(IDDKernel* kernel, IDDComponentModel* comp
 
 ComPtr<IDDItemRef> ResolveArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                       const ElementIndex& index, std::u16string_view member, const SourcePosition& at,
-                                      std::u16string_view notVariable) {
-    return ResolveArrayMemberItem(kernel, componentModel, array, index, member, at, notVariable).ref;
+                                      const MemberKinds& kinds) {
+    return ResolveArrayMemberItem(kernel, componentModel, array, index, member, at, kinds).ref;
 }
 
 ComPtr<IDDItem> ResolveCollectionMember(IDDKernel* kernel, IDDComponentModel* componentModel,

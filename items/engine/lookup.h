@@ -43,24 +43,33 @@ ComPtr<frame::IDDItem> FindArrayMember(frame::IDDKernel* kernel, frame::IDDCompo
                                        std::u16string_view array, const ElementIndex& index, std::u16string_view member,
                                        const SourcePosition& at);
 
-// A member found as a variable: its item and the item reference read from it.
+// The kinds a resolved member may have where it is used, and the message for any other kind.
+struct MemberKinds {
+    bool (*accepts)(int32_t kind);
+    std::u16string_view refused;
+};
+// A variable only, as a command's data item takes it ("... must evaluate to variable").
+extern const MemberKinds VariableMember;
+// A variable only, in the wording of relations and edit displays ("... must evaluate to variables").
+extern const MemberKinds VariablesMember;
+
+// A member found of an accepted kind: its item and the item reference read from it.
 struct ResolvedMember {
     ComPtr<frame::IDDItem> item;
     ComPtr<frame::IDDItemRef> ref;
 };
 
-// array[index].MEMBER as an item reference of a variable: the element (as above), its Collection,
-// ResolveMember; then the member's ItemRef and Kind. Nothing, with the message, where the element
-// or the member is missing (twice when the element is) or the member is not a variable (in the
-// wording of the builder's kind).
+// array[index].MEMBER of an accepted kind: the member found (as above); then its ItemRef and Kind.
+// Nothing, with the message, where the element or the member is missing (twice when the element
+// is) or the member's kind is refused.
 ResolvedMember ResolveArrayMemberItem(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                       std::u16string_view array, const ElementIndex& index,
-                                      std::u16string_view member, const SourcePosition& at,
-                                      std::u16string_view notVariable);
+                                      std::u16string_view member, const SourcePosition& at, const MemberKinds& kinds);
+// The same, as the member's item reference.
 ComPtr<frame::IDDItemRef> ResolveArrayMember(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel,
                                              std::u16string_view array, const ElementIndex& index,
                                              std::u16string_view member, const SourcePosition& at,
-                                             std::u16string_view notVariable = texts::MustEvaluateToVariable);
+                                             const MemberKinds& kinds = VariableMember);
 
 // New DDItemRef, Init(collection, ITEM_COLLECTION), ResolveCollection, Item get, Collection get,
 // ResolveMember: the member's item, of whatever kind, or nothing with the message "reference

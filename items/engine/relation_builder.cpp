@@ -22,7 +22,7 @@ ComPtr<IDDItemRef> VariableReference(IDDKernel* kernel, IDDComponentModel* compo
         case RelationEntry::Kind::Variable: return NewItemRef(entry.name, ITEM_VARIABLE);
         case RelationEntry::Kind::ArrayMember:
             return ResolveArrayMember(kernel, componentModel, entry.name, IndexConstant(entry.index), entry.member,
-                                      entry.at, texts::MustEvaluateToVariables);
+                                      entry.at, VariablesMember);
         case RelationEntry::Kind::CollectionMember: break;
     }
     Throw(E_INVALIDARG);
@@ -59,7 +59,7 @@ void UnitBuilder::UnitVariable(const RelationEntry& entry) {
         return;
     }
     ResolvedMember member = ResolveArrayMemberItem(Kernel(), ComponentModel(), entry.name, IndexConstant(entry.index),
-                                                   entry.member, entry.at, texts::MustEvaluateToVariables);
+                                                   entry.member, entry.at, VariablesMember);
     if (!member.item) return;
     Check(Obj()->putref_UnitVariable(Required(member.item.get(), &IDDItem::get_ItemRef).get()));
 }

@@ -20,5 +20,6 @@ inline constexpr std::u16string_view EvaluatesToNothing = u"reference evaluates 
 inline constexpr std::u16string_view MustEvaluateToVariable = u"reference must evaluate to variable";
 // The wording of relations.
 inline constexpr std::u16string_view MustEvaluateToVariables = u"reference must evaluate to variables";
+inline constexpr std::u16string_view MustEvaluateToMenuItem = u"reference must evaluate to variables, menus, edit displays, or methods ";
 
 }  // namespace qz::component::texts

@@ -136,7 +136,7 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     json items = json::parse(r.out)["items"];
     // Registered and built items per kind; the built figures rise as builders land.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 171}}, {"command", {135, 90}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
+        {"variable", {779, 171}}, {"command", {135, 90}}, {"menu", {127, 65}}, {"edit_display", {3, 3}},
         {"method", {60, 15}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
         {"write_as_one_relation", {2, 2}}, {"array", {24, 11}}, {"collection", {53, 10}},
     };
@@ -194,6 +194,22 @@ TEST_F(CliTest, DumpByKindGivesEveryItemOfThatKind) {
     json j = json::parse(r.out);
     ASSERT_EQ(j["items"].size(), 24u);
     for (const json& item : j["items"]) EXPECT_EQ(item["kind"], "array");
+}
+
+// A menu's entries in order, each with the name and kind code of its reference and its qualifiers;
+// an element member names the member of the PV's collection.
+TEST_F(CliTest, DumpShowsAMenusEntriesWithKindNameAndQualifiers) {
+    Outcome r = Ddhost({"dump", "zov_basic_setup", "--set", "primary_variable_code=0"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json entries = json::parse(r.out)["items"][0]["attributes"]["Entries"]["elements"];
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0]["Reference"]["Name"], "tag");
+    EXPECT_EQ(entries[0]["Reference"]["Kind"], 0);
+    EXPECT_EQ(entries[0]["Qualifier"], json::parse(R"([{"index":0,"value":-1}])"));
+    EXPECT_EQ(entries[1]["Reference"]["Name"], "mass_flow_digital_units");
+    EXPECT_EQ(entries[2]["Reference"]["Name"], "pv_range");
+    EXPECT_EQ(entries[2]["Reference"]["Kind"], 3);
+    EXPECT_FALSE(entries[2].contains("Qualifier"));
 }
 
 TEST_F(CliTest, DumpWithSetValues) {

@@ -1,0 +1,70 @@
+// The review menu of the outputs and the local display.
+#include "component/builders.h"
+#include "items/device/menus/menu_rows.h"
+#include "items/engine/menu_builder.h"
+
+namespace qz::component::menus {
+
+void review_output_info(MenuBuilder& m) {
+    m.Label(u"Outputs|de|Ausgänge|fr|Sorties");
+    m.Entries({VariableRow(u"primary_variable_code", MenuQualifiers::DisplayValueReadOnly),
+               DynamicMember(1, u"LOWER_RANGE_VALUE", MenuQualifiers::DisplayValueReadOnly, 1323, 29),
+               DynamicMember(1, u"UPPER_RANGE_VALUE", MenuQualifiers::DisplayValueReadOnly, 1324, 29),
+               VariableRow(u"ma_1_cutoff", MenuQualifiers::DisplayValueReadOnly),
+               DynamicMember(1, u"ANALOG_DAMPING", MenuQualifiers::DisplayValueReadOnly, 1326, 29),
+               DynamicMember(1, u"LOWER_ENDPOINT_VALUE", MenuQualifiers::DisplayValueReadOnly, 1327, 29),
+               DynamicMember(1, u"UPPER_ENDPOINT_VALUE", MenuQualifiers::DisplayValueReadOnly, 1328, 29),
+               VariableRow(u"ao_1_fault_code", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"ao_1_fault_level", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"secondary_variable_code", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"chan_b", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"tertiary_variable_code", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"do1_assignment", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"do1_polarity", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"do1_FaultIndication", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"flow_switch_setpoint", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"flow_switch_variable_assignment", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"di1_polarity", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"fo_fault_code", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"fo_fault_level", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"fo_scaling_method", MenuQualifiers::DisplayValueReadOnly),
+               DynamicMember(3, u"HZFREQ", MenuQualifiers::DisplayValueReadOnly, 1354, 29),
+               DynamicMember(3, u"HZRATE", MenuQualifiers::DisplayValueReadOnly, 1355, 29),
+               DynamicMember(3, u"PULSES_UNIT", MenuQualifiers::DisplayValueReadOnly, 1356, 29),
+               DynamicMember(3, u"UNITS_PULSE", MenuQualifiers::DisplayValueReadOnly, 1357, 29),
+               VariableRow(u"pulse_width", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"fo_polarity", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"dig_comm_fault_code", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp1", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp2", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp3", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp4", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp5", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp6", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp7", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp8", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp9", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp10", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp11", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp12", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp13", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp14", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"pv_disp15", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"tot_startstop_enable", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"Update_Period", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"Backlight_Control", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"Backlight_Intensity", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"tot_reset", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"auto_scroll", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"auto_scroll_rate", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"offline_menu", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"alarm_menu", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"ack_all", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"offline_password", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"off_password_val", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"polling_address", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"request_preambles", MenuQualifiers::DisplayValueReadOnly),
+               VariableRow(u"burst_mode_select", MenuQualifiers::DisplayValueReadOnly)});
+}
+
+}  // namespace qz::component::menus
