@@ -88,8 +88,10 @@ TEST_F(DensityCalibration, AFailedStatusReadIsNoCompletion) {
 TEST_F(DensityCalibration, AnAbortRunsAbortSendOnlyOnceItIsOnTheList) {
     Lines atWarning = Run(u"dencal_a", "abort\n");
     EXPECT_EQ(atWarning[3], "Abort: the abort methods run: (none)");
-    Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\n");
-    EXPECT_EQ(whilePolling[whilePolling.size() - 2], "Abort: the abort methods run: abort_send");
+    Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\nok\n");
+    ExpectLines(Lines(whilePolling.end() - 5, whilePolling.end()),
+                {"Abort: the abort methods run: abort_send", "Abort method abort_send:", "  " + std::string(kNote), "    > ok",
+                 "Method ended by abort"});
     EXPECT_TRUE(Starting(whilePolling, "Send 198").empty());
 }
 
