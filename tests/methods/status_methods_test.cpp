@@ -324,6 +324,13 @@ TEST_F(PostEditNote, TheEventNoteShowsNothingAndLeavesAbortSendOnTheList) {
     EXPECT_EQ(session_->CurrentRun()->abortList->Elements().size(), 1u);
 }
 
+TEST_F(PostEditNote, TheLongestNoteReachesTheUserWhole) {
+    // The French section of the fault-level note, 153 characters with its marker, in its 160-byte buffer.
+    const std::string french = "|fr|NOTE-Si l'on choisi Valeur haute ou Valeur basse, il faut configurer le niveau de défaut avant d'envoyer le mode d'indication de défaut à l'appareil.";
+    Lines t = Run(u"must_send_fault_level", "ok\n", false, "fr");
+    EXPECT_EQ(t[1], "Acknowledge: " + french.substr(4));
+}
+
 TEST_F(PostEditNote, TheGermanUnitsNoteKeepsItsOddCharacter) {
     Lines calls = Calls(u"must_send_units", "ok\n", {"GetLanguageText"});
     ASSERT_EQ(calls.size(), 1u);
