@@ -382,7 +382,7 @@ private:
         session_->LookAtLocals(locals_.get());
         locals_ = nullptr;
         Say(shown);
-        ScriptAnswer a = session_->User().Next(kind, options);
+        ScriptAnswer a = session_->User().Next(kind, options, shown);
         Say("  > " + a.text);
         if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = true;
         return a;

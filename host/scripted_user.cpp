@@ -1,6 +1,7 @@
 // The user of a method run, answering its prompts from a script: a file, or the terminal line by line.
 #include "host/scripted_user.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "host/value_text.h"
@@ -140,11 +141,13 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer() {
     return std::nullopt;
 }
 
-ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options) {
+ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options, const std::string& shown) {
     if (defaults_) {
         ScriptAnswer a;
         a.kind = kind == PromptKind::Select ? ScriptAnswer::Kind::Choose : ScriptAnswer::Kind::Ok;
-        a.text = kind == PromptKind::Select ? "choose 0" : "ok";
+        // A list shown for the third time gets its last option, so that a menu loop ends.
+        if (kind == PromptKind::Select && ++listsShown_[shown] >= 3) a.choice = std::max(options - 1, 0);
+        a.text = kind == PromptKind::Select ? "choose " + std::to_string(a.choice) : "ok";
         return a;
     }
     for (;;) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <istream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,12 +40,14 @@ public:
     // a bad line is reported on `errors` and asked again.
     static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
 
-    // A user who takes every prompt's default: ok, the first option, the value offered.
+    // A user who takes every prompt's default: ok, the first option (the last one when the same
+    // list comes a third time), the value offered.
     static ScriptedUser Defaults(SimulatedDevice& device);
 
-    // The answer to a prompt of this kind, checked against it (a list of `options` entries).
-    // Raises an error when the script has no answer left or the answer does not fit the prompt.
-    ScriptAnswer Next(PromptKind kind, int32_t options = 0);
+    // The answer to a prompt of this kind, checked against it (a list of `options` entries; `shown`
+    // is the prompt as the user sees it). Raises an error when the script has no answer left or the
+    // answer does not fit the prompt.
+    ScriptAnswer Next(PromptKind kind, int32_t options = 0, const std::string& shown = {});
 
 private:
     ScriptedUser(std::istream* in, std::ostream* errors, std::string source, SimulatedDevice& device)
@@ -60,6 +63,7 @@ private:
     SimulatedDevice* device_;
     bool defaults_ = false;
     std::deque<ScriptAnswer> answers_;
+    std::map<std::string, int> listsShown_;  // how often the default user saw each list
     int lines_ = 0;
 };
 

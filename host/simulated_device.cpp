@@ -88,10 +88,20 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     std::vector<std::u16string> request, reply;
     if (d) {
         sent.name = d->entry->name;
+        // Data items may refer through the current value of an index variable: built afresh.
+        host_.Compute(*d->entry);
         HostObjectBase* transactions = ListOf(HostOf(d->entry->object.get()), "Transactions");
         HostObjectBase* first = transactions && !transactions->Elements().empty() ? HostOf(transactions->Elements().front().get()) : nullptr;
-        request = Variables(ListOf(first, "Request"), number);
-        reply = Variables(ListOf(first, "Reply"), number);
+        // A command whose data items do not all resolve now cannot be sent: the device does not
+        // know it (as a definition that cannot be built at all).
+        try {
+            request = Variables(ListOf(first, "Request"), number);
+            reply = Variables(ListOf(first, "Reply"), number);
+        } catch (const ComError&) {
+            sent.reply.responseCode = kCommandNotImplemented;
+            sent_.push_back(sent);
+            return sent;
+        }
     }
     sent.reply = NextReply(number);
     for (const std::u16string& name : request) {

@@ -309,19 +309,39 @@ void MethodRun::AssignVar(std::u16string_view destination, std::u16string_view s
     Check(Context()->AssignVar(BStr(destination), BStr(source), &done));
 }
 
+void MethodRun::AssignNaN(std::u16string_view variable) {
+    float nan = 0;
+    Check(Context()->NaNValue(&nan));
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->AssignFloat(BStr(variable), nan, &done));
+}
+
+int16_t MethodRun::IVarValue(std::u16string_view variable) {
+    int16_t value = 0;
+    Check(Context()->IVarValue(BStr(variable), &value));
+    return value;
+}
+
+int16_t MethodRun::LVarValue(std::u16string_view variable) {
+    int16_t value = 0;
+    Check(Context()->LVarValue(BStr(variable), &value));
+    return value;
+}
+
 uint8_t MethodRun::Byte(IDDCharArray* array, int32_t index) {
     uint8_t value = 0;
     Check(array->Element(index, &value));
     return value;
 }
 
-std::u16string MethodRun::Reference(std::u16string_view array, int16_t index, std::u16string_view member, const ReferenceSite& site) {
+std::u16string MethodRun::Reference(std::u16string_view array, const ElementIndex& index, std::u16string_view member, const ReferenceSite& site) {
     ComPtr<IDDItemRef> arrayRef = NewItemRef(array, ITEM_ARRAY);
     ComPtr<IDDArray> resolved;
     Check(kernel_->ResolveArray(arrayRef.get(), resolved.put()));
     if (!resolved) return std::u16string(kNothing);
+    const Variant i = index.variable.empty() ? index.constant : Variant::I2(LVarValue(index.variable));
     ComPtr<IDDItem> element;
-    Check(kernel_->ResolveElement(resolved.get(), Variant::I2(index), element.put()));
+    Check(kernel_->ResolveElement(resolved.get(), i, element.put()));
     if (!element) return std::u16string(kNothing);
     ComPtr<IDDItemRef> elementRef;
     Check(element->get_ItemRef(elementRef.put()));

@@ -12,6 +12,7 @@
 #include "frame/constants.h"
 #include "frame/model.h"
 #include "items/engine/item_builder.h"
+#include "items/engine/lookup.h"
 #include "items/engine/source_position.h"
 #include "platform/com_ptr.h"
 
@@ -40,6 +41,7 @@ struct ReferenceSite {
     SourcePosition collection;
     int memberColumn = 0;
 };
+
 
 // The `var_id` local: frame ids of variables for the numbered placeholders of prompts.
 class VarIds {
@@ -126,6 +128,11 @@ public:
     void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
     void IAssign(std::u16string_view variable, int32_t value);
     void AssignVar(std::u16string_view destination, std::u16string_view source);
+    // NaNValue, then AssignFloat of that not-a-number: the value that takes an output out of fixed mode.
+    void AssignNaN(std::u16string_view variable);
+    // Current values as 16-bit integers.
+    int16_t IVarValue(std::u16string_view variable);
+    int16_t LVarValue(std::u16string_view variable);
 
     // Counts one more pass of a loop that only the device or an abort can end. True once a run
     // as an abort method, which no abort can end, has made its last allowed pass.
@@ -137,7 +144,11 @@ public:
 
     // A[index].M resolved now: the member variable's identifier, or "!Nothing!" after the site's
     // message (none when the array or the element is missing).
-    std::u16string Reference(std::u16string_view array, int16_t index, std::u16string_view member, const ReferenceSite& site);
+    // The index is a constant, or the current value of a variable (LVarValue once the array resolved).
+    std::u16string Reference(std::u16string_view array, const ElementIndex& index, std::u16string_view member, const ReferenceSite& site);
+    std::u16string Reference(std::u16string_view array, int16_t index, std::u16string_view member, const ReferenceSite& site) {
+        return Reference(array, IndexConstant(index), member, site);
+    }
 
 private:
     struct Slot {

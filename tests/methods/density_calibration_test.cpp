@@ -92,8 +92,10 @@ TEST_F(DensityCalibration, AFailedStatusReadIsNoCompletion) {
 TEST_F(DensityCalibration, AnAbortRunsAbortSendOnlyOnceItIsOnTheList) {
     Lines atWarning = Run(u"dencal_a", "abort\n");
     EXPECT_EQ(atWarning[3], "Abort: the abort methods run: (none)");
-    Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\n");
-    EXPECT_EQ(whilePolling[whilePolling.size() - 2], "Abort: the abort methods run: abort_send");
+    Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\nok\n");
+    ExpectLines(Lines(whilePolling.end() - 5, whilePolling.end()),
+                {"Abort: the abort methods run: abort_send", "Abort method abort_send:", "  " + std::string(kNote), "    > ok",
+                 "Method ended by abort"});
     EXPECT_TRUE(Starting(whilePolling, "Send 198").empty());
 }
 
@@ -276,9 +278,14 @@ class DensityAbort : public MethodTest, public ::testing::WithParamInterface<Abo
 
 TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     const AbortCase& c = GetParam();
-    Lines t = Run(c.method, c.script);
+    // abort_send shows the loop note, which the user acknowledges.
+    const bool sends = std::string(c.ran) == "abort_send";
+    Lines t = Run(c.method, c.script + (sends ? "ok\n" : ""));
     EXPECT_FALSE(error_);
-    ExpectLines(Lines(t.end() - 3, t.end()), {"  > abort", std::string("Abort: the abort methods run: ") + c.ran, "Method ended by abort"});
+    Lines tail = {"  > abort", std::string("Abort: the abort methods run: ") + c.ran};
+    if (sends) tail.insert(tail.end(), {"Abort method abort_send:", "  " + std::string(kNote), "    > ok"});
+    tail.push_back("Method ended by abort");
+    ExpectLines(Lines(t.end() - tail.size(), t.end()), tail);
     EXPECT_EQ(Sent(t), c.sent);
     if (std::string(c.ran) == "(none)") {
         EXPECT_TRUE(Starting(t, "Assign").empty()) << "nothing assigned before the warning";
@@ -287,10 +294,10 @@ TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
 INSTANTIATE_TEST_SUITE_P(Prompts, DensityAbort, ::testing::ValuesIn(kAborts), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(DensityCalibration, TheFlowNoteShowsItsPercentSignsAsText) {
-    Lines en = Run(u"dencal_fd", "ok\nok\nabort\n");
-    EXPECT_EQ(en[en.size() - 4], "Acknowledge: NOTE: Flow rate must be greater than 50% of the nominal flow for the meter.");
-    Lines de = Run(u"dencal_fd", "ok\nok\nabort\n", false, "de");
-    EXPECT_EQ(de[de.size() - 4], "Acknowledge: ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors.");
+    Lines en = Run(u"dencal_fd", "ok\nok\nabort\nok\n");
+    EXPECT_EQ(Starting(en, "Acknowledge: NOTE: Flow").at(0), "Acknowledge: NOTE: Flow rate must be greater than 50% of the nominal flow for the meter.");
+    Lines de = Run(u"dencal_fd", "ok\nok\nabort\nok\n", false, "de");
+    EXPECT_EQ(Starting(de, "Acknowledge: ACHTUNG").at(0), "Acknowledge: ACHTUNG, der Durchfluss muss höher sein als 50 % vom Nenndurchfluss des Sensors.");
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST_F(TemperatureCalibration, AnAbortRunsAbortSendOnlyAfterTheWarning) {
     EXPECT_EQ(atWarning[3], "Abort: the abort methods run: (none)");
     EXPECT_TRUE(Starting(atWarning, "Send").empty());
     EXPECT_EQ(Value(u"temp_for_cal"), Variant::R4(3.0f));
-    Lines atConfirmation = Run(u"temp_slope_cal", "ok\nok\nabort\n");
-    EXPECT_EQ(atConfirmation[atConfirmation.size() - 2], "Abort: the abort methods run: abort_send");
+    Lines atConfirmation = Run(u"temp_slope_cal", "ok\nok\nabort\nok\n");
+    EXPECT_EQ(Starting(atConfirmation, "Abort: the abort methods run:"), Lines{"Abort: the abort methods run: abort_send"});
     EXPECT_TRUE(Starting(atConfirmation, "Send").empty());
 }
 
@@ -119,9 +119,10 @@ TEST_F(TemperatureCalibration, AnAbortDuringEachStepRunsAbortSendFromTheSecondOn
     for (int64_t n = 1; n <= 8; ++n) {
         SCOPED_TRACE(n);
         Frame({{u"temp_digital_value", Variant::R4(21.5f)}});
-        Lines t = RunAborting(u"temp_offset_cal", "device 247 code 0\nok\nok\nok\nok\nok\n", n);
+        Lines t = RunAborting(u"temp_offset_cal", "device 247 code 0\nok\nok\nok\nok\nok\nok\nok\nok\n", n);
         ASSERT_GE(t.size(), 2u);
-        EXPECT_EQ(t[t.size() - 2], n == 1 ? "Abort: the abort methods run: (none)" : "Abort: the abort methods run: abort_send");
+        EXPECT_EQ(Starting(t, "Abort: the abort methods run:"),
+                  Lines{n == 1 ? "Abort: the abort methods run: (none)" : "Abort: the abort methods run: abort_send"});
         EXPECT_EQ(t.back(), "Method ended by abort");
         EXPECT_EQ(Starting(t, "Send").size(), sendsBy[n]);
     }

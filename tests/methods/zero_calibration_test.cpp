@@ -101,13 +101,16 @@ TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
     Lines atWarning = Run(u"zov_auto_zero", "abort\n");
     ExpectLines(atWarning, {"Method zov_auto_zero:", kWarning, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
 
-    Lines atConfirmation = Run(u"zov_auto_zero", "ok\nabort\n");
-    ExpectLines(Lines(atConfirmation.begin() + 3, atConfirmation.end()),
-                {kConfirmation, "  > abort", "Abort: the abort methods run: abort_auto_zero", "Method ended by abort"});
+    // abort_auto_zero stops the zeroing (command 184) and shows the loop note.
+    const Lines abortAutoZero = {"Abort: the abort methods run: abort_auto_zero", "Abort method abort_auto_zero:", "  Send 184*",
+                                 "  " + std::string(kNote), "    > ok", "Method ended by abort"};
+    Lines atConfirmation = Run(u"zov_auto_zero", "ok\nabort\nok\n");
+    ExpectLines(Lines(atConfirmation.begin() + 3, atConfirmation.end()), {kConfirmation, "  > abort", "..."});
+    ExpectLines(Lines(atConfirmation.begin() + 5, atConfirmation.end()), abortAutoZero);
     EXPECT_TRUE(Starting(atConfirmation, "Send").empty()) << "command 52 is never sent";
 
-    Lines duringProgress = Run(u"zov_auto_zero", "ok\nok\ndevice 48 byte 5=0x10\nok\nabort\n");
-    EXPECT_EQ(duringProgress[duringProgress.size() - 2], "Abort: the abort methods run: abort_auto_zero");
+    Lines duringProgress = Run(u"zov_auto_zero", "ok\nok\ndevice 48 byte 5=0x10\nok\nabort\nok\n");
+    ExpectLines(Lines(duringProgress.end() - 6, duringProgress.end()), abortAutoZero);
     EXPECT_TRUE(Starting(duringProgress, "Acknowledge: Auto Zero").empty());
 }
 

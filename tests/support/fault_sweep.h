@@ -12,6 +12,7 @@ namespace qz::items_test {
 inline void ExpectEveryFailureReachesTheFrame(host::Host& host, host::Entry& e) {
     using host::Recorder;
     const ErrorInfo injected{E_ACCESSDENIED, u"FaultSource", u"injected failure"};
+    host.Compute(e);  // the items the request reaches are computed now, once
     Recorder::Get().ResetCount();
     host.Compute(e);
     const long calls = Recorder::Get().Calls();

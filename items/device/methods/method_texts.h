@@ -8,6 +8,12 @@ inline constexpr std::u16string_view LoopWarning =
     u"WARN-Loop should be removed from automatic control|de|WARNUNG-Regelkreis evtl. auf Handbetrieb schalten|fr|ATTENTION-Mettre la boucle en mode manuel";
 inline constexpr std::u16string_view LoopNote =
     u"NOTE-Loop may be returned to automatic control|de|HINWEIS-Regelkreis evtl. auf Automatik zurckschalten|fr|REMARQUE-La boucle peut être remise en mode automatique";
+inline constexpr std::u16string_view DeviceError =
+    u"Aborting due to field device error|de|Abbruch durch Geraetefehler|fr|Arrêt prématuré dû à une erreur du transmetteur";
+inline constexpr std::u16string_view Returning =
+    u"Returning fld dev to original output|de|Ausgang geht auf aktuell. Me_w. zurck|fr|La sortie indique à nouveau la valeur instantanée de la variable";
+inline constexpr std::u16string_view OutputNotEnabled =
+    u"Aborting due to output not enabled|fr|Opération interrompue: sortie non activée|de|Abbruch, da Ausgang nicht aktiviert";
 inline constexpr std::u16string_view ProblemDetected = u"A problem was detected|de|Fehler gefunden|fr|Un problème a été détecté";
 // Option 0 ends the method, option 1 tries again.
 inline constexpr std::u16string_view AbortOrRetry =
