@@ -1,7 +1,6 @@
 // Builders of the external pressure and drive gain collections, each as a device variable and in
-// its secondary-variable form, and of the external temperature's collection. These quantities have
-// no cutoff, digital damping, added analog damping or milliamp cutoff: those members refer to the
-// placeholder variable.
+// its secondary-variable form. These quantities have no cutoff, digital damping, added analog
+// damping or milliamp cutoff: those members refer to the placeholder variable.
 #include "component/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
@@ -74,31 +73,6 @@ constexpr MemberVariables DriveSvVariables = DriveVariables.With({
     {PERCENT_RANGE, u"drive_percent_range_1"},
 });
 
-// The external temperature: the temperature's items but for its own value, no damping and no cutoff.
-constexpr MemberVariables ExternalTemperatureVariables{
-    {DIGITAL_UNITS,        u"temp_digital_units"},
-    {DIGITAL_VALUE,        u"ext_temp_digital_value"},
-    {DIGITAL_CUTOFF,       u"unknown_float"},
-    {DAMPING_VALUE,        u"unknown_float"},
-    {SENSOR_SERIAL_NUMBER, u"serial_number"},
-    {SENSOR_UNITS,         u"temp_digital_units"},
-    {UPPER_SENSOR_LIMIT,   u"temp_upper_sensor_limit"},
-    {LOWER_SENSOR_LIMIT,   u"temp_lower_sensor_limit"},
-    {MINIMUM_SPAN,         u"temp_minimum_span"},
-    {ANALOG_UNITS,         u"analog_units"},
-    {ANALOG_VALUE,         u"temp_analog_value"},
-    {ANALOG_DAMPING,       u"temp_additional_analog_damping"},
-    {UPPER_ENDPOINT_VALUE, u"temp_analog_upper_limit"},
-    {LOWER_ENDPOINT_VALUE, u"temp_analog_lower_limit"},
-    {UPPER_RANGE_VALUE,    u"temp_upper_range_value"},
-    {LOWER_RANGE_VALUE,    u"temp_lower_range_value"},
-    {RANGE_UNITS,          u"temp_digital_units"},
-    {PERCENT_RANGE,        u"temp_percent_range"},
-    {ALARM_CODE,           u"alarm_select"},
-    {TRANSFER_FUNCTION,    u"zov_transfer_function"},
-    {AO1_CUTOFF,           u"unknown_float"},
-};
-
 constexpr std::u16string_view PressureText = u"Pres|fr|Pression|de|Druck|kt|aturyoku";
 
 // Where a pressure or drive gain collection's descriptions differ from the standard ones: the
@@ -132,12 +106,6 @@ void drive_sv(CollectionBuilder& c) {
     namespace self = pressure_and_drive_collections;
     c.Label(family_texts::DriveGainLabel);
     StandardMembers(c, self::DriveSvVariables, family_texts::DriveGainLabel, {self::SecondaryUnits, self::NoAnalogDamping, self::PlaceholderCutoff});
-}
-
-void ext_temperature(CollectionBuilder& c) {
-    c.Label(family_texts::ExternalTemperatureLabel);
-    StandardMembers(c, pressure_and_drive_collections::ExternalTemperatureVariables, family_texts::ExternalTemperatureLabel,
-                    {{StandardMember::AO1_CUTOFF, u"AO1 Cutoff"}});
 }
 
 }  // namespace qz::component::collections
