@@ -1,8 +1,9 @@
 // Builders of the temperature collections: temperature as a device variable, and in its
-// secondary-variable form. The temperature has no cutoff, so DIGITAL_CUTOFF and AO1_CUTOFF refer to
-// the placeholder variable.
+// secondary-variable form; and the external temperature's, which borrows the temperature's items.
+// The temperature has no cutoff, so DIGITAL_CUTOFF and AO1_CUTOFF refer to the placeholder variable.
 #include "component/builders.h"
 #include "items/device/collections/standard_member_set.h"
+#include "items/device/variables/process_variable_texts.h"
 
 namespace qz::component::collections {
 
@@ -47,17 +48,32 @@ constexpr MemberVariables TemperatureSvVariables = TemperatureVariables.With({
     {PERCENT_RANGE, u"temp_percent_range_1"},
 });
 
+// The description of AO1_CUTOFF in the collections whose description has the English section alone.
+constexpr std::u16string_view EnglishCutoffText = u"AO1 Cutoff";
+
+// The external temperature names the temperature's items but for its own value, and has no damping.
+constexpr MemberVariables ExternalTemperatureVariables = TemperatureVariables.With({
+    {DIGITAL_VALUE, u"ext_temp_digital_value"},
+    {DAMPING_VALUE, u"unknown_float"},
+});
+
 }  // namespace
 }  // namespace temperature_collections
 
 void temperature(CollectionBuilder& c) {
     c.Label(temperature_collections::TemperatureText);
-    StandardMembers(c, temperature_collections::TemperatureVariables, temperature_collections::TemperatureText, {{AO1_CUTOFF, u"AO1 Cutoff"}});
+    StandardMembers(c, temperature_collections::TemperatureVariables, temperature_collections::TemperatureText, {{AO1_CUTOFF, temperature_collections::EnglishCutoffText}});
 }
 
 void temperature_sv(CollectionBuilder& c) {
     c.Label(u"Temp|fr|Temp|de|Temperatur|kt|onndo");
     StandardMembers(c, temperature_collections::TemperatureSvVariables, temperature_collections::TemperatureText, {{AO1_CUTOFF, PlaceholderCutoffText}});
+}
+
+void ext_temperature(CollectionBuilder& c) {
+    c.Label(family_texts::ExternalTemperatureLabel);
+    StandardMembers(c, temperature_collections::ExternalTemperatureVariables, family_texts::ExternalTemperatureLabel,
+                    {{AO1_CUTOFF, temperature_collections::EnglishCutoffText}});
 }
 
 }  // namespace qz::component::collections

@@ -14,8 +14,8 @@ namespace mass_flow_variables {
 namespace {
 
 // The mass-flow codes of the engineering units, then the special unit.
-constexpr int32_t MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-                                         80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
+constexpr UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+                                          80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
 
 constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
 

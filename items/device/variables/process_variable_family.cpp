@@ -5,17 +5,18 @@
 
 namespace qz::component::family {
 
-
-
 void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,
-                  std::span<const int32_t> codes) {
+                  std::span<const UnitCode> codes, Access access) {
     v.Help(help);
     v.Classes({CLASS_CORRECTION});
     v.Label(label);
     v.EnumType(upperBound);
-    for (int32_t code : codes) v.BorrowedEnum(u"units_code", code);
-    v.Handling(ReadWrite);
-    v.PostEditAction(u"must_send_units");
+    for (const UnitCode& unit : codes) {
+        if (unit.text.empty()) v.BorrowedEnum(u"units_code", unit.code);
+        else v.Enum(unit.code, unit.text);
+    }
+    v.Handling(access);
+    if (access != ReadOnly) v.PostEditAction(u"must_send_units");
 }
 
 void DigitalValue(VarBuilder& v, std::u16string_view label, const Format& display) {
@@ -36,20 +37,20 @@ void DigitalCutoff(VarBuilder& v, std::u16string_view help, std::u16string_view 
     v.Handling(ReadWrite);
 }
 
-void AnalogValue(VarBuilder& v, std::u16string_view label) {
+void AnalogValue(VarBuilder& v, std::u16string_view label, std::u16string_view display) {
     v.Classes({CLASS_DYNAMIC, CLASS_ANALOG_OUTPUT});
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(u"4.2f");
+    v.DisplayFormat(display);
     v.Handling(ReadWrite);
 }
 
-void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
+void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view label, std::u16string_view display) {
     v.Help(help);
     v.Classes({CLASS_ANALOG_OUTPUT});
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(u"4.2f");
+    v.DisplayFormat(display);
     v.Handling(ReadOnly);
 }
 
@@ -64,13 +65,15 @@ void Damping(VarBuilder& v, std::u16string_view help, std::u16string_view label)
     v.Handling(ReadWrite);
 }
 
-void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label) {
+void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label, UnitPlace unitPlace,
+                  std::u16string_view display) {
     v.Help(help);
-    v.ConstantUnit(family_texts::Percent);
+    if (unitPlace == UnitPlace::AfterHelp) v.ConstantUnit(family_texts::Percent);
     v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
+    if (unitPlace == UnitPlace::AfterClasses) v.ConstantUnit(family_texts::Percent);
     v.Label(label);
     v.FloatType();
-    v.DisplayFormat(u"4.2f");
+    v.DisplayFormat(display);
     v.Handling(ReadOnly);
 }
 

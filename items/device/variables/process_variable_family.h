@@ -11,33 +11,51 @@
 
 namespace qz::component::family {
 
-// digital_units: Help; Classes CORRECTION; Label; enumerated with the upper bound, each code's
-// description copied from units_code; Handling read, write; post-edit action must_send_units.
-void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,
-                  std::span<const int32_t> codes);
+// The ladder of the density: one decimal more than the flow ladder at each step.
+inline constexpr FormatLadder DensityLadder{{u".2f", u".3f", u".4f", u".5f", u".6f"}};
 
-// digital_value: Classes DYNAMIC, INPUT; Label; float; DisplayFormat; Handling read.
+// One code of a unit list: its description copied from units_code, or the list's own text.
+struct UnitCode {
+    constexpr UnitCode(int32_t code) : code(code) {}
+    constexpr UnitCode(int32_t code, std::u16string_view text) : code(code), text(text) {}
+    int32_t code;
+    std::u16string_view text;  // empty: copied from units_code
+};
+
+// digital_units: Help; Classes CORRECTION; Label; enumerated with the upper bound, each code's
+// description its own text or copied from units_code; Handling; a writable unit then names
+// must_send_units as its post-edit action (a read-only unit names none).
+void DigitalUnits(VarBuilder& v, std::u16string_view help, std::u16string_view label, int32_t upperBound,
+                  std::span<const UnitCode> codes, Access access = ReadWrite);
+
+// digital_value (and a total's or inventory's value): Classes DYNAMIC, INPUT; Label; float;
+// DisplayFormat; Handling read.
 void DigitalValue(VarBuilder& v, std::u16string_view label, const Format& display);
 
 // digital_cutoff: Help; Classes INPUT; Label; float; DisplayFormat, then EditFormat, each chosen
 // anew; Handling read, write.
 void DigitalCutoff(VarBuilder& v, std::u16string_view help, std::u16string_view label, const Format& format);
 
-// analog_value and its _1 form: Classes DYNAMIC, ANALOG_OUTPUT; Label; float; DisplayFormat "4.2f";
+// analog_value and its _1 form: Classes DYNAMIC, ANALOG_OUTPUT; Label; float; DisplayFormat;
 // Handling read, write.
-void AnalogValue(VarBuilder& v, std::u16string_view label);
+void AnalogValue(VarBuilder& v, std::u16string_view label, std::u16string_view display = u"4.2f");
 
 // analog_upper_limit and analog_lower_limit: Help; Classes ANALOG_OUTPUT; Label; float;
-// DisplayFormat "4.2f"; Handling read.
-void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view label);
+// DisplayFormat; Handling read.
+void AnalogEndpoint(VarBuilder& v, std::u16string_view help, std::u16string_view label,
+                    std::u16string_view display = u"4.2f");
 
 // additional_analog_damping (and _1) and digital_damping: Help; Classes CORRECTION; ConstantUnit
 // seconds; Label; float; DisplayFormat and EditFormat "4.2f"; Handling read, write.
 void Damping(VarBuilder& v, std::u16string_view help, std::u16string_view label);
 
-// percent_range and its _1 form: Help; ConstantUnit "%"; Classes CORRECTION, DYNAMIC; Label; float;
-// DisplayFormat "4.2f"; Handling read.
-void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label);
+// Where a percent of range puts its constant unit: right after its help, or after its classes.
+enum class UnitPlace { AfterHelp, AfterClasses };
+
+// percent_range and its _1 form: Help; ConstantUnit "%" after the help or after the classes;
+// Classes CORRECTION, DYNAMIC; Label; float; DisplayFormat; Handling read.
+void PercentRange(VarBuilder& v, std::u16string_view help, std::u16string_view label,
+                  UnitPlace unitPlace = UnitPlace::AfterHelp, std::u16string_view display = u"4.2f");
 
 // upper_range_value and lower_range_value (and _1): Help; Classes CORRECTION; Label; float;
 // DisplayFormat, then EditFormat, each chosen anew; Handling read, write.

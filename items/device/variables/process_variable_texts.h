@@ -41,4 +41,27 @@ inline constexpr std::u16string_view PulsesPerUnitLabel = u"Pulses/Unit|de|Impul
 inline constexpr std::u16string_view UnitsPerPulseHelp = u"This parameter allows you to scale the frequency output in terms of the number of units of flow required to generate one pulse.|de|Dieser Parameter ermöglicht die Skalierung des Frequenzausgangs in Durchfluss pro einem Impuls.|fr|Paramètre de réglage de la sortie impulsions permettant de spécifier le poids d'impulsions.";
 inline constexpr std::u16string_view UnitsPerPulseLabel = u"Units/Pulse|de|Einheiten/Puls|fr|Poids d'impulsion";
 
+// The unit help of the quantities whose help has a Japanese section (pressure, drive gain): its
+// French section differs from the unit help above.
+inline constexpr std::u16string_view UnitHelpWithJapanese = u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.|fr|Unité de variable d'instrument- Unité physique à afficher avec la représentation numérique, l'étendue de mesure réglée minimum, la valeur haute d'échelle, la valeur basse d'échelle, le maxi de gamme et le mini de gamme.|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.|kt|fwi-rudodebaisu bariaburu tanni - tanniha dezitaruti, saisyousupann, .b.Upper .e.rennziti, .b.Lower .e.rennziti, .b.Lower .e.sennsa-rimiltuto, .b.Upper .e.sennsa-rimiltutono hyouzini siyousaremasu.";
+
+// The short labels of the quantities that name their variables by role alone (pressure, drive gain).
+inline constexpr std::u16string_view ShortAnalogValueLabel = u"AO|fr|AO|de|Analogausgang|kt|.b.AO.e.";
+inline constexpr std::u16string_view ShortPercentRangeLabel = u"% rnge|fr|% éch|de|% Meßspanne|kt|% rennzi";
+inline constexpr std::u16string_view ShortUpperRangeValueLabel = u"URV|fr|VHE|de|Meßende|kt|.b.URV.e.";
+inline constexpr std::u16string_view ShortLowerRangeValueLabel = u"LRV|fr|VBE|de|Meßanfang|kt|.b.LRV.e.";
+inline constexpr std::u16string_view ShortUpperSensorLimitLabel = u"USL|fr|MaxG|de|Ob.Meßb.grenze|kt|.b.USL.e.";
+inline constexpr std::u16string_view ShortLowerSensorLimitLabel = u"LSL|fr|MinG|de|Unt.Meßb.grenze|kt|.b.LSL.e.";
+inline constexpr std::u16string_view ShortMinimumSpanLabel = u"Min span|fr|EMR mini|de|Min.Meßspanne|kt|saisyou supann";
+
+// Labels of digital values that their collections carry too (as label or as the description of
+// DIGITAL_VALUE).
+inline constexpr std::u16string_view DensityLabel = u"Dens|fr|Masse volumique|de|Dichte";
+inline constexpr std::u16string_view VolumeFlowLabel = u"Vol flo|fr|Débit volumique|de|Volumenfluß";
+inline constexpr std::u16string_view MassTotalLabel = u"Mass totl|fr|Total en masse|de|Masse total|kt|situryou to-taru";
+inline constexpr std::u16string_view VolumeInventoryLabel = u"Vol inventory|fr|Total gén en vol|de|Ges.zähl.Volumen|kt|taiseki innbenntori-";
+inline constexpr std::u16string_view PressureLabel = u"Pressure|de|Druck|fr|Pression";
+inline constexpr std::u16string_view DriveGainLabel = u"Drive Gain|de|Antrieb|fr|Tension d'excitation";
+inline constexpr std::u16string_view ExternalTemperatureLabel = u"External Temperature|fr|Température externe|de|Externe Temperatur";
+
 }  // namespace qz::component::family_texts

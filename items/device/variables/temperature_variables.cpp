@@ -12,7 +12,7 @@ namespace temperature_variables {
 namespace {
 
 // The temperature codes of the engineering units.
-constexpr int32_t TemperatureUnitCodes[] = {32, 33, 34, 35};
+constexpr UnitCode TemperatureUnitCodes[] = {32, 33, 34, 35};
 
 constexpr Format OneDecimal = Format::Fixed(u".1f");
 
@@ -20,16 +20,7 @@ constexpr std::u16string_view AnalogValueLabel = u"Temp anlog valu|fr|Val ana te
 constexpr std::u16string_view UpperRangeValueLabel = u"Temp URV|fr|VHE temp|de|Meßende Temp.|kt|onndo .b.URV.e.";
 constexpr std::u16string_view LowerRangeValueLabel = u"Temp LRV|fr|VBE temp|de|Meßanfang Temp.|kt|onndo .b.LRV.e.";
 
-// The percent of range, whose constant unit follows the classes here, unlike the family's.
-void PercentOfRange(VarBuilder& v) {
-    v.Help(family_texts::PercentRangeHelp);
-    v.Classes({CLASS_CORRECTION, CLASS_DYNAMIC});
-    v.ConstantUnit(family_texts::Percent);
-    v.Label(u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi");
-    v.FloatType();
-    v.DisplayFormat(u"4.2f");
-    v.Handling(ReadOnly);
-}
+constexpr std::u16string_view PercentRangeLabel = u"Temp % rnge|fr|% éch temp|de|Temp.% Meßspanne|kt|onndo % rennzi";
 
 }  // namespace
 }  // namespace temperature_variables
@@ -59,7 +50,7 @@ void temp_additional_analog_damping(VarBuilder& v) {
 }
 
 void temp_percent_range(VarBuilder& v) {
-    temperature_variables::PercentOfRange(v);
+    PercentRange(v, family_texts::PercentRangeHelp, temperature_variables::PercentRangeLabel, UnitPlace::AfterClasses);
 }
 
 void temp_upper_range_value(VarBuilder& v) {

@@ -1,41 +1,10 @@
 // The mass flow and temperature collections as the frame receives them: labels, members in the
 // standard order with their variables and descriptions, and the members a look-up finds.
-#include "tests/support/stand_ins.h"
+#include "tests/items/collection_test_support.h"
 
 namespace qz::items_test {
 namespace collections_test {
 namespace {
-
-struct MemberRow {
-    const char* name;
-    const char* variable;
-    std::u16string_view description;
-};
-struct CollectionCase {
-    const char16_t* collection;
-    std::u16string_view label;
-    std::vector<MemberRow> members;
-};
-
-// Every member as "NAME -> variable : description".
-std::vector<std::string> Members(const nlohmann::json& attributes) {
-    std::vector<std::string> out;
-    EXPECT_EQ(attributes["Members"]["class"], "DDCollectionMemberList");
-    for (const auto& member : attributes["Members"].value("elements", nlohmann::json::array())) {
-        EXPECT_EQ(member["Help"], "") << "every member's help is empty";
-        EXPECT_EQ(member["Reference"]["Kind"], ITEM_VARIABLE);
-        out.push_back(member["Name"].get<std::string>() + " -> " + member["Reference"]["Name"].get<std::string>() +
-                      " : " + member["Description"].get<std::string>());
-    }
-    return out;
-}
-
-std::vector<std::string> Expected(const std::vector<MemberRow>& rows) {
-    std::vector<std::string> out;
-    for (const MemberRow& row : rows)
-        out.push_back(std::string(row.name) + " -> " + row.variable + " : " + U8(row.description));
-    return out;
-}
 
 const CollectionCase kCollections[] = {
     {u"mass_flow", u"Mass flo|fr|Débit massique|de|Massefluß",
@@ -143,23 +112,7 @@ const CollectionCase kCollections[] = {
 class Collections : public ::testing::Test {
 protected:
     void SetUp() override { host.RegisterAll(); }
-    // ResolveCollection, then ResolveMember by name, as a frame does: the variable found, or "none".
-    std::string Lookup(std::u16string_view collection, std::u16string_view member) {
-        ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-        Check(ref->Init(BStr(collection), ITEM_COLLECTION));
-        ComPtr<IDDCollection> found;
-        Check(host.Kernel()->ResolveCollection(ref.get(), found.put()));
-        EXPECT_TRUE(found);
-        if (!found) return "no collection";
-        ComPtr<IDDItem> item;
-        Check(host.Kernel()->ResolveMember(found.get(), Variant::Str(BStr(member)), item.put()));
-        if (!item) return "none";
-        ComPtr<IDDItemRef> memberRef;
-        Check(item->get_ItemRef(memberRef.put()));
-        BStr name;
-        Check(memberRef->get_Name(&name));
-        return ToUtf8(name.View());
-    }
+    std::string Lookup(std::u16string_view collection, std::u16string_view member) { return LookupMember(host, collection, member); }
     Host host{Host::DefaultLibraryPath()};
 };
 
