@@ -74,7 +74,7 @@ void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_REFERENCE));
     ComPtr<IDDItemRef> ref = ResolveArrayMember(Kernel(), ComponentModel(), item.name, item.index, item.member, item.at);
     Check(dataItem->putref_Reference(ref.get()));
-    Check(dataItem->put_Mask(0));
+    Check(dataItem->put_Mask(item.mask));
     QualifierSteps(dataItem, item.qualifiers);
 }
 

@@ -101,7 +101,7 @@ private:
     // ConstantItem: DataKind put 0, ConstantValue put Integer
     void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
     // ArrayMemberItem: DataKind put 1, ResolveArrayMember (the fixed index, or the index variable's value
-    // read between the array's Item and Array), Reference putref (or Nothing), Mask put 0, then QualifierSteps
+    // read between the array's Item and Array), Reference putref (or Nothing), Mask put, then QualifierSteps
     void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);
     // QualifierSteps: InfoQualifier put True (INFO), then IndexQualifier put True (INDEX)
     void QualifierSteps(IDDDataItem* dataItem, Qualifiers qualifiers);
