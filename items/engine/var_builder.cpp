@@ -64,6 +64,14 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
     Check(Obj()->put_Validity(var_builder::AsBool(!invalid)));
 }
 
+void VarBuilder::ValidWhenEquals(std::u16string_view variable, int16_t value) {
+    Check(Obj()->put_Validity(VARIANT_TRUE));
+    const Variant current = CurrentValue(Kernel(), variable);
+    // A comparison with Null gives no value, which counts as not equal.
+    const bool equal = !current.IsNull() && Variant::Equal(current, Variant::I2(value));
+    Check(Obj()->put_Validity(var_builder::AsBool(equal)));
+}
+
 void VarBuilder::Classes(std::initializer_list<VarClass> classes) {
     ClearVarClass(Kernel(), ComponentModel(), Required(Obj(), &IDDVariable::get_ClassSet).get());
     for (VarClass member : classes) Check(Required(Obj(), &IDDVariable::get_ClassSet)->put_Member(member, VARIANT_TRUE));

@@ -97,6 +97,9 @@ public:
     // InvalidWhen: Validity put True; per test, all of them: new DDItemRef, Init(variable, ITEM_VARIABLE),
     // ResolveVariable, Value get; then Validity put False if any test holds, else True
     void InvalidWhen(std::span<const ValueTest> tests);
+    // ValidWhenEquals: Validity put True; new DDItemRef, Init(variable, ITEM_VARIABLE), ResolveVariable,
+    // Value get; Validity put True when the value equals the constant, False when it differs or is Null
+    void ValidWhenEquals(std::u16string_view variable, int16_t value);
 
     // FloatType: new DDVarType, TypeInfo putref, TypeCode put, then NumericDefaults
     void FloatType();

@@ -1,6 +1,5 @@
 // Builders of the density calibration constants: reference densities and tube periods of the
 // calibration points, the temperature coefficients of the tube and the flowing-density constant.
-#include <array>
 #include <string_view>
 
 #include "component/builders.h"
@@ -24,9 +23,7 @@ constexpr std::u16string_view TemperatureCoefficientHelp =
 constexpr std::u16string_view SensorType = u"sens_type_code";
 
 // Valid only while the sensor type holds the value.
-void ValidFor(VarBuilder& v, int16_t sensorType) {
-    v.InvalidWhen(std::array{NotEquals(SensorType, sensorType)});
-}
+void ValidFor(VarBuilder& v, int16_t sensorType) { v.ValidWhenEquals(SensorType, sensorType); }
 
 // A constant the device keeps and the frame reads and writes.
 void Constant(VarBuilder& v, std::u16string_view help, std::u16string_view unit, std::u16string_view label,

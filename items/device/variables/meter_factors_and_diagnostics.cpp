@@ -1,5 +1,4 @@
 // Builders of the meter factors and of the sensor and electronics readings.
-#include <array>
 #include <string_view>
 
 #include "component/builders.h"
@@ -105,7 +104,7 @@ void board_temp_cpb(VarBuilder& v) {
 
 // Valid only with a Velta sensor.
 void case_temp(VarBuilder& v) {
-    v.InvalidWhen(std::array{NotEquals(u"sens_type_code", 1)});
+    v.ValidWhenEquals(u"sens_type_code", 1);
     meter_factors_and_diagnostics::Temperature(v, u"The meter temperature of the Velta sensor." u"|de|Die Gehäusetemperatur des Velta Sensors" u"|fr|Température du boîtier du capteur Velta",
                                                u"Meter Temp: Velta" u"|de|Gehäusetemp.: Velta" u"|fr|Temp boît. Velta");
 }
