@@ -32,6 +32,29 @@ HostObjectBase* ListOf(HostObjectBase* owner, std::string_view name) {
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 }  // namespace
 
+HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int32_t number) {
+    HostObjectBase* transactions = ListOf(command, "Transactions");
+    if (!transactions || transactions->Elements().empty()) return nullptr;
+    HostObjectBase* first = HostOf(transactions->Elements().front().get());
+    if (transactions->Elements().size() == 1) return first;
+    // Of several transactions the frame sends the first whose variables are all valid now; the
+    // variables are computed anew, so their validity follows the values they depend on.
+    for (const auto& element : transactions->Elements()) {
+        HostObjectBase* transaction = HostOf(element.get());
+        bool valid = true;
+        for (const char* list : {"Request", "Reply"})
+            for (const std::u16string& name : Variables(ListOf(transaction, list), number)) {
+                Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+                if (!var || IsStatusItem(name)) continue;
+                host_.Compute(*var);
+                const Variant* validity = HostOf(var->object.get())->Find("Validity");
+                if (validity && validity->ToI4() == 0) valid = false;
+            }
+        if (valid) return transaction;
+    }
+    return first;
+}
+
 Variant ParseValue(std::string_view text) {
     std::string s(text);
     try {
@@ -102,10 +125,9 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     std::vector<std::u16string> request, reply;
     if (d) {
         sent.name = d->entry->name;
-        HostObjectBase* transactions = ListOf(HostOf(d->entry->object.get()), "Transactions");
-        HostObjectBase* first = transactions && !transactions->Elements().empty() ? HostOf(transactions->Elements().front().get()) : nullptr;
-        request = Variables(ListOf(first, "Request"), number);
-        reply = Variables(ListOf(first, "Reply"), number);
+        HostObjectBase* transaction = ChooseTransaction(HostOf(d->entry->object.get()), number);
+        request = Variables(ListOf(transaction, "Request"), number);
+        reply = Variables(ListOf(transaction, "Reply"), number);
     }
     sent.reply = NextReply(number);
     for (const std::u16string& name : request) {
