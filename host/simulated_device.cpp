@@ -25,12 +25,44 @@ std::vector<std::u16string> Variables(HostObjectBase* list, int32_t number) {
     return names;
 }
 
+// The same, or none where an item names no variable (such a transaction is not the one to send).
+std::vector<std::u16string> VariablesOrNone(HostObjectBase* list, int32_t number) {
+    try {
+        return Variables(list, number);
+    } catch (const ComError&) {
+        return {};
+    }
+}
+
 HostObjectBase* ListOf(HostObjectBase* owner, std::string_view name) {
     return owner ? HostOf(owner->Object<IUnknown>(name).get()) : nullptr;
 }
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 }  // namespace
+
+HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int32_t number) {
+    HostObjectBase* transactions = ListOf(command, "Transactions");
+    if (!transactions || transactions->Elements().empty()) return nullptr;
+    HostObjectBase* first = HostOf(transactions->Elements().front().get());
+    if (transactions->Elements().size() == 1) return first;
+    // Of several transactions the frame sends the first whose variables are all valid now; the
+    // variables are computed anew, so their validity follows the values they depend on.
+    for (const auto& element : transactions->Elements()) {
+        HostObjectBase* transaction = HostOf(element.get());
+        bool valid = true;
+        for (const char* list : {"Request", "Reply"})
+            for (const std::u16string& name : VariablesOrNone(ListOf(transaction, list), number)) {
+                Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+                if (!var || IsStatusItem(name)) continue;
+                host_.Compute(*var);
+                const Variant* validity = HostOf(var->object.get())->Find("Validity");
+                if (validity && validity->ToI4() == 0) valid = false;
+            }
+        if (valid) return transaction;
+    }
+    return first;
+}
 
 SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
     for (const Entry& e : host_.Entries()) {
@@ -90,13 +122,12 @@ SentCommand SimulatedDevice::Send(int32_t number) {
         sent.name = d->entry->name;
         // Data items may refer through the current value of an index variable: built afresh.
         host_.Compute(*d->entry);
-        HostObjectBase* transactions = ListOf(HostOf(d->entry->object.get()), "Transactions");
-        HostObjectBase* first = transactions && !transactions->Elements().empty() ? HostOf(transactions->Elements().front().get()) : nullptr;
+        HostObjectBase* transaction = ChooseTransaction(HostOf(d->entry->object.get()), number);
         // A command whose data items do not all resolve now cannot be sent: the device does not
         // know it (as a definition that cannot be built at all).
         try {
-            request = Variables(ListOf(first, "Request"), number);
-            reply = Variables(ListOf(first, "Reply"), number);
+            request = Variables(ListOf(transaction, "Request"), number);
+            reply = Variables(ListOf(transaction, "Reply"), number);
         } catch (const ComError&) {
             sent.reply.responseCode = kCommandNotImplemented;
             sent_.push_back(sent);

@@ -53,10 +53,12 @@ public:
 private:
     struct Definition {
         Entry* entry = nullptr;
-        std::vector<std::u16string> request, reply;   // variables in wire order (transaction 0)
         std::map<int32_t, std::pair<int32_t, std::u16string>> codes;  // code -> type, text
     };
     const Definition* Find(int32_t number) const;
+    // The transaction the command is sent with: its only one, or of several the first whose
+    // variables are all valid (the first when none is).
+    HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
     DeviceReply NextReply(int32_t number);
 
     Host& host_;

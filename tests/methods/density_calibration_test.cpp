@@ -54,7 +54,7 @@ TEST_F(DensityCalibration, FixAndRetryOffersD1AgainAndSendsAgain) {
     EXPECT_EQ(t[7], "Assign density_for_cal = 0.5");
     ExpectLines(Lines(t.begin() + 10, t.end()), {
         "Send 185*",
-        "Response of command 185: 9 (no text for this code)",
+        "Response of command 185: 9 Density for calibration out of range",
         "Select: A problem was detected [0 Abort; 1 Fix and Retry]", "  > choose 1",
         "Assign density_for_cal = 0.0012 (from D1)",
         "Edit density_for_cal: Enter Density (now 0.00120)", "  > ok",

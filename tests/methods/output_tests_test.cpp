@@ -228,7 +228,7 @@ TEST_F(FixFrequency, ReadsBackEachAcceptedFrequencyAndReleasesTheOutputAtEnd) {
         "Assign fixfreq = 10000",
         "Send 145 enter_fixed_freq_mode (fixfreq=10000) -> 0 No specific error",
         "Send 197*",
-        "Acknowledge: " + Filled(kFreqFixedAt, "10000"), "  > ok",
+        "Acknowledge: " + Filled(kFreqFixedAt, "10000.0"), "  > ok",
         kFreqSelect, "  > choose 2",
         "Abort requested by the method",
         "Abort: the abort methods run: leave_fixed_freq_mode",

@@ -50,8 +50,9 @@ struct IndexedArray {
     // The index variable, with the INFO and INDEX qualifiers, as it stands ahead of indexed items.
     DataItem Index() const;
     // array[indexVariable].MEMBER, resolved from the index variable's current value while the
-    // command is built; its messages cite line and column of the command file.
-    DataItem Member(std::u16string_view member, int line, int column) const;
+    // command is built, with the bits of its byte (0: the whole field); its messages cite line and
+    // column of the command file.
+    DataItem Member(std::u16string_view member, int line, int column, int32_t mask = 0) const;
 };
 
 }  // namespace qz::component::device_command_form

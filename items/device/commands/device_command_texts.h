@@ -115,6 +115,47 @@ inline constexpr std::u16string_view InvalidOption =
     u"Invalid Option|fr|Option non valide|de|Ungültige Option";
 inline constexpr std::u16string_view StaticTemperatureOutOfRange =
     u"Static Temperature value out-of-range|fr|Valeur température statique hors limites|de|Konstante Temperatur ausserhalb des Bereichs";
+// Calibration constants, fault output, cutoffs and pressure compensation.
+inline constexpr std::u16string_view AnalogFaultLevelOutOfRange =
+    u"Analog fault level out of range|de|Analogfehlerlevel Bereichsüberschreitung|fr|Niveau de défaut analogique hors limites";
+inline constexpr std::u16string_view FaultTimeoutOutOfRange =
+    u"Fault timeout out of range|de|Fehlerzeit Bereichsüberschreitung|fr|Temporisation défaut hors limites";
+inline constexpr std::u16string_view InvalidOutputCode =
+    u"Invalid Output Code|de|Ungültiger Ausgangscode|fr|Code sortie invalide";
+inline constexpr std::u16string_view DensityForCalibrationOutOfRange =
+    u"Density for calibration out of range|de|Dichte für Kalibrierung Bereichsüberschreitung|fr|Masse volumique pour étalonnage hors limites";
+inline constexpr std::u16string_view FdCorrectionFactorOutOfRange =
+    u"FD correction factor out of range|de|FD Korrekturfaktor Bereichsüberschreitung|fr|FD hors limites";
+inline constexpr std::u16string_view D3OutOfRange =
+    u"D3 out of range|de|D3 Bereichsüberschreitung|fr|D3 hors limites";
+inline constexpr std::u16string_view D4OutOfRange =
+    u"D4 out of range|de|D4 Bereichsüberschreitung|fr|D4 hors limites";
+inline constexpr std::u16string_view K3OutOfRange =
+    u"K3 out of range|de|K3 Bereichsüberschreitung|fr|K3 hors limites";
+inline constexpr std::u16string_view K4OutOfRange =
+    u"K4 out of range|de|K4 Bereichsüberschreitung|fr|K4 hors limites";
+inline constexpr std::u16string_view D1OutOfRange =
+    u"D1 out of range|de|D1 Bereichsüberschreitung|fr|D1 hors limites";
+inline constexpr std::u16string_view D2OutOfRange =
+    u"D2 out of range|de|D2 Bereichsüberschreitung|fr|D2 hors limites";
+inline constexpr std::u16string_view K1OutOfRange =
+    u"K1 out of range|de|K1Bereichsüberschreitung|fr|K1 hors limites";
+inline constexpr std::u16string_view K2OutOfRange =
+    u"K2 out of range|de|K2 Bereichsüberschreitung|fr|K2 hors limites";
+inline constexpr std::u16string_view TempCorrectionFactorOutOfRange =
+    u"Temp correction factor out of range|de|Temp. Korrekturfaktor Bereichsüberschreitung|fr|Coeff temp masse vol hors limites";
+inline constexpr std::u16string_view LowFlowCutoffOutOfRange =
+    u"Low flow cutoff out of range|de|Schleichmengenabschaltung Bereichsüberschreitung|fr|Seuil de coupure bas débit hors limites";
+inline constexpr std::u16string_view InvalidCutoffTypeCode =
+    u"Invalid Cutoff Type Code|de|Ungültiger Cutoff Typ|fr|Code type coupure bas débit invalide";
+inline constexpr std::u16string_view ZeroPressureCorrectionPointTooLow =
+    u"Zero Pres. Correction Pt. too low|de|Null Korrekt. Pt zu klein|fr|Point zéro corr. pression trop bas";
+inline constexpr std::u16string_view DensityPressureCorrectionOutOfRange =
+    u"Density pressure correction value out-of-range|de|Dichte, Druck Korrekturwert Überschreitung|fr|Valeur de correction en pression de la masse vol hors limites";
+inline constexpr std::u16string_view FlowPressureCorrectionOutOfRange =
+    u"Flow pressure correction value out-of-range|de|Durchfl., Druck Korrekturwert Überschreitung|fr|Valeur de correction en pression du débit hors limites";
+inline constexpr std::u16string_view StaticPressureOutOfRange =
+    u"Static Pressure value out-of-range|fr|Valeur pression statique hors limites|de|Konstanter Druck ausserhalb des Bereichs";
 }  // namespace descriptions
 
 // The HART rows that the device's commands list.
@@ -122,6 +163,7 @@ using texts::AccessRestricted;
 using texts::FieldDeviceSpecificError;
 using texts::InvalidSelection;
 using texts::InWriteProtectMode;
+using texts::InvalidUnit;
 using texts::NoSpecificError;
 using texts::TooFewDataBytes;
 using texts::ValueTooHigh;
@@ -156,6 +198,29 @@ inline constexpr ResponseCodeRow FlowTemperatureConstantOutOfRange{12, frame::DA
 inline constexpr ResponseCodeRow InvalidBaseVolumeFlowUnit{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidBaseVolumeFlowUnit};
 inline constexpr ResponseCodeRow InvalidDensityCutoffUnits{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidDensityCutoffUnits};
 inline constexpr ResponseCodeRow FlowFrequencyConstantOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::FlowFrequencyConstantOutOfRange};
+// "Invalid unit" under code 2, as the pressure compensation lists it.
+inline constexpr ResponseCodeRow InvalidUnitCode2{2, frame::DATA_ENTRY_ERROR, texts::descriptions::InvalidUnit};
+inline constexpr ResponseCodeRow AnalogFaultLevelOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::AnalogFaultLevelOutOfRange};
+inline constexpr ResponseCodeRow FaultTimeoutOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::FaultTimeoutOutOfRange};
+inline constexpr ResponseCodeRow InvalidOutputCode{15, frame::DATA_ENTRY_ERROR, descriptions::InvalidOutputCode};
+inline constexpr ResponseCodeRow DensityForCalibrationOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DensityForCalibrationOutOfRange};
+inline constexpr ResponseCodeRow FdCorrectionFactorOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::FdCorrectionFactorOutOfRange};
+inline constexpr ResponseCodeRow D3OutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::D3OutOfRange};
+inline constexpr ResponseCodeRow D4OutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::D4OutOfRange};
+inline constexpr ResponseCodeRow K3OutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::K3OutOfRange};
+inline constexpr ResponseCodeRow K4OutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::K4OutOfRange};
+inline constexpr ResponseCodeRow D1OutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::D1OutOfRange};
+inline constexpr ResponseCodeRow D2OutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::D2OutOfRange};
+inline constexpr ResponseCodeRow K1OutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::K1OutOfRange};
+inline constexpr ResponseCodeRow K2OutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::K2OutOfRange};
+inline constexpr ResponseCodeRow TempCorrectionFactorOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::TempCorrectionFactorOutOfRange};
+inline constexpr ResponseCodeRow LowFlowCutoffOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::LowFlowCutoffOutOfRange};
+inline constexpr ResponseCodeRow InvalidCutoffTypeCode{13, frame::DATA_ENTRY_ERROR, descriptions::InvalidCutoffTypeCode};
+inline constexpr ResponseCodeRow ZeroPressureCorrectionPointTooLow{11, frame::DATA_ENTRY_ERROR, descriptions::ZeroPressureCorrectionPointTooLow};
+inline constexpr ResponseCodeRow DensityPressureCorrectionOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::DensityPressureCorrectionOutOfRange};
+inline constexpr ResponseCodeRow FlowPressureCorrectionOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::FlowPressureCorrectionOutOfRange};
+inline constexpr ResponseCodeRow InvalidOptionCode14{14, frame::DATA_ENTRY_ERROR, descriptions::InvalidOption};
+inline constexpr ResponseCodeRow StaticPressureOutOfRange{15, frame::DATA_ENTRY_ERROR, descriptions::StaticPressureOutOfRange};
 
 inline constexpr ResponseCodeRow InvalidFlangeType{9, frame::DATA_ENTRY_ERROR, descriptions::InvalidFlangeType};
 inline constexpr ResponseCodeRow InvalidLinerMaterialCode{10, frame::DATA_ENTRY_ERROR, descriptions::InvalidLinerMaterialCode};
@@ -182,8 +247,7 @@ inline constexpr ResponseCodeRow InvalidChannelBPowerAssignment{13, frame::DATA_
 inline constexpr ResponseCodeRow InvalidChannelCPowerAssignment{14, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelCPowerAssignment};
 inline constexpr ResponseCodeRow InvalidChannelBAndCCombination{15, frame::DATA_ENTRY_ERROR, descriptions::InvalidChannelBAndCCombination};
 // "Invalid unit" under code 2, as the external temperature write lists it.
-inline constexpr ResponseCodeRow InvalidUnitCode2{2, frame::DATA_ENTRY_ERROR, texts::descriptions::InvalidUnit};
-inline constexpr ResponseCodeRow InvalidOption{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidOption};
+inline constexpr ResponseCodeRow InvalidOptionCode11{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidOption};
 inline constexpr ResponseCodeRow StaticTemperatureOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::StaticTemperatureOutOfRange};
 
 // The rows that every device command lists: codes 0, 6 and 16.

@@ -26,7 +26,7 @@ void write_external_temperature_configuration(CmdBuilder& c) {
     namespace rc = device_command_texts;
     device_command_form::DeviceCommand(c, 219, OPERATION_WRITE)
         .WriteBlock(external_temperature_commands::Configuration())
-        .WriteResponseCodes({rc::InvalidUnitCode2, rc::InvalidOption, rc::StaticTemperatureOutOfRange});
+        .WriteResponseCodes({rc::InvalidUnitCode2, rc::InvalidOptionCode11, rc::StaticTemperatureOutOfRange});
 }
 
 }  // namespace qz::component::cmds

@@ -1,0 +1,80 @@
+// The simulated device with commands of two transactions: the frame sends the transaction whose
+// variables are valid for the sensor type the frame holds, and the device stores and answers its items.
+#include <gtest/gtest.h>
+
+#include "host/simulated_device.h"
+
+namespace simulated_device_test {
+namespace {
+
+using namespace qz;
+using namespace qz::host;
+
+struct TransactionCase {
+    const char* what;
+    Variant sensorType;
+    const char16_t* sent;     // the coefficient that goes out and comes back
+    const char16_t* unsent;   // the one that stays as it was
+};
+
+class TwoTransactions : public ::testing::TestWithParam<TransactionCase> {
+protected:
+    void Set(std::u16string_view name, const Variant& value) { host.SetValue(*host.FindEntry(name, ITEM_VARIABLE), value); }
+    Variant Value(std::u16string_view name) {
+        const Variant* v = HostOf(host.FindEntry(name, ITEM_VARIABLE)->object.get())->Find("Value");
+        return v ? *v : Variant();
+    }
+    Host host{Host::DefaultLibraryPath()};
+};
+
+// A read brings D1, K1, D2, K2 and the valid coefficient; a write sends them.
+TEST_P(TwoTransactions, TheValidCoefficientTravels) {
+    const TransactionCase& c = GetParam();
+    host.RegisterAll();
+    Set(u"sens_type_code", c.sensorType);
+    SimulatedDevice device(host);
+    for (const char16_t* name : {u"D1", u"K1", u"D2", u"K2", u"DCoef", u"DT"}) device.SetValue(name, Variant::R8(2.5));
+    Set(u"DCoef", Variant::R8(7));
+    Set(u"DT", Variant::R8(7));
+
+    SentCommand read = device.Send(198);
+    EXPECT_EQ(read.reply.responseCode, 0);
+    for (const char16_t* name : {u"D1", u"K1", u"D2", u"K2"}) EXPECT_EQ(Value(name), Variant::R8(2.5)) << ToUtf8(name);
+    EXPECT_EQ(Value(c.sent), Variant::R8(2.5));
+    EXPECT_EQ(Value(c.unsent), Variant::R8(7)) << "the other transaction's coefficient is not touched";
+
+    Set(c.sent, Variant::R8(4));
+    SentCommand write = device.Send(199);
+    ASSERT_EQ(write.request.size(), 5u);
+    EXPECT_EQ(write.request.back().first, std::u16string(c.sent));
+    EXPECT_EQ(write.request.back().second, Variant::R8(4));
+    EXPECT_EQ(*device.Value(c.sent), Variant::R8(4));
+    EXPECT_EQ(*device.Value(c.unsent), Variant::R8(2.5));
+}
+
+const TransactionCase kCases[] = {
+    {"OtherSensor", Variant::I2(0), u"DCoef", u"DT"},
+    {"Velta", Variant::I2(1), u"DT", u"DCoef"},
+    // Neither coefficient is valid for an unknown sensor: the first transaction goes out.
+    {"UnknownSensor", Variant::I2(7), u"DCoef", u"DT"},
+};
+INSTANTIATE_TEST_SUITE_P(Sensors, TwoTransactions, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The transaction follows the sensor type the frame holds at each send (the same for every case).
+TEST_P(TwoTransactions, ASensorChangeBetweenSendsChangesTheTransaction) {
+    host.RegisterAll();
+    Set(u"sens_type_code", Variant::I2(0));
+    SimulatedDevice device(host);
+    device.SetValue(u"DCoef", Variant::R8(1));
+    device.SetValue(u"DT", Variant::R8(2));
+    device.Send(198);
+    EXPECT_EQ(Value(u"DCoef"), Variant::R8(1));
+    EXPECT_TRUE(Value(u"DT").IsEmpty());
+    Set(u"sens_type_code", Variant::I2(1));
+    device.Send(198);
+    EXPECT_EQ(Value(u"DT"), Variant::R8(2));
+}
+
+}  // namespace
+}  // namespace simulated_device_test
