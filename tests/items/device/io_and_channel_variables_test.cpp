@@ -104,6 +104,65 @@ TEST_F(IoVariables, SensorTypeAndOptions) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+TEST_F(IoVariables, PollingOfExternalDevices) {
+    const int E = TYPE_ENUMERATED;
+    const std::u16string controlHelp = u"A variable that represents how process variables are brought into the transmitter for the purpose of performing a pressure compensation or other calculations.|de|Eine Variable die aussagt wie die Prozessvariable im Transmitters verwendet wird, zur Druckkompensation oder einer anderen Kalkulation.|fr|Paramètre qui indique comment les variables de procédé sont acheminées vers le transmetteur pour effectuer la correction en pression ou pour d'autres calculs.";
+    const std::u16string polledHelp = u"This represents the variable code which will be read via HART for the compensation.|de|Das ist der Variablen Code welcher zur Kompensation mittels HART gelesen wird.|fr|Ce paramètre représente le code de la grandeur transmise par communication HART pour la correction.";
+    const std::vector<EntryRow> controls = {{0, u"Do not poll|fr|Ne pas interroger|de|Nicht abfragen|kt|po-rinngusinai"}, {1, u"Poll as primary host|fr|Int. co hôte pcipal|de|Abf.als Haupt-Master|kt|itizihosutoniyoru po-rinngu"}, {2, u"Poll as secondary host|fr|Int. co hôte sec.|de|Abf.als Neben-Master|kt|nizihosutoniyoru po-rinngu"}};
+    const std::vector<EntryRow> polled = {{53, u"Pres|fr|Pression|de|Druck|kt|aturyoku"}, {55, u"Temp|fr|Temp|de|Temperatur|kt|onndo"}, {251, u"None|fr|Néant|de|Kein|kt|nasi"}};
+    const EnumRow rows[] = {
+        {u"poll_ctrl_1", controlHelp, u"Poll Control|de|Polling Steuerung|fr|Mode de scrutation", {CLASS_HART}, true, E, 1, 2, controls},
+        {u"poll_ctrl_2", controlHelp, u"Poll Control 2|de|Polling Überwachung 2|fr|Cmde scrutation 2", {CLASS_HART}, true, E, 1, 2, controls},
+        {u"poll_var_1", polledHelp, u"Polled Var 1|de|Polling Variable 1|fr|Grandeur interr 1", {CLASS_HART}, true, E, 1, 251, polled},
+        {u"poll_var_2", polledHelp, u"Polled Var 2|de|Polling Variable 2|fr|Grandeur interr 2", {CLASS_HART}, true, E, 1, 251, polled},
+        {u"poll_type_code", u"This parameter identifies which compensation algorithms will be enabled within the device based on the polling being done.|de|Dieser Parameter identifiziert welcher Kompensations Algorithmus mit dem angeschlossenen Gerät möglich ist.|fr|Ce paramètre identifie les algorithmes de correction qui seront activés suivant le type de scrutation effectué.", u"Polling Type|de|Polling Typ|fr|Type de scrutation", {CLASS_HART}, true, E, 1, 252,
+         {{0, u"None|fr|Néant|de|Kein|kt|nasi"}, {252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn"}}},
+    };
+    for (const EnumRow& row : rows) ExpectEnumRow(host, row);
+    const VariableRow tags[] = {
+        {u"xmtr_tag_1", u"This represents the tagname for the device(s) being polled for a process variable used internally for some compensation (e.g. pressure comp).|de|Dies ist der Tagnamen für das/die Gerät(e), die eine Prozessvariable für die interene Kompensation liefern (z.B. Druckkompensation).|fr|Ce paramètre représente le numéro de repère de l'instrument qui est interrogé pour transmettre une grandeur utilisée pour effectuer une correction interne (p.e. une correction en pression).", u"Ext Dev Tag 1|de|Ext. Geräte Tag 1|fr|Repère instr ext 1",
+         {CLASS_HART}, true, TYPE_PACKED_ASCII, 8, "", "", {}},
+        {u"xmtr_tag_2", u"This represents the tagname for the device(s) being polled for a processvariable used internally for some compensation (e.g. pressure comp).|de|Dies ist der Tagnamen für das/die Gerät(e), die eine Prozessvariable für die interene Kompensation liefern (z.B. Druckkompensation).|fr|Ce paramètre représente le numéro de repère de l'instrument qui est interrogé pour transmettre une grandeur utilisée pour effectuer une correction interne (p.e. une correction en pression).", u"Ext Dev Tag 2|de|Ext. Geräte Tag 2|fr|Repère instr ext 2",
+         {CLASS_HART}, true, TYPE_PACKED_ASCII, 8, "", "", {}},
+    };
+    for (const VariableRow& row : tags) {
+        SCOPED_TRACE(U8(row.name));
+        Dirty(row.name);
+        nlohmann::json a = Build(host, row.name);
+        ExpectRow(a, row);
+        EXPECT_FALSE(a["TypeInfo"].contains("EnumUpperBound"));
+    }
+}
+
+TEST_F(IoVariables, PressureAndTemperatureCompensation) {
+    const int F = TYPE_FLOAT;
+    const VariableRow values[] = {
+        {u"flow_pres_factor", u"Pressure compensation factor applied to flow rate (% change per PSI).|049Faktor zur Druckkompensation bei der Durchflußmessung (%Änderung pro PSI).|033Coefficient de correction des effets de la pression sur le débit (% de variation du débit par PSI).", u"Flow factr|de|Komp.faktor Durchfl.|fr|Coef corr débit", {CLASS_INPUT}, true, F, 0,
+         "9.8f", "9.8f", u"% per psi|fr|% par psi"},
+        {u"dens_pres_factor", u"Pressure compensation factor applied to density (g/Cucm change per PSI).|049Faktor zur Druckkompensation bei der Dichtemessung (Änderung in g/cm3 pro PSI).|033Coefficient de correction des effets de la pression sur la masse volumique (g/cm3 de variation par PSI).", u"Dens factr|de|Komp.faktor Dichte|fr|Coef corr masse vol", {CLASS_INPUT}, true, F, 0,
+         "10.7f", "10.7f", u"g/Cucm per psi|de|g/Cucm pro psi|fr|g/cm3 par psi"},
+        {u"zero_pres_factor", u"Pressure at which flow calibration was performed.|049Druck bei dem die Durchflußkalibration durchgeführt wurde.|033Pression à laquelle l'étalonnage en débit a été réalisé.", u"Flowcal pressure|de|Kalibrationsdruck|fr|Press d'étal débit", {CLASS_INPUT}, true, F, 0,
+         "6.2f", "6.2f", {}},
+        {u"static_pressure", u"This parameter allows you to enter a static pressure when using the pressure correction feature|fr|Ce paramètre permet de spécifier une pression statique lorsque la fonctionnalité de correction en pression est utilisée.|de|Dieser Parameter ermöglicht die Eingabe des konstanten Drucks, wenn die Funktion Druckkorrektur benutzt wird.", u"Static Pressure|fr|Pression statique|de|Konstanter Druck", {CLASS_INPUT}, true,
+         F, 0, "6.2f", "6.2f", {}},
+        {u"static_temperature", u"This parameter allows you to enter a static temperature when using the external temperature feature|fr|Ce paramètre permet de spécifier une température statique lorsque la fonctionnalité de température externe est utilisée.|de|Dieser Parameter ermöglicht die Eingabe einer konstanten Temperatur, wenn die Funktion Externe Temperatur benutzt wird.", u"Static Temperature|fr|Température statique|de|Konstante Temperatur",
+         {CLASS_INPUT}, true, F, 0, "6.2f", "6.2f", {}},
+    };
+    for (const VariableRow& row : values) {
+        SCOPED_TRACE(U8(row.name));
+        Dirty(row.name);
+        ExpectRow(Build(host, row.name), row);
+    }
+    const std::vector<EntryRow> switchEntries = {{0, u"Disabled|de|nicht aktiv|fr|Désactivé"}, {1, u"Enabled|de|aktiv|fr|Activé"}};
+    const EnumRow switches[] = {
+        {u"enable_pres_comp", u"This parameter allows you to enable/disable the pressure correction feature|fr|Ce paramètre permet d'actionner ou de désactionner la fonctionnalité de correction en pression.|de|Dieser Parameter ermöglicht das Aktivieren/Deaktivieren der Funktion Druckkorrektur.", u"Enable Pressure Comp|fr|Activer corr pression|de|Druck Kompensation aktiv",
+         {CLASS_INPUT}, true, TYPE_ENUMERATED, 1, 1, switchEntries},
+        {u"enable_extern_temp", u"This parameter allows you to enable/disable the external temperature feature|fr|Ce paramètre permet d'actionner ou de désactionner la fonctionnalité de température externe.|de|Dieser Parameter ermöglicht das Aktivieren/Deaktivieren der Funktion Externe Temperatur.", u"Enable Ext Temp|fr|Activer temp ext|de|Ext. Temp. aktiv",
+         {CLASS_INPUT}, true, TYPE_ENUMERATED, 1, 1, switchEntries},
+    };
+    for (const EnumRow& row : switches) ExpectEnumRow(host, row);
+}
+
 // The order of the calls of each block.
 TEST_F(IoVariables, StepOrder) {
     const std::vector<std::string> rw = ReadWriteSteps, ro = ReadOnlySteps;
@@ -118,6 +177,12 @@ TEST_F(IoVariables, StepOrder) {
                                   entries({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}), ro})},
         {u"CEQ_Number", Join({ClassSteps({CLASS_DEVICE}), {"Label", "Help", "TypeCode 3", "Size 2", "Display %G", "Edit %G"}, ro})},
         {u"feature_key", Join({{"Help"}, ClassSteps({CLASS_DEVICE}), {"Label", "TypeCode 5", "Size 2"}, ro})},
+        {u"poll_var_2", Join({{"Help"}, ClassSteps({CLASS_HART}), {"Label", "TypeCode 4", "Size 1", "Bound 251"}, entries({53, 55, 251}), rw})},
+        {u"xmtr_tag_2", Join({{"Help"}, ClassSteps({CLASS_HART}), {"Label", "TypeCode 8", "Size 8"}, rw})},
+        {u"dens_pres_factor", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Unit g/Cucm per psi|de|g/Cucm pro psi|fr|g/cm3 par psi", "Label"},
+                                    FloatSteps, {"Display 10.7f", "Edit 10.7f"}, rw})},
+        {u"static_temperature", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Label"}, FloatSteps, {"Display 6.2f", "Edit 6.2f"}, rw})},
+        {u"enable_extern_temp", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Label", "TypeCode 4", "Size 1", "Bound 1"}, entries({0, 1}), rw})},
     };
     for (const auto& [name, steps] : rows) {
         SCOPED_TRACE(U8(name));
@@ -132,7 +197,8 @@ TEST_F(IoVariables, StepOrder) {
 }
 
 TEST_F(IoVariables, EveryFailureReachesTheFrame) {
-    ExpectEveryFailureReachesTheFrame(host, {u"sens_type_code", u"CEQ_Number", u"feature_key"});
+    ExpectEveryFailureReachesTheFrame(host, {u"sens_type_code", u"CEQ_Number", u"feature_key", u"poll_ctrl_2", u"xmtr_tag_1",
+                                             u"flow_pres_factor", u"enable_pres_comp"});
 }
 
 }  // namespace
