@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -163,8 +164,62 @@ TEST_F(IoVariables, PressureAndTemperatureCompensation) {
     for (const EnumRow& row : switches) ExpectEnumRow(host, row);
 }
 
+// The setpoint's formats follow the mass-flow upper sensor limit, read anew at every step of the
+// ladder, for the display format and again for the edit format.
+TEST_F(IoVariables, FlowSwitchFormatsFollowTheUpperSensorLimit) {
+    const std::tuple<std::string, Variant, std::string, int> rows[] = {
+        {"2000", Variant::R4(2000), ".1f", 1},   {"just above 1000", Variant::R8(1000.01), ".1f", 1},
+        {"1000", Variant::I2(1000), ".2f", 2},   {"100", Variant::R4(100), ".3f", 3},
+        {"10", Variant::R8(10), ".4f", 4},       {"1", Variant::I4(1), ".5f", 4},
+        {"0.5", Variant::R4(0.5f), ".5f", 4},    {"0", Variant::I2(0), ".5f", 4},
+        {"negative", Variant::R8(-3), ".5f", 4}, {"empty", Variant(), ".5f", 4},
+        {"null", Variant::Null(), ".5f", 4},
+    };
+    for (const auto& [what, limit, format, reads] : rows) {
+        SCOPED_TRACE(what);
+        Set(u"mass_flow_upper_sensor_limit", limit);
+        std::vector<std::string> trace = Trace(host, u"flow_switch_setpoint");
+        EXPECT_EQ(Only(trace, {"IDDVarType.DisplayFormat", "IDDVarType.EditFormat"}),
+                  (std::vector<std::string>{"IDDVarType.DisplayFormat put \"%G\"", "IDDVarType.EditFormat put \"%G\"",
+                                            "IDDVarType.DisplayFormat put \"" + format + "\"", "IDDVarType.EditFormat put \"" + format + "\""}));
+        EXPECT_EQ(Only(trace, {"IDDItemRef.Init"}),
+                  std::vector<std::string>(size_t(2 * reads), "IDDItemRef.Init call \"mass_flow_upper_sensor_limit\", 0"));
+    }
+    Set(u"mass_flow_upper_sensor_limit", Variant::R4(50));
+    const VariableRow setpoint = {u"flow_switch_setpoint", u"This parameter can be used to trigger a discrete output when the mass flow rate exceeds the configured setpoint. There is a fixed hysteresis of 5% for this setpoint.|de|Dieser Parameter kann zum Triggern eines Binärausgangs benutzt werden, wenn der Masse-Durchfluss den konfigurierten Grenzwert überschritten hat. Dieser Grenzwert hat eine fixe Hysterese.|fr|Ce paramètre peut être utilisé pour faire basculer le seuil d'une sortie TOR lorsque le débit franchit une valeur de seuil donnée. Cette valeur de seuil est dotée d'une hystérésis fixe de 5%.",
+                                  u"Flow Switch Setpoint|de|Durchfl. Grenzwert|fr|Seuil contact débt", {CLASS_COMPUTATION}, true, TYPE_FLOAT, 0, ".3f", ".3f", {}};
+    Dirty(setpoint.name);
+    ExpectRow(Build(host, setpoint.name), setpoint);
+    ExpectEnumRow(host, {u"flow_switch_variable_assignment", {}, u"Flow Switch Variable Assignment|de|Durchflussschalter Variablenzuordnung|fr|Affectation grandeur contacteur débit", {CLASS_INPUT}, {},
+                         TYPE_ENUMERATED, 1, 251,
+                         {{0, u"Mass Flow|de|Masse Durchfluss|fr|Débit massique"}, {5, u"Volume Flow|de|Volumen Durchfluss|fr|Débit volumique"}, {62, u"Gas Standard Volume Flow|de|Gas Standard Volumen Durchfl|fr|Q vol gaz aux cond de base"},
+                          {251, u"None|fr|Néant|de|Kein|kt|nasi"}}});
+}
+
+TEST_F(IoVariables, OutputChannelsAndModbusPort) {
+    const int E = TYPE_ENUMERATED;
+    const std::u16string channelHelp = u"This parameter identifies the physical output channel to be configured. Channel 1 is terminals 1 & 2 and Channel 2 is terminals 3 & 4|de|Dieser Parameter identifiziert den Ausgangskanal der konfiguriert werden muss. Kanal 1 ist Klemme 1 & 2 und Kanal 2 ist Klemme 3 & 4|fr|Ce paramètre identifie la voie de sortie à configurer. La voie 1 correspond aux bornes 1 et 2, et la voie 2 aux bornes 3 et 4";
+    const std::u16string powerHelp = u"This parameter identifies the power source (Internal or External) for the output channel.|fr|Ce paramètre identifie la source d'alimentation (interne ou externe) du canal de sortie.|de|Dieser Parameter kennzeichnet die Stromquelle (intern oder extern) für den Ausgangskanal.";
+    const std::vector<EntryRow> power = {{0, u"External|fr|Externe|de|Extern"}, {1, u"Internal|fr|Interne|de|Intern"}};
+    const EnumRow rows[] = {
+        {u"chan_a", channelHelp, u"Channel A|de|Kanal A|fr|Canal A", {CLASS_ANALOG_OUTPUT}, false, E, 1, 0, {{0, u"AO1|fr|Sortie ana 1|de|Analogausgang 1|kt|.b.AO1.e."}}},
+        {u"chan_b", channelHelp, u"Channel B|de|Kanal B|fr|Canal B", {CLASS_ANALOG_OUTPUT}, true, E, 1, 5,
+         {{1, u"FO|fr|Sortie imp"}, {4, u"DO1|fr|STOR1|de|DO1"}, {5, u"DI1|de|Binäreingang 1|fr|Entrée TOR 1"}}},
+        {u"chan_a_power", powerHelp, u"Channel A Power Source|fr|Alim. canal A|de|Kanal A Stromquelle", {CLASS_ANALOG_OUTPUT}, true, E, 1, 1, power},
+        {u"chan_b_power", powerHelp, u"Channel B Power Source|fr|Alim. canal B|de|Kanal B Stromquelle", {CLASS_ANALOG_OUTPUT}, true, E, 1, 1, power},
+        {u"modbus_Mode", u"The mode of the Modbus protocol|de|Modus des Modbus Protokolls|fr|Mode du protocole Modbus", u"Modbus Mode|de|Modbus Modus|fr|Mode Modbus", {CLASS_DEVICE}, true, E, 1, 1,
+         {{0, u"ASCII and RTU|de|ASCII und RTU|fr|ASCII et RTU"}, {1, u"RTU Only|de|Nur RTU|fr|RTU uniquement"}}},
+    };
+    for (const EnumRow& row : rows) ExpectEnumRow(host, row);
+    const VariableRow address = {u"modbus_address", u"This parameter defines the Modbus slave address.  Addresses 1-15,32-47,64-79, or 96-110 are allowed|fr|Ce paramètre définit l'adresse esclave Modbus. Les adresses 1-15,32-47,64-79, ou 96-110 sont valides.|de|Dieser Parameter definiert die Modbus Slaveadresse. Erlaubte Adressen sind 1-15,32-47,64-79 oder 96-110.", u"Modbus Address|fr|Adresse Modbus|de|Modbus Adresse",
+                                 {CLASS_DEVICE}, true, TYPE_UNSIGNED_INTEGER, 1, "%G", "%G", {}};
+    Dirty(address.name);
+    ExpectRow(Build(host, address.name), address);
+}
+
 // The order of the calls of each block.
 TEST_F(IoVariables, StepOrder) {
+    Set(u"mass_flow_upper_sensor_limit", Variant::R4(5000));
     const std::vector<std::string> rw = ReadWriteSteps, ro = ReadOnlySteps;
     auto entries = [](std::initializer_list<int> values) {
         std::vector<std::string> out;
@@ -182,6 +237,11 @@ TEST_F(IoVariables, StepOrder) {
         {u"dens_pres_factor", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Unit g/Cucm per psi|de|g/Cucm pro psi|fr|g/cm3 par psi", "Label"},
                                     FloatSteps, {"Display 10.7f", "Edit 10.7f"}, rw})},
         {u"static_temperature", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Label"}, FloatSteps, {"Display 6.2f", "Edit 6.2f"}, rw})},
+        {u"flow_switch_setpoint", Join({{"Help"}, ClassSteps({CLASS_COMPUTATION}), {"Label"}, FloatSteps, Refs("mass_flow_upper_sensor_limit", 1),
+                                        {"Display .1f"}, Refs("mass_flow_upper_sensor_limit", 1), {"Edit .1f"}, rw})},
+        {u"flow_switch_variable_assignment", Join({{"Label"}, ClassSteps({CLASS_INPUT}), {"TypeCode 4", "Size 1", "Bound 251"}, entries({0, 5, 62, 251})})},
+        {u"chan_a", Join({{"Help"}, ClassSteps({CLASS_ANALOG_OUTPUT}), {"Label", "TypeCode 4", "Size 1", "Bound 0"}, entries({0}), ro})},
+        {u"modbus_address", Join({{"Help"}, ClassSteps({CLASS_DEVICE}), {"Label", "TypeCode 3", "Size 1", "Display %G", "Edit %G"}, rw})},
         {u"enable_extern_temp", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Label", "TypeCode 4", "Size 1", "Bound 1"}, entries({0, 1}), rw})},
     };
     for (const auto& [name, steps] : rows) {
@@ -198,7 +258,8 @@ TEST_F(IoVariables, StepOrder) {
 
 TEST_F(IoVariables, EveryFailureReachesTheFrame) {
     ExpectEveryFailureReachesTheFrame(host, {u"sens_type_code", u"CEQ_Number", u"feature_key", u"poll_ctrl_2", u"xmtr_tag_1",
-                                             u"flow_pres_factor", u"enable_pres_comp"});
+                                             u"flow_pres_factor", u"enable_pres_comp", u"flow_switch_setpoint",
+                                             u"flow_switch_variable_assignment", u"chan_a", u"modbus_address"});
 }
 
 }  // namespace
