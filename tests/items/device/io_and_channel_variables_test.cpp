@@ -15,9 +15,15 @@ namespace qz::items_test {
 namespace io_and_channel_variables_test {
 namespace {
 
-// A host with every item registered; the variables that builders read count as computed, so a
-// trace holds the request's own calls.
-class IoVariables : public FamilyTest {};
+// A host with every item registered; the variables that builders read count as computed and the
+// setup arrays are built, so a trace holds the request's own calls.
+class IoVariables : public FamilyTest {
+protected:
+    void SetUp() override {
+        FamilyTest::SetUp();
+        for (const char16_t* array : {u"do_setup", u"di_setup"}) Build(host, array);
+    }
+};
 
 // An entry: its value and, unless the text is ours (a placeholder), its description.
 using EntryRow = std::pair<int, std::optional<std::u16string>>;
@@ -66,7 +72,7 @@ void ExpectEnumRow(Host& host, const EnumRow& row) {
         }
     }
     for (const char* key : {"ScalingFactor", "DisplayFormat", "MinValue", "MaxValue"}) EXPECT_FALSE(t.contains(key)) << key;
-    for (const char* key : {"Validity", "PostEditActions"}) EXPECT_FALSE(a.contains(key)) << key;
+    EXPECT_FALSE(a.contains("PostEditActions"));
 }
 
 TEST_F(IoVariables, SensorTypeAndOptions) {
@@ -217,6 +223,130 @@ TEST_F(IoVariables, OutputChannelsAndModbusPort) {
     ExpectRow(Build(host, address.name), address);
 }
 
+TEST_F(IoVariables, DiscreteOutputAndInput) {
+    const int E = TYPE_ENUMERATED;
+    const std::u16string doState = u"DO is|de|Binär ist|fr|STOR est", diState = u"DI is |fr|ETOR est |de|DI ist";
+    const std::u16string off = u"Off|fr|Désactivé|de|Aus", on = u"On|fr|Activé|de|Ein";
+    const std::vector<EntryRow> polarity = {{0, u"Active Low|fr|Niveau bas actif|de|Aktiv - niedrig"}, {1, u"Active High|fr|Niveau haut actif|de|Aktiv - hoch"}};
+    const std::u16string none = u"None|fr|Néant|de|Kein|kt|nasi";
+    Set(u"chan_b", Variant::I2(4));
+    const EnumRow rows[] = {
+        {u"do1_assignment", u"This parameter identifies which condition the discrete output will act upon.|de|Dieser Parameter identifiziert welche Konditionen der Binärausgang besitzt.|fr|Ce paramètre identifie la fonction qui contrôlera l'état de la sortie TOR.", u"DO 1 is |fr|STOR1 est |de|DO 1 ist", {CLASS_DISCRETE}, true, E, 1, 104,
+         {{57, u"Discrete Event 1|fr|Discrete Event 1|de|Ereignis 1"}, {58, u"Discrete Event 2|fr|Discrete Event 2|de|Ereignis 2"}, {59, u"Discrete Event 3|fr|Discrete Event 3|de|Ereignis 3"},
+          {60, u"Discrete Event 4|fr|Discrete Event 4|de|Ereignis 4"}, {61, u"Discrete Event 5|fr|Discrete Event 5|de|Ereignis 5"}, {101, u"Flow Switch|de|Durchfl. Grenzwert|fr|Contacteur débit"},
+          {102, u"Forward/Reverse|fr|Sens d'écoulement|de|Vorw/Rückwärts"}, {103, u"Calibration in progress|fr|Etalonnage en cours|de|Einstellung im Ablauf|kt|kyaribure-syonnwo ziltukoutyuudesu"}, {104, u"Fault|fr|Défaut|de|Defekt|kt|kosyou"}}},
+        {u"do1_state", u"This parameter identifies the state of the discrete output.|fr|Ce paramètre identifie l'état de la sortie TOR.|de|Dieser Parameter kennzeichnet den Binärstatus.", doState, {CLASS_DISCRETE}, true, E, 1, 1, {{0, off}, {1, on}}},
+        {u"do1_polarity", u"This parameter allows you to set the polarity of the discrete output.|fr|Ce paramètre permet de choisir la polarité de la sortie TOR.|de|Dieser Parameter ermöglicht die Polarität des Binärausgangs einzustellen.", u"DO 1 Polarity|fr|Polarité STOR 1|de|DO 1 Polarität",
+         {CLASS_DISCRETE}, true, E, 1, 1, polarity},
+        {u"do1_FaultIndication", {}, u"DO Fault Indication|de|Binärausgang Störanzeige|fr|Forçage sur défaut STOR", {CLASS_DISCRETE}, true, E, 1, 4,
+         {{0, u"Upscale|fr|Valeur haute|de|Aufwärts"}, {1, u"Downscale|fr|Valeur basse|de|Abwärts"},
+          {4, u"None|fr|Néant|de|Kein|kt|nasi"}}},
+        {u"di1_assignment", u"This parameter identifies the action the discrete input will initiate.|fr|Ce paramètre identifie l'action commandée par l'entrée TOR.|de|Dieser Parameter kennzeichnet den Vorgang, der durch den Binärausgang ausgelöst wird.", diState, {CLASS_DISCRETE}, true, E, 1, 5,
+         {{0, none}, {1, u"Perform auto zero|fr|Zéro automatique|de|Auto Meßanf.drchf|kt|o-tozero ziltukoutyuu"}, {2, u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse"}, {3, u"Reset volume total|de|ZurücksetzenVolumenzähler|fr|RAZ total volume"},
+          {4, u"Reset corrected volume total|fr|RAZ total volume corrigé|de|Zurücksetzen Zähler korrigierte Volumen"}, {5, u"Reset totals|fr|RAZ tous totaux|de|Zurücksetzen aller Zähler"}}},
+        {u"di1_polarity", u"This parameter allows you to set the polarity of the discrete input.|fr|Ce paramètre permet de choisir le niveau d'activation (haut ou bas) de l'entrée TOR.|de|Dieser Parameter ermöglicht die Polarität des Binäreingangs einzustellen.", u"DI 1 Polarity|fr|Activation ETOR 1|de|DI 1 Polarität",
+         {CLASS_DISCRETE}, true, E, 1, 1, polarity},
+        {u"di1_state", u"This parameter identifies the state of the discrete input.|fr|Ce paramètre identifie l'état de la entrée TOR.|de|Dieser Parameter kennzeichnet den Binärausgang.", diState, {CLASS_DISCRETE}, false, E, 1, 255,
+         {{0, off}, {1, on}, {255, u"Unfix"}}},
+    };
+    for (const EnumRow& row : rows) ExpectEnumRow(host, row);
+}
+
+// The discrete output's state counts only while channel B is the discrete output (4).
+TEST_F(IoVariables, DiscreteOutputStateIsValidOnlyOnChannelB) {
+    const std::tuple<std::string, Variant, bool> rows[] = {
+        {"discrete output", Variant::I2(4), true}, {"as a Double", Variant::R8(4.0), true}, {"as a Long", Variant::I4(4), true},
+        {"frequency output", Variant::I2(1), false}, {"discrete input", Variant::I2(5), false}, {"zero", Variant::I2(0), false},
+        {"empty", Variant(), false}, {"null", Variant::Null(), false},
+    };
+    for (const auto& [what, value, valid] : rows) {
+        SCOPED_TRACE(what);
+        Set(u"chan_b", value);
+        std::vector<std::string> trace = Trace(host, u"do1_state");
+        EXPECT_EQ(Only(trace, {"IDDVariable.Validity", "IDDItemRef.Init"}),
+                  (std::vector<std::string>{"IDDVariable.Validity put -1", "IDDItemRef.Init call \"chan_b\", 0",
+                                            valid ? "IDDVariable.Validity put -1" : "IDDVariable.Validity put 0"}));
+        EXPECT_EQ(Steps(trace).at(3), "Help") << "validity before every other attribute";
+    }
+}
+
+// The index values of a built index variable, each an Integer.
+std::vector<int> IndexValues(const nlohmann::json& type) {
+    std::vector<int> values;
+    for (const auto& [position, value] : Indexed(type["IndexValues"]["Values"])) {
+        EXPECT_EQ(value["type"], "Integer");
+        values.push_back(value["value"].get<int>());
+    }
+    return values;
+}
+
+// Each index variable takes its values from its array's elements, in element order.
+TEST_F(IoVariables, IndexVariablesFollowTheirArrays) {
+    const std::tuple<const char16_t*, const char*, std::u16string> rows[] = {
+        {u"do_index", "do_setup", u"DO index|de|Binär-Index|fr|Index STOR"},
+        {u"di_index", "di_setup", u"DI index|fr|Index ETOR|de|DI Index"},
+    };
+    for (const auto& [name, array, label] : rows) {
+        SCOPED_TRACE(U8(name));
+        Dirty(name);
+        nlohmann::json a = Build(host, name);
+        EXPECT_EQ(a["Label"], U8(label));
+        EXPECT_FALSE(a.contains("Help"));
+        EXPECT_EQ(TrueMembers(a["ClassSet"]["Member"]), std::vector<int>{CLASS_LOCAL});
+        EXPECT_EQ(TrueMembers(a["Handling"]).size(), 2u) << "the frame's handling stays";
+        EXPECT_EQ(a["TypeInfo"]["TypeCode"], TYPE_INDEX);
+        EXPECT_EQ(a["TypeInfo"]["Size"], 1);
+        EXPECT_EQ(a["TypeInfo"]["IndexedArray"]["ItemRef"]["Name"], array);
+        EXPECT_EQ(IndexValues(a["TypeInfo"]), std::vector<int>{0});
+        StandInArray(host, FromUtf8(array), {{0, u"a"}, {2, u"b"}, {5, u"c"}});
+        EXPECT_EQ(IndexValues(Build(host, name)["TypeInfo"]), (std::vector<int>{0, 2, 5}));
+        StandInArray(host, FromUtf8(array), {});
+        nlohmann::json empty = Build(host, name)["TypeInfo"];
+        EXPECT_EQ(empty["IndexValues"]["class"], "DDIndexValueList") << "an empty list is still put";
+        EXPECT_EQ(IndexValues(empty), std::vector<int>{});
+    }
+}
+
+// The setup arrays refer to their collections, which name the variables with their labels.
+TEST_F(IoVariables, SetupArraysAndCollections) {
+    const std::string none = U8(u"None|fr|Néant|de|Kein|kt|nasi");
+    for (const auto& [array, collection] : {std::pair{u"do_setup", "do_1_setup"}, std::pair{u"di_setup", "di_1_setup"}}) {
+        SCOPED_TRACE(U8(array));
+        nlohmann::json elements = Build(host, array)["Elements"]["elements"];
+        ASSERT_EQ(elements.size(), 1u);
+        EXPECT_EQ(elements[0]["Index"], 0);
+        EXPECT_EQ(elements[0]["Reference"]["Name"], collection);
+        EXPECT_EQ(elements[0]["Reference"]["Kind"], ITEM_COLLECTION);
+        EXPECT_EQ(elements[0]["Description"], none);
+        EXPECT_EQ(elements[0]["Help"], "");
+    }
+    using Member = std::tuple<std::string, std::string, std::u16string>;
+    const std::tuple<const char16_t*, std::u16string, std::vector<Member>> collections[] = {
+        {u"do_1_setup", u"DO1 Setup|de|Binär 1 Einstellung|fr|Config STOR 1",
+         {{"ASSIGNMENT", "do1_assignment", u"DO 1 is |fr|STOR1 est |de|DO 1 ist"}, {"DISCRETE_STATE", "do1_state", u"DO is|de|Binär ist|fr|STOR est"},
+          {"POLARITY", "do1_polarity", u"DO 1 Polarity|fr|Polarité STOR 1|de|DO 1 Polarität"}, {"FAULT", "do1_FaultIndication", u"DO Fault Indication|de|Binärausgang Störanzeige|fr|Forçage sur défaut STOR"}}},
+        {u"di_1_setup", u"DI1 Setup|fr|Config ETOR1|de|DI1 Setup",
+         {{"DISCRETE_STATE", "di1_state", u"DI is |fr|ETOR est |de|DI ist"}, {"POLARITY", "di1_polarity", u"DI 1 Polarity|fr|Activation ETOR 1|de|DI 1 Polarität"}}},
+    };
+    for (const auto& [name, label, members] : collections) {
+        SCOPED_TRACE(U8(name));
+        for (int request = 0; request < 2; ++request) {
+            nlohmann::json a = Build(host, name);
+            EXPECT_EQ(a["Label"], U8(label));
+            const nlohmann::json& built = a["Members"]["elements"];
+            ASSERT_EQ(built.size(), members.size()) << "request " << request;
+            for (size_t i = 0; i < members.size(); ++i) {
+                EXPECT_EQ(built[i]["Name"], std::get<0>(members[i]));
+                EXPECT_EQ(built[i]["Reference"]["Name"], std::get<1>(members[i]));
+                EXPECT_EQ(built[i]["Reference"]["Kind"], ITEM_VARIABLE);
+                EXPECT_EQ(built[i]["Description"], U8(std::get<2>(members[i])));
+                EXPECT_EQ(built[i]["Help"], "");
+            }
+        }
+    }
+    EXPECT_TRUE(host.Messages().empty());
+}
+
 // The order of the calls of each block.
 TEST_F(IoVariables, StepOrder) {
     Set(u"mass_flow_upper_sensor_limit", Variant::R4(5000));
@@ -242,6 +372,9 @@ TEST_F(IoVariables, StepOrder) {
         {u"flow_switch_variable_assignment", Join({{"Label"}, ClassSteps({CLASS_INPUT}), {"TypeCode 4", "Size 1", "Bound 251"}, entries({0, 5, 62, 251})})},
         {u"chan_a", Join({{"Help"}, ClassSteps({CLASS_ANALOG_OUTPUT}), {"Label", "TypeCode 4", "Size 1", "Bound 0"}, entries({0}), ro})},
         {u"modbus_address", Join({{"Help"}, ClassSteps({CLASS_DEVICE}), {"Label", "TypeCode 3", "Size 1", "Display %G", "Edit %G"}, rw})},
+        {u"do1_FaultIndication", Join({ClassSteps({CLASS_DISCRETE}), {"Label", "TypeCode 4", "Size 1", "Bound 4"}, entries({0, 1, 4}), rw})},
+        {u"di1_state", Join({{"Help"}, ClassSteps({CLASS_DISCRETE}), {"Label", "TypeCode 4", "Size 1", "Bound 255"}, entries({0, 1, 255}), ro})},
+        {u"di_index", Join({ClassSteps({CLASS_LOCAL}), {"Label", "TypeCode 6", "Size 1", "Ref di_setup"}})},
         {u"enable_extern_temp", Join({{"Help"}, ClassSteps({CLASS_INPUT}), {"Label", "TypeCode 4", "Size 1", "Bound 1"}, entries({0, 1}), rw})},
     };
     for (const auto& [name, steps] : rows) {
@@ -259,7 +392,10 @@ TEST_F(IoVariables, StepOrder) {
 TEST_F(IoVariables, EveryFailureReachesTheFrame) {
     ExpectEveryFailureReachesTheFrame(host, {u"sens_type_code", u"CEQ_Number", u"feature_key", u"poll_ctrl_2", u"xmtr_tag_1",
                                              u"flow_pres_factor", u"enable_pres_comp", u"flow_switch_setpoint",
-                                             u"flow_switch_variable_assignment", u"chan_a", u"modbus_address"});
+                                             u"flow_switch_variable_assignment", u"chan_a", u"modbus_address", u"do1_state", u"do_index",
+                                             u"di1_state"});
+    ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(u"do_setup", ITEM_ARRAY));
+    ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(u"di_1_setup", ITEM_COLLECTION));
 }
 
 }  // namespace
