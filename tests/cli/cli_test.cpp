@@ -136,9 +136,9 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     json items = json::parse(r.out)["items"];
     // Registered and built items per kind; the built figures rise as builders land.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 233}}, {"command", {135, 66}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
+        {"variable", {779, 234}}, {"command", {135, 66}}, {"menu", {127, 0}}, {"edit_display", {3, 0}},
         {"method", {60, 10}}, {"refresh_relation", {20, 0}}, {"unit_relation", {16, 0}},
-        {"write_as_one_relation", {2, 0}}, {"array", {24, 13}}, {"collection", {53, 12}},
+        {"write_as_one_relation", {2, 0}}, {"array", {24, 13}}, {"collection", {53, 17}},
     };
     for (const auto& [kind, counts] : expected) {
         SCOPED_TRACE(kind);

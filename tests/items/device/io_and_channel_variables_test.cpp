@@ -347,6 +347,70 @@ TEST_F(IoVariables, SetupArraysAndCollections) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// The diagnostic quantities' collections: the nine standard members, unit and value by quantity,
+// the placeholders elsewhere; asked again, still nine.
+TEST_F(IoVariables, DiagnosticCollections) {
+    const std::tuple<const char16_t*, std::u16string, std::string, std::string> collections[] = {
+        {u"tube_freq_collection", u"Tube Frequency|de|Messrohrfrequenz|fr|Fréquence tube", "unknown_units", "tube_freq"},
+        {u"tube_amplitude_L_collection", u"LPO|fr|Det G", "unknown_units", "tube_amplitude_L"},
+        {u"tube_amplitude_R_collection", u"RPO|fr|Det D", "unknown_units", "tube_amplitude_R"},
+        {u"board_temp_cpb_collection", u"Board Temperature|de|Board Temperatur|fr|Temp. de la carte", "board_temp_units", "board_temp_cpb"},
+        {u"case_temp_collection", u"Meter Temp: Velta|de|Gehäusetemp.: Velta|fr|Temp boît. Velta", "board_temp_units", "case_temp"},
+    };
+    for (const auto& [name, label, units, value] : collections) {
+        SCOPED_TRACE(U8(name));
+        const std::tuple<std::string, std::string, std::u16string> members[] = {
+            {"DIGITAL_UNITS", units, u"Unit|fr|Unité|de|Phys.Einheit"},
+            {"DIGITAL_VALUE", value, u""},
+            {"DIGITAL_CUTOFF", "unknown_float", u"Cutoff|fr|Coupure|de|Abschaltung|kt|kaltutoohu"},
+            {"DAMPING_VALUE", "unknown_float", u"Damp|fr|Amort|de|Dämpfung|kt|dannpinngu"},
+            {"SENSOR_SERIAL_NUMBER", "serial_number", u"Snsr s/n|fr|N° série capt|de|Sensor Seriennr.|kt|sennsa- .b.S/N.e."},
+            {"SENSOR_UNITS", "unknown_units", u"Snsr unit|fr|Unité capt|de|Sensoreinheit|kt|sennsa-rimiltuto"},
+            {"UPPER_SENSOR_LIMIT", "unknown_float", u"USL|fr|MaxG|de|Ob.Meßb.grenze|kt|.b.USL.e."},
+            {"LOWER_SENSOR_LIMIT", "unknown_float", u"LSL|fr|MinG|de|Unt.Meßb.grenze|kt|.b.LSL.e."},
+            {"MINIMUM_SPAN", "unknown_float", u"Min span|fr|EMR mini|de|Min.Meßspanne|kt|saisyou supann"},
+        };
+        for (int request = 0; request < 2; ++request) {
+            nlohmann::json a = Build(host, name);
+            EXPECT_EQ(a["Label"], U8(label));
+            const nlohmann::json& built = a["Members"]["elements"];
+            ASSERT_EQ(built.size(), std::size(members)) << "request " << request;
+            for (size_t i = 0; i < std::size(members); ++i) {
+                EXPECT_EQ(built[i]["Name"], std::get<0>(members[i]));
+                EXPECT_EQ(built[i]["Reference"]["Name"], std::get<1>(members[i]));
+                EXPECT_EQ(built[i]["Reference"]["Kind"], ITEM_VARIABLE);
+                EXPECT_EQ(built[i]["Description"], U8(std::get<2>(members[i])));
+                EXPECT_EQ(built[i]["Help"], "");
+            }
+        }
+    }
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+// The board temperature unit copies the descriptions of the table's four temperature units, not
+// their helps, and is read only.
+TEST_F(IoVariables, BoardTemperatureUnit) {
+    Dirty(u"board_temp_units");
+    nlohmann::json a = Build(host, u"board_temp_units");
+    const VariableRow row = {u"board_temp_units", u"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit.|de|Einheit Variable Feldgerät- Physikal.Einheit angezeigt mit dem digitalen Wert für min.Meßspanne, Meßende, Meßanfang, untere Meßbereichsgrenze und obere Meßbereichsgrenze.|fr|Unité d'affichage des valeurs de mesure, d'étendue de mesure réglée minimum, de valeurs haute et basse d'échelle et d'étendues de mesure min. et max.", u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", {CLASS_CORRECTION},
+                             false, TYPE_ENUMERATED, 1, "", "", {}};
+    ExpectRow(a, row);
+    EXPECT_EQ(a["TypeInfo"]["EnumUpperBound"], 35);
+    std::vector<int> values;
+    for (const auto& [value, entry] : Indexed(a["TypeInfo"]["EnumEntry"])) {
+        values.push_back(value);
+        const auto [description, help] = TableEntryTexts(host, u"units_code", value);
+        EXPECT_EQ(entry["Description"], description) << value;
+        EXPECT_NE(help, "") << "the table's own help, which is not copied";
+        EXPECT_EQ(entry["Help"], "") << value;
+    }
+    EXPECT_EQ(values, (std::vector<int>{32, 33, 34, 35}));
+    EXPECT_FALSE(a.contains("PostEditActions"));
+    EXPECT_EQ(Steps(Trace(host, u"board_temp_units")),
+              Join({{"Help"}, ClassSteps({CLASS_CORRECTION}), {"Label", "TypeCode 4", "Size 1", "Bound 35"}, CopiedUnitSteps({32, 33, 34, 35}),
+                    ReadOnlySteps}));
+}
+
 // The order of the calls of each block.
 TEST_F(IoVariables, StepOrder) {
     Set(u"mass_flow_upper_sensor_limit", Variant::R4(5000));
@@ -396,6 +460,8 @@ TEST_F(IoVariables, EveryFailureReachesTheFrame) {
                                              u"di1_state"});
     ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(u"do_setup", ITEM_ARRAY));
     ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(u"di_1_setup", ITEM_COLLECTION));
+    ExpectEveryFailureReachesTheFrame(host, *host.FindEntry(u"case_temp_collection", ITEM_COLLECTION));
+    ExpectEveryFailureReachesTheFrame(host, {u"board_temp_units"});
 }
 
 }  // namespace
