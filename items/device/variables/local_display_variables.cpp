@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "component/builders.h"
+#include "items/library/tables/code_table.h"
 #include "items/device/variables/disabled_enabled.h"
 
 namespace qz::component::vars {
@@ -35,7 +36,7 @@ constexpr std::u16string_view SelectionHelp = u"This parameter allows you to sel
 
 // What a display position can show: "None" first, then the device-variable codes in ascending order.
 constexpr std::pair<int32_t, std::u16string_view> SelectionEntries[] = {
-    {251, u"None|fr|Néant|de|Kein|kt|nasi"},
+    {251, tables::None},
     {0, u"Mass flo|fr|Débit massique|de|Massefluß"},
     {1, u"Temp|fr|Température|de|Temp.dig.Wert"},
     {2, u"Mass totl|fr|Total en masse|de|Masse total|kt|situryou to-taru"},

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "component/builders.h"
+#include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {
 namespace polling_variables {
@@ -41,7 +42,7 @@ void PolledVariable(VarBuilder& v, std::u16string_view label) {
     v.EnumType(251);
     v.Enum(53, u"Pres|fr|Pression|de|Druck|kt|aturyoku");
     v.Enum(55, u"Temp|fr|Temp|de|Temperatur|kt|onndo");
-    v.Enum(251, u"None|fr|Néant|de|Kein|kt|nasi");
+    v.Enum(251, tables::None);
     v.Handling(ReadWrite);
 }
 
@@ -71,8 +72,8 @@ void poll_var_2(VarBuilder& v) { polling_variables::PolledVariable(v, u"Polled V
 void poll_type_code(VarBuilder& v) {
     polling_variables::PollingSetting(v, u"This parameter identifies which compensation algorithms will be enabled within the device based on the polling being done.|de|Dieser Parameter identifiziert welcher Kompensations Algorithmus mit dem angeschlossenen Gerät möglich ist.|fr|Ce paramètre identifie les algorithmes de correction qui seront activés suivant le type de scrutation effectué.", u"Polling Type|de|Polling Typ|fr|Type de scrutation");
     v.EnumType(252);
-    v.Enum(0, u"None|fr|Néant|de|Kein|kt|nasi");
-    v.Enum(252, u"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn");
+    v.Enum(0, tables::None);
+    v.Enum(252, tables::Unknown);
     v.Handling(ReadWrite);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "component/builders.h"
+#include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {
 namespace sensor_and_option_variables {
@@ -13,7 +14,7 @@ namespace {
 // The output option boards, in ascending order (no board 7). Boards 5, 6 and 8 to 12 name
 // transmitter products; their texts are neutral placeholders that keep each entry's sections.
 constexpr std::pair<int32_t, std::u16string_view> OutputBoards[] = {
-    {0, u"None|fr|Néant|de|Kein|kt|nasi"},
+    {0, tables::None},
     {1, u"Analog I/O|de|Analog E/A|fr|E/S analogiques"},
     {2, u"Fieldbus (H1)|de|Fieldbus (H1)|fr|Bus de terrain (H1)"},
     {3, u"IS Output|de|Eigensicherer Ausgang|fr|Sortie SI"},
