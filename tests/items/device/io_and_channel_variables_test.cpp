@@ -90,18 +90,16 @@ TEST_F(IoVariables, SensorTypeAndOptions) {
          {{2, u"Flow Only Device|de|Nur Durchlussgerät|fr|Pur débitmètre"}, {4, u"Density Only Device|de|Nur Dichtegerät|fr|Pur densimètre"}, {1, u"Custody Transfer|fr|Trans commerciales|de|Eichamtl Verkehr"},
           {8, u"API"}, {16, u"Enhanced Density|fr|Densimètre|de|Erweiterte Dichte"}, {32, u"Batcher|fr|Prédéterminateur|de|Batch Var"}}},
     };
-    for (const EnumRow& row : rows) {
-        if (row.help) ExpectEnumRow(host, row);
+    // The help of the features word is our own wording: English first, then a French and a German section.
+    const std::string featuresHelp = Build(host, u"feature_key")["Help"];
+    EXPECT_NE(featuresHelp.find("|fr|"), 0u);
+    EXPECT_LT(featuresHelp.find("|fr|"), featuresHelp.find("|de|"));
+    EXPECT_NE(featuresHelp.find("|de|"), std::string::npos);
+    for (EnumRow row : rows) {
+        if (!row.help) row.help = FromUtf8(featuresHelp);
+        ExpectEnumRow(host, row);
     }
-    // The help of the features word is ours: three sections, English first.
-    EnumRow features = rows[2];
-    nlohmann::json a = Build(host, u"feature_key");
-    const std::string help = a["Help"];
-    EXPECT_LT(help.find("|fr|"), help.find("|de|"));
-    EXPECT_NE(help.find("|fr|"), 0u);
-    features.help = FromUtf8(help);
-    ExpectEnumRow(host, features);
-    EXPECT_EQ(a["ConstantUnit"], nullptr);
+    EXPECT_FALSE(Build(host, u"feature_key").contains("ConstantUnit"));
     EXPECT_EQ(Build(host, u"sens_type_code")["ConstantUnit"], "");
 
     const VariableRow ceq = {u"CEQ_Number", u"Engineered to Order (ETO) number for the transmitter", u"CEQ Number|de|Nummer Sonderausführung|fr|Numéro de CEQ", {CLASS_DEVICE}, false,
