@@ -142,8 +142,11 @@ void VarBuilder::EditFormat(std::u16string_view format) { Check(Type()->put_Edit
 
 std::u16string_view VarBuilder::UpperLimitLadder(std::u16string_view limit, const FormatLadder& ladder) {
     constexpr int16_t steps[] = {1000, 100, 10, 1};
-    for (size_t i = 0; i < std::size(steps); ++i)
-        if (Variant::Greater(CurrentValue(Kernel(), limit), Variant::I2(steps[i]))) return ladder.formats[i];
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        // A null limit is never greater; the ladder goes on to its last step.
+        const Variant current = CurrentValue(Kernel(), limit);
+        if (!current.Deref().IsNull() && Variant::Greater(current, Variant::I2(steps[i]))) return ladder.formats[i];
+    }
     return ladder.formats[std::size(steps)];
 }
 

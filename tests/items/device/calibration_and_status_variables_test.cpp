@@ -140,6 +140,9 @@ TEST_F(CalibrationVariables, LiveZeroDisplayFormatFollowsTheMassFlowSensorLimit)
 TEST_F(CalibrationVariables, StepOrderOfEachItemBlock) {
     Set(u"sens_type_code", Variant::I2(1));
     Set(u"mass_flow_upper_sensor_limit", Variant::R8(50));
+    // The variables read are built first, so each trace holds only its own request's calls.
+    for (std::u16string_view read : {u"sens_type_code", u"mass_flow_upper_sensor_limit"})
+        host.EnsureComputed(*host.FindEntry(read, ITEM_VARIABLE));
     const std::vector<std::string> validity = {"Validity -1", "Ref sens_type_code"};
     const auto display = [](std::string f) { return std::vector<std::string>{"Display " + f}; };
     const auto both = [](std::string f) { return std::vector<std::string>{"Display " + f, "Edit " + f}; };
