@@ -271,7 +271,9 @@ TEST_F(IoVariables, DiscreteOutputStateIsValidOnlyOnChannelB) {
 // The index values of a built index variable, each an Integer.
 std::vector<int> IndexValues(const nlohmann::json& type) {
     std::vector<int> values;
-    for (const auto& [position, value] : Indexed(type["IndexValues"]["Values"])) {
+    const nlohmann::json& list = type.at("IndexValues");
+    if (!list.contains("Values")) return values;  // an empty list shows no values
+    for (const auto& [position, value] : Indexed(list["Values"])) {
         EXPECT_EQ(value["type"], "Integer");
         values.push_back(value["value"].get<int>());
     }
