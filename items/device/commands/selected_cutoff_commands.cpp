@@ -4,7 +4,7 @@
 #include "items/device/commands/device_command_texts.h"
 
 namespace qz::component::cmds {
-namespace specified_cutoff_commands {
+namespace selected_cutoff_commands {
 namespace {
 
 constexpr device_command_form::IndexedArray kCutoffs{u"cutoff_array", u"cutoff_code"};
@@ -12,10 +12,10 @@ constexpr device_command_form::IndexedArray kCutoffs{u"cutoff_array", u"cutoff_c
 constexpr int32_t UnitMask = 0xFF;
 
 }  // namespace
-}  // namespace specified_cutoff_commands
+}  // namespace selected_cutoff_commands
 
 void read_specified_cutoff(CmdBuilder& c) {
-    namespace sc = specified_cutoff_commands;
+    namespace sc = selected_cutoff_commands;
     namespace rc = device_command_texts;
     const auto& cut = sc::kCutoffs;
     device_command_form::DeviceCommand(c, 195, OPERATION_READ)
@@ -25,7 +25,7 @@ void read_specified_cutoff(CmdBuilder& c) {
 }
 
 void write_specified_cutoff(CmdBuilder& c) {
-    namespace sc = specified_cutoff_commands;
+    namespace sc = selected_cutoff_commands;
     namespace rc = device_command_texts;
     const auto& cut = sc::kCutoffs;
     device_command_form::DeviceCommand(c, 196, OPERATION_WRITE)
