@@ -25,7 +25,7 @@ namespace {
 
 constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
-// What one echoed piece of input, and one whole error line, may take at the most.
+// What one echoed input, and one whole error line, may take at the most.
 constexpr size_t kShownInputBytes = 200;
 constexpr size_t kErrorLineBytes = 2000;
 
@@ -61,7 +61,7 @@ std::string Printable(std::string_view text, size_t limit) {
     return out;
 }
 
-// A piece of the user's input, quoted, as error messages show it.
+// Input from the user, quoted, as error messages show it.
 std::string Shown(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
 
 [[noreturn]] void Refuse(const std::string& description) { Throw(E_INVALIDARG, kSource, FromUtf8(description)); }

@@ -237,4 +237,15 @@ inline const std::vector<const char16_t*>& AllCommands() {
     return names;
 }
 
+// A command's reply as the tests spell it: the two status items, then the items given.
+inline std::vector<std::string> Reply(std::vector<std::string> items) {
+    items.insert(items.begin(), {"response_code", "device_status"});
+    return items;
+}
+
+// A message of the device's command file, at the position as the log writes it ("1048, 58").
+inline std::string CommandFileMessage(const std::string& position, const std::string& text) {
+    return SourceFolderMessage("5170Kcmd_r2.dd:" + position + ": " + text);
+}
+
 }  // namespace qz::items_test::common_commands

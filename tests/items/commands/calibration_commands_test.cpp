@@ -80,17 +80,11 @@ Strings Items(const nlohmann::json& list) {
     return out;
 }
 
-Strings Reply(Strings items) {
-    items.insert(items.begin(), {"response_code", "device_status"});
-    return items;
-}
+using common_commands::Reply;
 
 // The messages of a site of the device's command file ("1048, 58"), after the build's source folder.
 std::string Site(const std::string& position, const std::string& text) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "5170Kcmd_r2.dd:" + position + ": " + text;
+    return common_commands::CommandFileMessage(position, text);
 }
 std::string Nothing(const std::string& position) { return Site(position, "reference evaluates to Nothing"); }
 std::string NotVariable(const std::string& position) { return Site(position, "reference must evaluate to variable"); }

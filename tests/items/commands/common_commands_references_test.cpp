@@ -20,10 +20,6 @@ Strings Join(std::initializer_list<Strings> parts) {
     for (const Strings& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-Strings Reply(Strings items) {
-    items.insert(items.begin(), {"response_code", "device_status"});
-    return items;
-}
 
 struct MessageCase {
     const char* what;

@@ -70,18 +70,11 @@ const std::vector<const char16_t*>& AllCommands() {
     return names;
 }
 
-// The reply of a device command: the two status items, then the items given.
-Strings Reply(Strings items) {
-    items.insert(items.begin(), {"response_code", "device_status"});
-    return items;
-}
+using common_commands::Reply;
 
 // The messages of a site of the device's command file ("486, 29"), after the build's source folder.
 std::string Site(const std::string& position, const std::string& text) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "5170Kcmd_r2.dd: " + position + ": " + text;
+    return common_commands::CommandFileMessage(" " + position, text);
 }
 std::string Nothing(const std::string& position) { return Site(position, "reference evaluates to Nothing"); }
 std::string NotVariable(const std::string& position) { return Site(position, "reference must evaluate to variable"); }

@@ -28,10 +28,7 @@ const std::vector<const char16_t*>& AllCommands() {
     return names;
 }
 
-Strings Reply(Strings items) {
-    items.insert(items.begin(), {"response_code", "device_status"});
-    return items;
-}
+using common_commands::Reply;
 
 struct DefinitionCase {
     const char16_t* name;

@@ -74,10 +74,7 @@ Strings Reply(Strings items) {
 
 // The messages of a site of the device's command file ("234, 56"), after the build's source folder.
 std::string Site(const std::string& position, const std::string& text) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "5170Kcmd_r2.dd: " + position + ": " + text;
+    return common_commands::CommandFileMessage(" " + position, text);
 }
 std::string Nothing(int line) { return Site(std::to_string(line) + ", 56", "reference evaluates to Nothing"); }
 std::string NotVariable(int line) { return Site(std::to_string(line) + ", 56", "reference must evaluate to variable"); }

@@ -138,10 +138,7 @@ Built BuildRelation(Host& host, std::u16string_view name) {
 
 // The relation file's messages after the build's source folder ("324, 29" as the position).
 std::string Site(const std::string& position, const std::string& text) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "5170Krela_r2.dd: " + position + ": " + text;
+    return SourceFolderMessage("5170Krela_r2.dd: " + position + ": " + text);
 }
 std::string Nothing(const std::string& position) { return Site(position, "reference evaluates to Nothing"); }
 std::string NotVariables(const std::string& position) {

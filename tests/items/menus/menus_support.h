@@ -92,10 +92,7 @@ inline void ExpectEntryCounts(Host& host, std::initializer_list<std::pair<const 
 
 // The build's source folder with forward slashes, then the menu file and the text.
 inline std::string MenuMessage(std::string_view position, std::string_view text) {
-    std::string folder;
-    for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? '/' : ch;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "5170Kmenu_r2.dd:" + std::string(position) + ": " + std::string(text);
+    return SourceFolderMessage("5170Kmenu_r2.dd:" + std::string(position) + ": " + std::string(text));
 }
 inline std::string Nothing(std::string_view position) {
     return MenuMessage(position, "reference evaluates to Nothing");
