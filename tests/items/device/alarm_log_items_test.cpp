@@ -95,7 +95,7 @@ TEST_F(AlarmLogItems, EachRequestMakesItsNumberOfCalls) {
     for (const auto& [name, calls] : cases) {
         SCOPED_TRACE(U8(name));
         std::vector<std::string> trace = Trace(host, name);
-        EXPECT_EQ(size_t(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return !l.starts_with("new "); })), calls);
+        EXPECT_EQ(OwnCalls(trace), calls);
     }
     EXPECT_EQ(Only(Trace(host, u"Timestamp_of_status_change_7"), {"IDDVarType.ScalingFactor"}),
               std::vector<std::string>{"IDDVarType.ScalingFactor put Integer 1"});
@@ -140,8 +140,10 @@ TEST_F(AlarmLogItems, AlarmCodesGivenInFull) {
     }
 }
 
-// Values, upper bound, the form of every section, and the blanks the table keeps.
+// Values, upper bound, the form of every section, and the blanks the table keeps; a request made
+// again stores the entries under the same values, so the table keeps its eighty.
 TEST_F(AlarmLogItems, AlarmCodeTableForm) {
+    Build(host, u"alarm_integer_0");
     const nlohmann::json a = Build(host, u"alarm_integer_0");
     EXPECT_EQ(a["TypeInfo"]["EnumUpperBound"], 139);
     std::map<int, nlohmann::json> e = EntriesOf(a);
@@ -258,7 +260,7 @@ TEST_F(AlarmLogItems, ArraysLeadFromTheEntryNumberToItsVariable) {
             }
         }
         std::vector<std::string> trace = Trace(host, c.array);
-        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return !l.starts_with("new "); }), 352);
+        EXPECT_EQ(OwnCalls(trace), 352u);
         EXPECT_TRUE(trace.front().starts_with("IDDArray.Label put")) << trace.front();
     }
     EXPECT_EQ(host.Messages(), std::vector<std::string>{});

@@ -88,7 +88,7 @@ TEST(AlarmEventAndUploadMenus, EachRequestMakesItsNumberOfCalls) {
     for (const auto& [menu, calls] : cases) {
         SCOPED_TRACE(ToUtf8(menu));
         const std::vector<std::string> trace = Trace(*host, menu);
-        EXPECT_EQ(size_t(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return !l.starts_with("new "); })), calls);
+        EXPECT_EQ(OwnCalls(trace), calls);
         EXPECT_TRUE(trace.front().starts_with("IDDMenu.Label put")) << trace.front();
     }
 }
@@ -130,11 +130,6 @@ struct UploadMessageCase {
     std::vector<int> withoutReference;  // entries numbered from 1
 };
 
-Environment NoPvElement() {
-    Environment e;
-    e.dynamicVariables = common_commands::Elements{{2, u"temperature_sv"}, {3, u"vol_flow"}, {4, u"mass_total"}};
-    return e;
-}
 Environment DampingAsCollection() {
     Environment e;
     e.massFlow = common_commands::Replaced(common_commands::MassFlow(), u"ANALOG_DAMPING", u"mass_total", ITEM_COLLECTION);
@@ -157,10 +152,7 @@ TEST(AlarmEventAndUploadMenus, UploadEntriesThatDoNotResolveAreReportedAndKept) 
         if (!c.environment.dynamicVariables) common_commands::Assign(*host, u"tertiary_variable_code", c.tv);
         const Strings entries = ListOf(Build(*host, u"upload_variables")["Entries"]);
         EXPECT_EQ(entries.size(), 205u);
-        std::vector<int> without;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].starts_with("none")) without.push_back(int(i) + 1);
-        EXPECT_EQ(without, c.withoutReference);
+        EXPECT_EQ(WithoutReference(entries), c.withoutReference);
         EXPECT_EQ(host->Messages(), c.messages);
         EXPECT_EQ(Only(Trace(*host, u"upload_variables"), {"IDDMenuEntry.Qualifier"}), Strings{});
     }

@@ -90,6 +90,21 @@ inline void ExpectEntryCounts(Host& host, std::initializer_list<std::pair<const 
     }
 }
 
+// The dynamic-variable array without its PV element.
+inline Environment NoPvElement() {
+    Environment e;
+    e.dynamicVariables = common_commands::Elements{{2, u"temperature_sv"}, {3, u"vol_flow"}, {4, u"mass_total"}};
+    return e;
+}
+
+// The positions, numbered from 1, of the entries that carry no reference.
+inline std::vector<int> WithoutReference(const Strings& entries) {
+    std::vector<int> out;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].starts_with("none")) out.push_back(int(i) + 1);
+    return out;
+}
+
 // The build's source folder with forward slashes, then the menu file and the text.
 inline std::string MenuMessage(std::string_view position, std::string_view text) {
     return SourceFolderMessage("5170Kmenu_r2.dd:" + std::string(position) + ": " + std::string(text));

@@ -119,11 +119,6 @@ struct MessageCase {
     std::vector<int> withoutReference;  // entries numbered from 1
 };
 
-Environment NoPvElement() {
-    Environment e;
-    e.dynamicVariables = common_commands::Elements{{2, u"temperature_sv"}, {3, u"vol_flow"}, {4, u"mass_total"}};
-    return e;
-}
 Environment FrequencyAsCollection() {
     Environment e;
     e.massFlow = common_commands::MassFlow();
@@ -151,10 +146,7 @@ TEST(SetupAndReviewMenus, RunTimeEntriesThatDoNotResolveAreReportedAndKept) {
         std::unique_ptr<Host> host = MakeMenuHost(c.environment);
         if (!c.environment.dynamicVariables) common_commands::Assign(*host, u"tertiary_variable_code", c.tv);
         const Strings entries = ListOf(Build(*host, c.menu)["Entries"]);
-        std::vector<int> without;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].starts_with("none")) without.push_back(int(i) + 1);
-        EXPECT_EQ(without, c.withoutReference);
+        EXPECT_EQ(WithoutReference(entries), c.withoutReference);
         EXPECT_EQ(host->Messages(), c.messages);
     }
 }
