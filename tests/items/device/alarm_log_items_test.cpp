@@ -229,7 +229,7 @@ TEST_F(AlarmLogItems, AFailureWhileStoringTheTableKeepsTheEntriesBefore) {
     std::map<int, nlohmann::json> e = EntriesOf(a);
     EXPECT_EQ(e.size(), 60u);
     EXPECT_EQ(e.rbegin()->first, 119);
-    EXPECT_EQ(TrueMembers(a["Handling"]), std::vector<int>{}) << "handling is set only after the table";
+    EXPECT_FALSE(a.contains("Handling")) << "handling is cleared and set only after the table";
 }
 
 struct ArrayCase {
