@@ -1,6 +1,6 @@
 // The attributes of the device's methods: what the frame shows of each, its label and, where it
 // has one, its help. The bodies live in the files of their groups.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/methods/method_texts.h"
 #include "items/engine/method_attributes.h"
 

@@ -1,6 +1,6 @@
 // The attributes of the common-practice methods: what the frame shows of each, its label and,
 // where it has one, its help. The bodies live in common_practice_methods.cpp.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/method_attributes.h"
 
 namespace qz::component::methods {
