@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
-#include "platform/bstr.h"
+#include "items/engine/numbered_text.h"
 
 namespace qz::component::menus {
 
@@ -14,14 +14,12 @@ namespace {
 
 constexpr int Entries = 50;
 
-std::u16string Number(int n) { return FromUtf8(std::to_string(n)); }
-
 // The menu of entry N: its history index, status change, timestamp and alarm code, each shown with its value.
 void AlarmLogEntry(MenuBuilder& m, int n) {
-    const std::u16string N = Number(n);
-    m.Label(u"Alarm Log " + N + u"|de|Alarm Eintrag " + N + u"|fr|Liste alarmes " + N);
-    const std::u16string history = u"history_" + N, statusChange = u"Status_Change_" + N,
-                         timestamp = u"Timestamp_of_status_change_" + N, alarmCode = u"alarm_integer_" + N;
+    m.Label(WithNumber(u"Alarm Log {N}" u"|de|Alarm Eintrag {N}" u"|fr|Liste alarmes {N}", n));
+    const std::u16string history = WithNumber(u"history_{N}", n), statusChange = WithNumber(u"Status_Change_{N}", n),
+                         timestamp = WithNumber(u"Timestamp_of_status_change_{N}", n),
+                         alarmCode = WithNumber(u"alarm_integer_{N}", n);
     m.Entries({VariableRow(history, MenuQualifiers::DisplayValue), VariableRow(statusChange, MenuQualifiers::DisplayValue),
                VariableRow(timestamp, MenuQualifiers::DisplayValue), VariableRow(alarmCode, MenuQualifiers::DisplayValue)});
 }
@@ -85,7 +83,7 @@ void alarm_log(MenuBuilder& m) {
     std::array<std::u16string, alarm_log_menus::Entries> names;
     std::array<ItemRow, alarm_log_menus::Entries> rows;
     for (int k = 0; k < alarm_log_menus::Entries; ++k) {
-        names[k] = u"alarm_log_" + alarm_log_menus::Number(k);
+        names[k] = WithNumber(u"alarm_log_{N}", k);
         rows[k] = MenuRow(names[k]);
     }
     m.Entries(rows);

@@ -1,9 +1,9 @@
 // The discrete action menu, the five discrete event menus and the menu that gathers them.
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
-#include "platform/bstr.h"
+#include "items/engine/numbered_text.h"
 
 namespace qz::component::menus {
 
@@ -12,11 +12,9 @@ namespace {
 
 // The menu of event N: the variable it compares, the kind of comparison and the two setpoints.
 void DiscreteEvent(MenuBuilder& m, int n) {
-    const std::u16string N = FromUtf8(std::to_string(n));
-    m.Label(u"Discrete Event " + N + u"|fr|Discrete Event " + N + u"|de|Ereignis " + N);
-    const std::u16string pc = u"pc" + N;
-    const std::u16string varcode = pc + u"_varcode", type = pc + u"_type", setpointA = pc + u"_setpointA",
-                         setpointB = pc + u"_setpointB";
+    m.Label(WithNumber(u"Discrete Event {N}" u"|fr|Discrete Event {N}" u"|de|Ereignis {N}", n));
+    const std::u16string varcode = WithNumber(u"pc{N}_varcode", n), type = WithNumber(u"pc{N}_type", n),
+                         setpointA = WithNumber(u"pc{N}_setpointA", n), setpointB = WithNumber(u"pc{N}_setpointB", n);
     m.Entries({VariableRow(varcode, MenuQualifiers::DisplayValue), VariableRow(type, MenuQualifiers::DisplayValue),
                VariableRow(setpointA, MenuQualifiers::DisplayValue), VariableRow(setpointB, MenuQualifiers::DisplayValue)});
 }

@@ -1,5 +1,5 @@
 // The hot key menu and the alarm configuration menu.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
 
 namespace qz::component::menus {

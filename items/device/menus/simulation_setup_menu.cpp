@@ -1,6 +1,6 @@
 // The simulation setup menu: the overall switch, the three methods that write the simulation
 // parameters, and the five parameters of mass flow, temperature and density, shown read only.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
 
 namespace qz::component::menus {

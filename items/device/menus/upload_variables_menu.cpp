@@ -1,6 +1,6 @@
 // The upload list: the device's variables in one flat menu, the range and damping of the quantity
 // assigned to PV and the frequency-output scaling of the quantity assigned to TV found at build time.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/engine/menu_builder.h"
 

@@ -2,7 +2,7 @@
 // with. Every entry's variable is alike: the catalogue binds the other entries to alarm_integer_0.
 #include <iterator>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/alarm_log_texts.h"
 #include "items/library/tables/code_table.h"
 

@@ -1,6 +1,6 @@
 // The status change and the timestamp of each alarm-log entry. Every entry's variables are alike:
 // the catalogue binds the other entries to the builders written here.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/alarm_log_texts.h"
 
 namespace qz::component::vars {
