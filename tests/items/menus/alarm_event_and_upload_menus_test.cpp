@@ -122,14 +122,6 @@ TEST(AlarmEventAndUploadMenus, TheUploadListNamesTheDevicesVariables) {
     EXPECT_EQ(host->Messages(), Strings{});
 }
 
-struct UploadMessageCase {
-    const char* what;
-    Environment environment;
-    int16_t tv;
-    Strings messages;
-    std::vector<int> withoutReference;  // entries numbered from 1
-};
-
 Environment DampingAsCollection() {
     Environment e;
     e.massFlow = common_commands::Replaced(common_commands::MassFlow(), u"ANALOG_DAMPING", u"mass_total", ITEM_COLLECTION);
@@ -137,25 +129,18 @@ Environment DampingAsCollection() {
 }
 
 TEST(AlarmEventAndUploadMenus, UploadEntriesThatDoNotResolveAreReportedAndKept) {
-    const UploadMessageCase cases[] = {
-        {"TV temperature, without scaling members", {}, 1,
+    const MessageCase cases[] = {
+        {"TV temperature, without scaling members", u"upload_variables", {}, 1,
          {Nothing("1499, 29"), Nothing("1500, 29"), Nothing("1501, 29"), Nothing("1502, 29")}, {82, 83, 84, 85}},
-        {"no PV element", NoPvElement(), 5,
+        {"no PV element", u"upload_variables", NoPvElement(), 5,
          {Nothing("1491, 29"), Nothing("1491, 29"), Nothing("1493, 29"), Nothing("1493, 29"), Nothing("1495, 29"),
           Nothing("1495, 29")},
          {77, 78, 79}},
-        {"PV damping a collection", DampingAsCollection(), 5, {NotShowable("1495, 29")}, {79}},
+        {"PV damping a collection", u"upload_variables", DampingAsCollection(), 5, {NotShowable("1495, 29")}, {79}},
     };
-    for (const UploadMessageCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<Host> host = MakeMenuHost(c.environment);
-        if (!c.environment.dynamicVariables) common_commands::Assign(*host, u"tertiary_variable_code", c.tv);
-        const Strings entries = ListOf(Build(*host, u"upload_variables")["Entries"]);
-        EXPECT_EQ(entries.size(), 205u);
-        EXPECT_EQ(WithoutReference(entries), c.withoutReference);
-        EXPECT_EQ(host->Messages(), c.messages);
-        EXPECT_EQ(Only(Trace(*host, u"upload_variables"), {"IDDMenuEntry.Qualifier"}), Strings{});
-    }
+    for (const MessageCase& c : cases) EXPECT_EQ(ExpectMessages(c).size(), 205u) << c.what;
+    std::unique_ptr<Host> host = MakeMenuHost();
+    EXPECT_EQ(Only(Trace(*host, u"upload_variables"), {"IDDMenuEntry.Qualifier"}), Strings{});
 }
 
 }  // namespace
