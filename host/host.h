@@ -1,6 +1,7 @@
 // The reference frame: loads a component library, registers its items and computes them on request.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,8 +49,9 @@ public:
 
     // The eight registration operations, in the order of the data model's interface.
     void RegisterAll();
-    // Registered items in the order the item collection received them.
-    const std::vector<Entry>& Entries();
+    // Registered items in the order the item collection received them; valid until the next
+    // registration.
+    std::span<Entry> Entries();
     // Exact, case-sensitive look-up; kind -1 matches any kind.
     Entry* FindEntry(std::u16string_view name, int32_t kind = -1);
 
