@@ -13,15 +13,9 @@ namespace {
 constexpr IDDItemRefList* kNoList = nullptr;
 
 template <class I>
-void RegisterItem(IDDComponentModel* ComponentModel, const GUID& itemClass, std::u16string_view name, int32_t kind,
-                  bool usesList, IDDItemRefList* list) {
-    RegisterItemCalls<I>(ComponentModel, itemClass, name, kind, usesList, list);
-}
-
-template <class I>
 void RegisterTable(IDDComponentModel* ComponentModel, const NameTable& table, const GUID& itemClass, int32_t kind,
                    bool usesList = false, IDDItemRefList* list = kNoList) {
-    for (std::u16string_view name : table.names) RegisterItem<I>(ComponentModel, itemClass, name, kind, usesList, list);
+    for (std::u16string_view name : table.names) RegisterItemCalls<I>(ComponentModel, itemClass, name, kind, usesList, list);
 }
 
 // Holds the request's arguments for the length of the call.
@@ -34,7 +28,7 @@ struct Hold {
 }  // namespace
 
 void RegisterVariable(IDDComponentModel* ComponentModel, const BStr& Name) {
-    RegisterItem<IDDVariable>(ComponentModel, clsid::DDVariable, Name.View(), ITEM_VARIABLE, false, kNoList);
+    RegisterItemCalls<IDDVariable>(ComponentModel, clsid::DDVariable, Name.View(), ITEM_VARIABLE, false, kNoList);
 }
 
 void RegisterVariables(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
@@ -67,13 +61,13 @@ void RegisterRelations(IDDComponentModel* ComponentModel, IDDItemRefList* Comman
     for (const RelationRow& row : RelationRows()) {
         switch (row.kind) {
             case ITEM_UNIT_RELATION:
-                RegisterItem<IDDUnitRelation>(ComponentModel, clsid::DDUnitRelation, row.name, row.kind, true, RelationList);
+                RegisterItemCalls<IDDUnitRelation>(ComponentModel, clsid::DDUnitRelation, row.name, row.kind, true, RelationList);
                 break;
             case ITEM_REFRESH_RELATION:
-                RegisterItem<IDDRefreshRelation>(ComponentModel, clsid::DDRefreshRelation, row.name, row.kind, true, RelationList);
+                RegisterItemCalls<IDDRefreshRelation>(ComponentModel, clsid::DDRefreshRelation, row.name, row.kind, true, RelationList);
                 break;
             case ITEM_WRITE_AS_ONE_RELATION:
-                RegisterItem<IDDWriteAsOneRelation>(ComponentModel, clsid::DDWriteAsOneRelation, row.name, row.kind, false, kNoList);
+                RegisterItemCalls<IDDWriteAsOneRelation>(ComponentModel, clsid::DDWriteAsOneRelation, row.name, row.kind, false, kNoList);
                 break;
             // The catalogue holds relation kinds only (checked when it compiles).
             case ITEM_VARIABLE:

@@ -39,7 +39,6 @@ public:
     // This host's call count, trace and fault injection (what Recorder::Get() answers while it is
     // the thread's latest host).
     Recorder& CallRecorder() { return recorder_; }
-    const std::shared_ptr<ComponentLibrary>& Library() const { return library_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }
     ComPtr<IKernelInformation> KernelInformation() const;
     const ComPtr<DDKernel>& Kernel() const { return kernel_; }

@@ -161,11 +161,6 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     return sent;
 }
 
-std::u16string SimulatedDevice::CommandName(int32_t number) const {
-    const Definition* d = Find(number);
-    return d ? d->entry->name : u"";
-}
-
 std::u16string SimulatedDevice::ResponseText(int32_t number, int32_t code) const {
     const Definition* d = Find(number);
     if (!d) return code == kCommandNotImplemented ? u"Command not implemented" : u"";
