@@ -6,31 +6,27 @@
 
 namespace qz::host {
 
-namespace detail {
-// Every property of every frame interface, in frame.def's order (a name may repeat).
-inline constexpr std::string_view kFrameProperties[] = {
-#define QZ_BEGIN(I, iid)
-#define QZ_PROP(I, N, T) #N,
-#define QZ_OBJ(I, N, J) #N,
-#define QZ_GET_OBJ(I, N, J) #N,
-#define QZ_IPROP(I, N, T) #N,
-#define QZ_IOBJ(I, N, J) #N,
+// Each kind of property names one entry (QZ_NAME); lists and methods name none.
+#define QZ_PROP(I, N, T) QZ_NAME(I, N)
+#define QZ_OBJ(I, N, J) QZ_NAME(I, N)
+#define QZ_GET_OBJ(I, N, J) QZ_NAME(I, N)
+#define QZ_IPROP(I, N, T) QZ_NAME(I, N)
+#define QZ_IOBJ(I, N, J) QZ_NAME(I, N)
 #define QZ_LIST(I, J)
 #define QZ_LIST_AT(I, J)
 #define QZ_METHOD(I, N, P, A)
+
+namespace detail {
+// Every property of every frame interface, in frame.def's order (a name may repeat).
+#define QZ_BEGIN(I, iid)
+#define QZ_NAME(I, N) #N,
 #define QZ_END(I)
+inline constexpr std::string_view kFrameProperties[] = {
 #include "frame/frame.def"
-#undef QZ_BEGIN
-#undef QZ_PROP
-#undef QZ_OBJ
-#undef QZ_GET_OBJ
-#undef QZ_IPROP
-#undef QZ_IOBJ
-#undef QZ_LIST
-#undef QZ_LIST_AT
-#undef QZ_METHOD
-#undef QZ_END
 };
+#undef QZ_BEGIN
+#undef QZ_NAME
+#undef QZ_END
 
 consteval bool IsFrameProperty(std::string_view name) {
     for (std::string_view p : kFrameProperties)
@@ -61,17 +57,14 @@ private:
 // prop::IDDVariable::Value and so on: each interface's properties by name.
 namespace prop {
 #define QZ_BEGIN(I, iid) struct I {
-#define QZ_PROP(I, N, T) static constexpr PropertyName N{#N};
-#define QZ_OBJ(I, N, J) static constexpr PropertyName N{#N};
-#define QZ_GET_OBJ(I, N, J) static constexpr PropertyName N{#N};
-#define QZ_IPROP(I, N, T) static constexpr PropertyName N{#N};
-#define QZ_IOBJ(I, N, J) static constexpr PropertyName N{#N};
-#define QZ_LIST(I, J)
-#define QZ_LIST_AT(I, J)
-#define QZ_METHOD(I, N, P, A)
+#define QZ_NAME(I, N) static constexpr PropertyName N{#N};
 #define QZ_END(I) };
 #include "frame/frame.def"
 #undef QZ_BEGIN
+#undef QZ_NAME
+#undef QZ_END
+}  // namespace prop
+
 #undef QZ_PROP
 #undef QZ_OBJ
 #undef QZ_GET_OBJ
@@ -80,7 +73,5 @@ namespace prop {
 #undef QZ_LIST
 #undef QZ_LIST_AT
 #undef QZ_METHOD
-#undef QZ_END
-}  // namespace prop
 
 }  // namespace qz::host
