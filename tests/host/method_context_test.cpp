@@ -334,7 +334,7 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     EXPECT_EQ(user_->Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
     EXPECT_EQ(errors.str(),
               "input line 1: 'choose' does not answer an acknowledgement\n"
-              "input line 2: unknown answer 'hello' (ok, choose N, value X, abort or device ...)\n");
+              "input line 2: unknown answer 'hello' (ok, choose N, cancel, value X, abort or device ...)\n");
 }
 
 }  // namespace

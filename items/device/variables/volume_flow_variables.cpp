@@ -9,10 +9,6 @@ namespace qz::component::vars {
 namespace volume_flow_variables {
 namespace {
 
-// The volume-flow codes of the engineering units, by volume then by time, then the special unit.
-constexpr family::UnitCode VolumeFlowUnitCodes[] = {26, 15, 130, 27, 28, 131, 19, 29, 22, 16, 136, 235, 23,
-                                                    24, 17, 138, 25, 137, 18, 30, 31, 132, 133, 134, 135, 253};
-
 constexpr Format VolumeFlowLadder = Format::Ladder(u"vol_flow_upper_sensor_limit");
 constexpr std::u16string_view SensorFormat = u"10.4f";
 
@@ -32,7 +28,7 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {Equals(u"fo_scaling_method", 0), E
 }  // namespace volume_flow_variables
 
 void vol_flow_digital_units(VarBuilder& v) {
-    family::DigitalUnits(v, family_texts::UnitHelp, u"Vol flo unit|fr|Unité débit vol|de|Einh.Volumenfluß|kt|taiseki ryuuryou tanni", 253, volume_flow_variables::VolumeFlowUnitCodes);
+    family::DigitalUnits(v, family_texts::UnitHelp, u"Vol flo unit|fr|Unité débit vol|de|Einh.Volumenfluß|kt|taiseki ryuuryou tanni", 253, family::VolumeFlowUnitCodes);
 }
 
 void vol_flow_digital_value(VarBuilder& v) {
