@@ -23,32 +23,32 @@ constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_vi
 #define QZ_ITEM(n) u"" #n,
 #define QZ_TWIN(n, plain) QZ_ITEM(n)
 constexpr std::array kVariableNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/variables.inc"
+#include "items/catalogue/variables.inc"
 });
 #undef QZ_TWIN
 constexpr std::array kCommandNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/commands.inc"
+#include "items/catalogue/commands.inc"
 });
 constexpr std::array kMenuNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/menus.inc"
+#include "items/catalogue/menus.inc"
 });
 constexpr std::array kEditDisplayNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/edit_displays.inc"
+#include "items/catalogue/edit_displays.inc"
 });
 constexpr std::array kMethodNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/methods.inc"
+#include "items/catalogue/methods.inc"
 });
 constexpr std::array kArrayNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/arrays.inc"
+#include "items/catalogue/arrays.inc"
 });
 constexpr std::array kCollectionNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/collections.inc"
+#include "items/catalogue/collections.inc"
 });
 #undef QZ_ITEM
 
 #define QZ_RELATION(n, kind) RelationRow{u"" #n, kind},
 constexpr std::array kRelationRows = std::to_array<RelationRow>({
-#include "component/catalogue/relations.inc"
+#include "items/catalogue/relations.inc"
 });
 #undef QZ_RELATION
 
@@ -121,43 +121,43 @@ namespace {
 #define QZ_ITEM(n) &vars::n,
 #define QZ_TWIN(n, plain) &vars::plain,
 const VarBuilderFn kVariableBuilders[] = {
-#include "component/catalogue/variables.inc"
+#include "items/catalogue/variables.inc"
 };
 #undef QZ_TWIN
 #undef QZ_ITEM
 #define QZ_ITEM(n) &cmds::n,
 const CmdBuilderFn kCommandBuilders[] = {
-#include "component/catalogue/commands.inc"
+#include "items/catalogue/commands.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) &menus::n,
 const MenuBuilderFn kMenuBuilders[] = {
-#include "component/catalogue/menus.inc"
+#include "items/catalogue/menus.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) &edit_displays::n,
 const EditDisplayBuilderFn kEditDisplayBuilders[] = {
-#include "component/catalogue/edit_displays.inc"
+#include "items/catalogue/edit_displays.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) static_cast<MethodBuilderFn>(&methods::n),
 const MethodBuilderFn kMethodBuilders[] = {
-#include "component/catalogue/methods.inc"
+#include "items/catalogue/methods.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) static_cast<MethodBodyFn>(&methods::n),
 const MethodBodyFn kMethodBodies[] = {
-#include "component/catalogue/methods.inc"
+#include "items/catalogue/methods.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) &arrays::n,
 const ArrayBuilderFn kArrayBuilders[] = {
-#include "component/catalogue/arrays.inc"
+#include "items/catalogue/arrays.inc"
 };
 #undef QZ_ITEM
 #define QZ_ITEM(n) &collections::n,
 const CollectionBuilderFn kCollectionBuilders[] = {
-#include "component/catalogue/collections.inc"
+#include "items/catalogue/collections.inc"
 };
 #undef QZ_ITEM
 
@@ -174,7 +174,7 @@ std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> RelationBuilders()
     std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> out{};
     size_t i = 0;
 #define QZ_RELATION(n, kind) Pick<Kind>::Add(out, i, &relations::n);
-#include "component/catalogue/relations.inc"
+#include "items/catalogue/relations.inc"
 #undef QZ_RELATION
     return out;
 }

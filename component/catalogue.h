@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component {
 

@@ -62,7 +62,7 @@ void DispatchMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BS
     std::optional<size_t> position = MethodNames().Find(std::u16string(Name.View()));
     if (!position) return;
     if (MethodBodyFn body = MethodBody(*position)) {
-        MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort);
+        MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort, DispatchMethodBody);
         try {
             body(run);
         } catch (const MethodAborted&) {
