@@ -2,7 +2,7 @@
 // device-variable codes), leading to each row's process-variable code and to its precision.
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "platform/bstr.h"
 
 namespace qz::component::arrays {

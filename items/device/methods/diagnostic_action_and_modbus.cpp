@@ -4,14 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 
 namespace qz::component::methods {
 namespace diagnostic_action_and_modbus {
 namespace {
-
-constexpr int32_t kPerformDiagnosticAction = 194;
-constexpr int32_t kReadModbusDataValue = 162;
 
 constexpr std::u16string_view ActionPrompt =
     u"Selection for diagnostic action|de|Diagnose Aktion wählen|fr|Sélection de la commande de diagnostic";
@@ -130,8 +128,8 @@ void perform_varDiagnostic_Action_Code(MethodRun& m) {
         choice = m.SelectText(disp_string, d::ActionPrompt, disp_string1, d::ActionOptions);
         if (choice >= 0 && choice < d::kExitAction) {
             m.FAssign(u"varDiagnostic_Action_Code", float(choice + 1));
-            m.Send(d::kPerformDiagnosticAction, status);
-            if (uint8_t code = d::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(d::kPerformDiagnosticAction, code);
+            m.Send(command_numbers::kPerformDiagnosticAction, status);
+            if (uint8_t code = d::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kPerformDiagnosticAction, code);
             else m.AcknowledgeText(disp_string, d::ActionPerformed);
         }
     } while (choice < d::kExitAction);
@@ -151,7 +149,7 @@ void read_modbus_register(MethodRun& m) {
     while (const d::DataType* type = d::ChooseDataType(m, l)) {
         d::EnterNumber(m, l);
         m.IAssign(u"varMODBUS_Data_Type_Code", type->code);
-        d::SendAndShow(m, l, d::kReadModbusDataValue, *type);
+        d::SendAndShow(m, l, command_numbers::kReadModbusDataValue, *type);
     }
 }
 

@@ -3,7 +3,7 @@
 // (base volume and time units, conversion number, texts) and the flow cutoff.
 #include <span>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/disabled_enabled.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"

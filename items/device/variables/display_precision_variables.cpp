@@ -2,7 +2,7 @@
 // and the twenty-one precisions, one per quantity, that differ in the number of their label only.
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "platform/bstr.h"
 
 namespace qz::component::vars {

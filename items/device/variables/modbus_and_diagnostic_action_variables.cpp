@@ -1,7 +1,7 @@
 // Builders of the host-side variables of one MODBUS access through HART (data type, coil or
 // register number, the value of each data type, the device's exception code) and of the code of a
 // diagnostic action that the device performs.
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 

@@ -2,7 +2,7 @@
 // density, the simulation mode, the fixed value and the waveform (minimum and maximum amplitude,
 // period); all valid only while simulation is enabled, the flow and density values formatted by
 // their quantity's upper sensor limit.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/disabled_enabled.h"
 #include "items/device/variables/process_variable_family.h"
 
