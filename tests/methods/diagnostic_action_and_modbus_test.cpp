@@ -149,6 +149,74 @@ TEST_F(ReadModbus, AnAbortAtTheNumberAssignsNothing) {
     EXPECT_EQ(t.back(), kAborted);
 }
 
+using WriteModbus = MethodTest;
+
+const std::string kSend163 = "Send 163 write_MODBUS_DATA_VALUE (varMODBUS_Data_Type_Code=";
+
+TEST_F(WriteModbus, ExitAtOnceAsksNothingElse) {
+    ExpectLines(Run(u"write_modbus_register", "choose 4\n"), {"Method write_modbus_register:", kDataTypes, "  > choose 4", "Method ended"});
+}
+
+// Values above 32767 at a register above 32767: carried whole to the device and shown as it holds them.
+TEST_F(WriteModbus, EveryRegisterNumberAndUnsignedValueIsWrittenWhole) {
+    Lines t = Run(u"write_modbus_register",
+                  "device set varException_Code=0\ndevice 163 code 0\n"
+                  "choose 1\nvalue 40001\nvalue 65535\nok\n"
+                  "choose 2\nvalue 65535\nvalue 4294967295\nok\n"
+                  "choose 3\nvalue 7\nvalue -2.5\nok\nchoose 4\n");
+    EXPECT_EQ(Starting(t, "Assign"), (Lines{"Assign varCoil_Number = 40001", "Assign varMODBUS_Data_Type_Code = 2", "Assign U16_Value = 65535",
+                                            "Assign varCoil_Number = 65535", "Assign varMODBUS_Data_Type_Code = 3", "Assign U32_Value = 4294967295",
+                                            "Assign varCoil_Number = 7", "Assign varMODBUS_Data_Type_Code = 4", "Assign varFloat_Value = -2.5"}));
+    const Lines sends = Starting(t, "Send 163");
+    ASSERT_EQ(sends.size(), 3u);
+    EXPECT_EQ(sends[0], kSend163 + "2, varCoil_Number=40001, varCoil_Value=(no value), U16_Value=65535, U32_Value=(no value), varFloat_Value=(no value)) -> 0 No specific error");
+    EXPECT_EQ(sends[1], kSend163 + "3, varCoil_Number=65535, varCoil_Value=(no value), U16_Value=65535, U32_Value=4294967295, varFloat_Value=(no value)) -> 0 No specific error");
+    EXPECT_EQ(Starting(t, "Acknowledge"), (Lines{"Acknowledge: Unsigned 16 Value is 65535 and Exception Code is 0",
+                                                 "Acknowledge: Unsigned 32 Value is 4294967295 and Exception Code is 0",
+                                                 "Acknowledge: Floating Point Value is -2.5 and Exception Code is 0"}));
+    EXPECT_EQ(Value(u"U32_Value"), Variant::R8(4294967295.0));
+    EXPECT_FALSE(error_);
+}
+
+TEST_F(WriteModbus, ACoilIsWrittenOffOrOnAndALeftListWritesNothing) {
+    Lines t = Run(u"write_modbus_register",
+                  "device set varException_Code=0\ndevice 163 code 0\n"
+                  "choose 0\nvalue 3\nchoose 1\nok\nchoose 0\nvalue 4\ncancel\nchoose 4\n");
+    EXPECT_EQ(Starting(t, "Select: Coil Value"), Lines(2, "Select: Coil Value [0 off; 1 on]"));
+    EXPECT_EQ(Starting(t, "Assign varCoil_Value"), Lines{"Assign varCoil_Value = 1"});
+    EXPECT_EQ(Starting(t, "Send 163"), Lines{kSend163 + "1, varCoil_Number=3, varCoil_Value=1, U16_Value=(no value), U32_Value=(no value), varFloat_Value=(no value)) -> 0 No specific error"});
+    EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Coil Value is 1 and Exception Code is 0"});
+    EXPECT_EQ(t.back(), "Method ended");
+}
+
+// A value that its variable cannot hold ends the run with an overflow before it is assigned or sent.
+TEST_F(WriteModbus, AValueOutsideItsVariableEndsTheRunBeforeItIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {{"1", "65536"}, {"1", "-1"}, {"2", "4294967296"}, {"2", "-1"}, {"2", "1.5"}};
+    for (const auto& [type, value] : cases) {
+        SCOPED_TRACE(std::string(type) + " " + value);
+        Lines t = Run(u"write_modbus_register", std::string("choose ") + type + "\nvalue 12\nvalue " + value + "\n");
+        ASSERT_TRUE(error_);
+        EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+        EXPECT_EQ(Starting(t, "Assign").size(), 2u) << "the number and the data type only";
+        EXPECT_TRUE(Starting(t, "Send").empty());
+    }
+}
+
+TEST_F(WriteModbus, ARefusalShowsItsTextAndTheDataTypesComeBack) {
+    Lines t = Run(u"write_modbus_register", "device 163 code 9\nchoose 1\nvalue 100\nvalue 5\nchoose 4\n");
+    EXPECT_EQ(Starting(t, "Response of command 163"), Lines{"Response of command 163: 9 Value Out of Range"});
+    EXPECT_TRUE(Starting(t, "Acknowledge").empty());
+    EXPECT_EQ(t[t.size() - 3], kDataTypes);
+}
+
+TEST_F(WriteModbus, AListLeftWithoutADataTypeOrAnAbortAtTheValueSendsNothing) {
+    ExpectLines(Run(u"write_modbus_register", "cancel\n"), {"Method write_modbus_register:", kDataTypes, "  > cancel", "Method ended"});
+    Lines t = Run(u"write_modbus_register", "choose 2\nvalue 10\nabort\n");
+    EXPECT_EQ(Starting(t, "Assign").size(), 2u);
+    EXPECT_TRUE(Starting(t, "Send").empty());
+    EXPECT_EQ(t.back(), kAborted);
+}
+
 }  // namespace
 }  // namespace diagnostic_action_and_modbus_test
 }  // namespace qz::methods_test

@@ -26,8 +26,20 @@ constexpr std::u16string_view DataTypeOptions =
     u"Coil;Unsigned 16;Unsigned 32;Floating Point;Exit|de|Speicher;Ohne Bezeichnung 16;Ohne Bezeichnung 32; Fliesskomma;Exit|fr|Coil;16 bits non signé; 32 bits non signé;Virgule flottante; Retour";
 constexpr std::u16string_view CoilNumberPrompt = u"Enter Coil Number|de|Eingabe Speichernummer|fr|Entrer le numéro de coil";
 constexpr std::u16string_view RegisterNumberPrompt = u"Enter Register Number|de|Eingabe Registernummer|fr|Entrer le numéro de registre";
-// A coil number or register address is an unsigned 16-bit number.
+// A coil number, a register address and an unsigned 16-bit value end at 65535; an unsigned
+// 32-bit value at 4294967295.
 constexpr uint32_t kLargestNumber = 65535;
+constexpr uint32_t kLargestUnsigned32 = 4294967295;
+
+constexpr std::u16string_view CoilValuePrompt = u"Coil Value|de|Speicherwert|fr|Valeur coil";
+// Off, then on.
+constexpr std::u16string_view CoilStates = u"off;on|de|Aus;An|fr|OFF;ON";
+constexpr std::u16string_view Unsigned16Prompt =
+    u"Enter Unsigned 16 Value|de|Eingabe Wert ohne Bezeichnung 16|fr|Entrer la valeur à 16 bits non signé";
+constexpr std::u16string_view Unsigned32Prompt =
+    u"Enter Unsigned 32 Value|de|Eingabe Wert ohne Bezeichnung 32|fr|Entrer la valeur à 32 bits non signé";
+constexpr std::u16string_view FloatPrompt =
+    u"Enter Floating Point Value|de|Eingabe Wert Fliesskomma|fr|Entrer la valeur  à virgule flottante";
 
 // One data type of a MODBUS access: its code, the variable that carries its value and the
 // message that shows that value (%0) with the exception code (%1).
@@ -99,6 +111,36 @@ void SendAndShow(MethodRun& m, ModbusLocals& l, int32_t command, const DataType&
     m.Acknowledge(type.message, &l.var_id);
 }
 
+// The value of a write, entered and assigned to the data type's variable: a coil state from the
+// list, an unsigned value carried whole, a floating-point value. False when the coil list is left
+// without a state: then nothing is written.
+bool EnterValue(MethodRun& m, ModbusLocals& l, int32_t& coil, double& uValue, float& fValue) {
+    switch (l.choice) {
+        case 0:
+            m.LanguageText(l.disp_string, CoilValuePrompt);
+            m.LanguageText(l.disp_string1, CoilStates);
+            coil = m.SelectFromList(l.disp_string, l.disp_string1);
+            if (coil < 0 || coil > 1) return false;
+            m.IAssign(u"varCoil_Value", coil);
+            return true;
+        case 1:
+            m.LanguageText(l.disp_string, Unsigned16Prompt);
+            m.GetLocalVarValue(l.disp_string, uValue);
+            m.AssignUnsigned(u"U16_Value", uValue, kLargestNumber);
+            return true;
+        case 2:
+            m.LanguageText(l.disp_string, Unsigned32Prompt);
+            m.GetLocalVarValue(l.disp_string, uValue);
+            m.AssignUnsigned(u"U32_Value", uValue, kLargestUnsigned32);
+            return true;
+        default:
+            m.LanguageText(l.disp_string, FloatPrompt);
+            m.GetLocalVarValue(l.disp_string, fValue);
+            m.FAssign(u"varFloat_Value", fValue);
+            return true;
+    }
+}
+
 }  // namespace
 }  // namespace diagnostic_action_and_modbus
 
@@ -150,6 +192,31 @@ void read_modbus_register(MethodRun& m) {
         d::EnterNumber(m, l);
         m.IAssign(u"varMODBUS_Data_Type_Code", type->code);
         d::SendAndShow(m, l, command_numbers::kReadModbusDataValue, *type);
+    }
+}
+
+void write_modbus_register(MethodBuilder& b) {
+    b.Label(u"Write Modbus Data Value|de|Modbus Datenwert schreiben|fr|Ecrire donnée Modbus");
+}
+
+// One write per pass until Exit: the data type, the coil or register number, the value, command
+// 163, then the value the device holds or its refusal. The unsigned value is held in a local wide
+// enough for every unsigned 32-bit value.
+void write_modbus_register(MethodRun& m) {
+    namespace d = diagnostic_action_and_modbus;
+    d::ModbusLocals l;
+    d::DeclareModbusLocals(m, l);
+    int32_t coil = 0;
+    double uValue = 0;
+    float fValue = 0;
+    m.Local(u"coil", coil);
+    m.Local(u"uValue", uValue);
+    m.Local(u"fValue", fValue);
+    d::OpenModbusDialogue(m, l);
+    while (const d::DataType* type = d::ChooseDataType(m, l)) {
+        d::EnterNumber(m, l);
+        m.IAssign(u"varMODBUS_Data_Type_Code", type->code);
+        if (d::EnterValue(m, l, coil, uValue, fValue)) d::SendAndShow(m, l, command_numbers::kWriteModbusDataValue, *type);
     }
 }
 
