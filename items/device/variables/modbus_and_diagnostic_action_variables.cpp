@@ -4,6 +4,19 @@
 #include "items/builders.h"
 
 namespace qz::component::vars {
+namespace modbus_and_diagnostic_action_variables {
+namespace {
+
+// The value of an unsigned register access: Classes LOCAL, Label, unsigned of the size, Handling.
+void RegisterValue(VarBuilder& v, std::u16string_view label, int16_t size) {
+    v.Classes({CLASS_LOCAL});
+    v.Label(label);
+    v.UnsignedType(size);
+    v.Handling(ReadWrite);
+}
+
+}  // namespace
+}  // namespace modbus_and_diagnostic_action_variables
 
 void varMODBUS_Data_Type_Code(VarBuilder& v) {
     v.Label(u"Modbus Data Type Code|de|Modbus Daten Typ Code|fr|Code Type de donnée Modbus");
@@ -34,19 +47,9 @@ void varCoil_Value(VarBuilder& v) {
     v.Handling(ReadWrite);
 }
 
-void U16_Value(VarBuilder& v) {
-    v.Classes({CLASS_LOCAL});
-    v.Label(u"U16 Value");
-    v.UnsignedType(2);
-    v.Handling(ReadWrite);
-}
+void U16_Value(VarBuilder& v) { modbus_and_diagnostic_action_variables::RegisterValue(v, u"U16 Value", 2); }
 
-void U32_Value(VarBuilder& v) {
-    v.Classes({CLASS_LOCAL});
-    v.Label(u"U32 Value");
-    v.UnsignedType(4);
-    v.Handling(ReadWrite);
-}
+void U32_Value(VarBuilder& v) { modbus_and_diagnostic_action_variables::RegisterValue(v, u"U32 Value", 4); }
 
 void varFloat_Value(VarBuilder& v) {
     v.Classes({CLASS_LOCAL});
