@@ -144,10 +144,6 @@ bool EnterValue(MethodRun& m, ModbusLocals& l, int32_t& coil, double& uValue, fl
 }  // namespace
 }  // namespace diagnostic_action_and_modbus
 
-void perform_varDiagnostic_Action_Code(MethodBuilder& b) {
-    b.Label(u"Perform Diagnostic Action|de|Diagnose Aktion ausführen|fr|Effectuer la commande de diagnostic");
-}
-
 // Option n performs the action of code n + 1; Exit (or any later option) ends the method, and a
 // list left without a choice comes back.
 void perform_varDiagnostic_Action_Code(MethodRun& m) {
@@ -177,10 +173,6 @@ void perform_varDiagnostic_Action_Code(MethodRun& m) {
     } while (choice < d::kExitAction);
 }
 
-void read_modbus_register(MethodBuilder& b) {
-    b.Label(u"Read Modbus Data Value|de|Modbus Datenwert lesen|fr|Lecture valeur donnée Modbus");
-}
-
 // One read per pass until Exit: the data type, the coil or register number, command 162, then the
 // value read or the device's refusal.
 void read_modbus_register(MethodRun& m) {
@@ -193,10 +185,6 @@ void read_modbus_register(MethodRun& m) {
         m.IAssign(u"varMODBUS_Data_Type_Code", type->code);
         d::SendAndShow(m, l, command_numbers::kReadModbusDataValue, *type);
     }
-}
-
-void write_modbus_register(MethodBuilder& b) {
-    b.Label(u"Write Modbus Data Value|de|Modbus Datenwert schreiben|fr|Ecrire donnée Modbus");
 }
 
 // One write per pass until Exit: the data type, the coil or register number, the value, command

@@ -56,4 +56,14 @@ QZ_METHOD_ATTRIBUTES(must_send_event_var, u"")
 QZ_METHOD_ATTRIBUTES(must_send_units, u"")
 QZ_METHOD_ATTRIBUTES(must_send_scaling, u"")
 
+// Diagnostic action and MODBUS data values
+QZ_METHOD_ATTRIBUTES(perform_varDiagnostic_Action_Code, u"Perform Diagnostic Action|de|Diagnose Aktion ausführen|fr|Effectuer la commande de diagnostic")
+QZ_METHOD_ATTRIBUTES(read_modbus_register, u"Read Modbus Data Value|de|Modbus Datenwert lesen|fr|Lecture valeur donnée Modbus")
+QZ_METHOD_ATTRIBUTES(write_modbus_register, u"Write Modbus Data Value|de|Modbus Datenwert schreiben|fr|Ecrire donnée Modbus")
+
+// Simulation
+QZ_METHOD_ATTRIBUTES(write_simulation_params_massflow, u"Simulate Mass Flow|de|Simulation Masse Durchfl|fr|Simulation du débit massique")
+QZ_METHOD_ATTRIBUTES(write_simulation_params_temp, u"Simulate Temperature|de|Simulation Temperatur|fr|Simulation de la température")
+QZ_METHOD_ATTRIBUTES(write_simulation_params_Density, u"Simulate Density|de|Simulation Dichte|fr|Simulation de la masse volumique")
+
 }  // namespace qz::component::methods

@@ -18,9 +18,8 @@ constexpr std::u16string_view ModeOptions =
 constexpr int32_t kModeCount = 3;
 constexpr std::u16string_view ModeShown = u"Simulation Mode is %0|de|Simulations Modus ist %0|fr|Le mode de simulation est %0";
 
-// What differs between the three quantities: the label, the value prompts and the variables.
+// What differs between the three quantities: the value prompts and the variables.
 struct Quantity {
-    std::u16string_view label;
     std::u16string_view fixedPrompt;
     std::u16string_view minimumPrompt;
     std::u16string_view maximumPrompt;
@@ -33,7 +32,6 @@ struct Quantity {
 };
 
 constexpr Quantity MassFlow{
-    u"Simulate Mass Flow|de|Simulation Masse Durchfl|fr|Simulation du débit massique",
     u"Enter Mass Flow Fixed Value|de|Eingabe Masse Durchfl Festwert|fr|Entrer la valeur fixe de débit massique",
     u"Enter Mass Flow Minimum Amplitude of waveform|de|Eingabe Masse Durchfl Min Amplitude der Schwingung|fr|Entrer l’amplitude minimum de l’onde de débit massique",
     u"Enter Mass Flow Maximum Amplitude of waveform|de|Eingabe Masse Durchfl Max Amplitude der Schwingung|fr|Entrer l’amplitude maximum de l’onde de débit massique",
@@ -42,7 +40,6 @@ constexpr Quantity MassFlow{
     u"varMass_Flow_Maximum_Amplitude_of_waveform", u"varMass_Flow_period_of_waveform"};
 
 constexpr Quantity Temperature{
-    u"Simulate Temperature|de|Simulation Temperatur|fr|Simulation de la température",
     u"Enter Temperature Fixed Value|de|Eingabe Temperatur Festwert|fr|Entrer la valeur fixe de température",
     u"Enter Temperature Minimum Amplitude of waveform|de|Eingabe Temperatur Min Amplitude der Schwingung|fr|Entrer l’amplitude minimum de l’onde de température",
     u"Enter Temperature Maximum Amplitude of waveform|de|Eingabe Temperatur Max Amplitude der Schwingung|fr|Entrer l’amplitude maximum de l’onde de température",
@@ -51,7 +48,6 @@ constexpr Quantity Temperature{
     u"varTemperature_Maximum_Amplitude_of_waveform", u"varTemperature_period_of_waveform"};
 
 constexpr Quantity Density{
-    u"Simulate Density|de|Simulation Dichte|fr|Simulation de la masse volumique",
     u"Enter Density Fixed Value|de|Eingabe Dichte Festwert|fr|Entrer la valeur fixe de masse volumique",
     u"Enter Density Minimum Amplitude of waveform|de|Eingabe Dichte Min Amplitude der Schwingung|fr|Entrer l’amplitude minimum de l’onde de masse volumique",
     u"Enter Density Maximum Amplitude of waveform|de|Eingabe Dichte Max Amplitude der Schwingung|fr|Entrer l’amplitude maximum de l’onde de masse volumique",
@@ -105,11 +101,8 @@ void Simulate(MethodRun& m, const Quantity& q) {
 }  // namespace
 }  // namespace simulation
 
-void write_simulation_params_massflow(MethodBuilder& b) { b.Label(simulation::MassFlow.label); }
 void write_simulation_params_massflow(MethodRun& m) { simulation::Simulate(m, simulation::MassFlow); }
-void write_simulation_params_temp(MethodBuilder& b) { b.Label(simulation::Temperature.label); }
 void write_simulation_params_temp(MethodRun& m) { simulation::Simulate(m, simulation::Temperature); }
-void write_simulation_params_Density(MethodBuilder& b) { b.Label(simulation::Density.label); }
 void write_simulation_params_Density(MethodRun& m) { simulation::Simulate(m, simulation::Density); }
 
 }  // namespace qz::component::methods

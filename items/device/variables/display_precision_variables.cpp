@@ -1,9 +1,7 @@
 // Builders of the display-precision table's variables: the index over the device-variable codes
 // and the twenty-one precisions, one per quantity, that differ in the number of their label only.
-#include <string>
-
 #include "items/builders.h"
-#include "platform/bstr.h"
+#include "items/engine/numbered_text.h"
 
 namespace qz::component::vars {
 namespace display_precision_variables {
@@ -11,17 +9,14 @@ namespace {
 
 constexpr std::u16string_view PrecisionHelp = u"Number of decimal points to be displayed for the value";
 
-// The label of precision n: its number in each of the three sections.
-std::u16string PrecisionLabel(int n) {
-    const std::u16string number = FromUtf8(std::to_string(n));
-    return u"Precision " + number + u"|de|Genauigkeit " + number + u"|fr|Résolution " + number;
-}
+// The label of each precision: its number in each of the three sections.
+constexpr std::u16string_view PrecisionLabel = u"Precision {N}|de|Genauigkeit {N}|fr|Résolution {N}";
 
 // Precision n: the number of decimal places, 0 to 5, of one quantity's displayed value.
 void Precision(VarBuilder& v, int n) {
     v.Classes({CLASS_DEVICE});
     v.Help(PrecisionHelp);
-    v.Label(PrecisionLabel(n));
+    v.Label(WithNumber(PrecisionLabel, n));
     v.UnsignedType(1);
     v.MinValue(0);
     v.MaxValue(5);
