@@ -221,19 +221,25 @@ void MethodRun::GetDevVarValue(const Prompt& prompt, std::u16string_view variabl
     AbortCheck();
 }
 
-void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) {
+template <class T>
+void MethodRun::EnterLocal(const Prompt& prompt, T& local, const VarIds* ids) {
     SetLocals();
     BStr text = PromptText(prompt);
     Variant* cell = nullptr;
     for (Slot& slot : locals_)
-        if (auto* p = std::get_if<float*>(&slot.local); p && *p == &local) cell = &slot.cell;
-    Variant unnamed = Variant::R4(local);
+        if (auto* p = std::get_if<T*>(&slot.local); p && *p == &local) cell = &slot.cell;
+    Variant unnamed = std::is_same_v<T, float> ? Variant::R4(float(local)) : Variant::I4(int32_t(local));
     if (!cell) cell = &unnamed;
     int32_t result = 0;
     Check(Context()->GetLocalVarValue(text, &IdsArgument(ids), cell, &result));
     AbortCheck();
-    local = cell->ToR4();
+    if constexpr (std::is_same_v<T, float>) local = cell->ToR4();
+    else local = cell->ToI4();
 }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
 void MethodRun::Send(int32_t command, IDDCharArray* status) {
     int32_t result = 0;

@@ -111,6 +111,7 @@ public:
     int32_t SelectFromList(const Prompt& prompt, const Prompt& options, const VarIds* ids = nullptr);
     void GetDevVarValue(const Prompt& prompt, std::u16string_view variable, const VarIds* ids = nullptr);
     void GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids = nullptr);
+    void GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids = nullptr);
 
     // Interacting calls without a prompt: the call, then the abort check.
     void Send(int32_t command, frame::IDDCharArray* status);
@@ -160,6 +161,9 @@ private:
     BStr PromptText(const Prompt& prompt);
     Variant& IdsArgument(const VarIds* ids);
     void SetLocals();
+    // GetLocalVarValue into a declared local (its locals-table cell) or an undeclared one.
+    template <class T>
+    void EnterLocal(const Prompt& prompt, T& local, const VarIds* ids);
     void AbortCheck();
     void RunAbortMethods();
 
