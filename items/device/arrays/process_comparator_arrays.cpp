@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "component/builders.h"
-#include "items/device/arrays/device_variables.h"
+#include "items/builders.h"
+#include "items/device/device_files.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::arrays {

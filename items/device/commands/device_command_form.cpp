@@ -62,7 +62,7 @@ DataItem IndexedArray::Member(std::u16string_view member, int line, int column, 
 }
 
 DataItem IndexedArray::Element(int line, int column) const {
-    return ArrayElement(array, indexVariable, DeviceFileAt(CommandFile, line, column));
+    return ArrayElement(array, indexVariable, CommandFileAt(line, column));
 }
 
 }  // namespace qz::component::device_command_form

@@ -6,18 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_texts.h"
 
 namespace qz::component::methods {
 namespace alarm_and_discrete_assignment {
 namespace {
 
-constexpr int32_t kReadSeverity = 183;
-constexpr int32_t kWriteSeverity = 182;
-constexpr int32_t kAcknowledge = 177;
-constexpr int32_t kReadAssignment = 150;
-constexpr int32_t kWriteAssignment = 151;
+using command_numbers::kAcknowledgeAlarm, command_numbers::kReadAlarmSeverity, command_numbers::kWriteAlarmSeverity;
+using command_numbers::kReadDiscreteActionAssignment, command_numbers::kWriteDiscreteActionAssignment;
 
 constexpr std::u16string_view EnterAlarmNumber = u"Enter Alarm Number|fr|Entrer l'indice de gravité de l'alarme|de|Eingabe Alarm Num";
 constexpr std::u16string_view EnterAlarmSeverity = u"Enter Alarm Severity|fr|Entrer l'indice de gravité de l'alarme|de|Eingabe Alarmstufe";
@@ -141,7 +139,7 @@ bool ChooseActionCode(MethodRun& m, AssignmentLocals& l) {
 
 // Command 150 for the action in discrete_action_code; on 0, the action and its source shown.
 bool ShowAssignment(MethodRun& m, AssignmentLocals& l) {
-    if (!SentWell(m, kReadAssignment, l.status)) return false;
+    if (!SentWell(m, kReadDiscreteActionAssignment, l.status)) return false;
     l.var_id.Set(0, m.VarId(u"discrete_action_code"));
     l.var_id.Set(1, m.VarId(u"discrete_assignment_code"));
     m.AcknowledgeText(l.text[0], AssignedTo, &l.var_id);
@@ -161,14 +159,14 @@ void write_alarm_severity_meth(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
     a::AlarmLocals l(m, u"choice");
     if (!a::EnterAlarm(m, l.text[0], l.alarmNum)) return;
-    if (!a::SentWell(m, a::kReadSeverity, l.status)) return;
+    if (!a::SentWell(m, a::kReadAlarmSeverity, l.status)) return;
     l.counter = m.SelectText(l.text[0], a::EnterAlarmSeverity, l.text[1], a::Severities);
     if (l.counter < 0 || l.counter > 2) {
         m.AcknowledgeText(l.text[0], a::refused::AlarmSeverityInvalid);
         return;
     }
     m.AssignInt(u"alarm_severity", l.counter);
-    a::SentWell(m, a::kWriteSeverity, l.status);
+    a::SentWell(m, a::kWriteAlarmSeverity, l.status);
 }
 
 void read_alarm_severity_meth(MethodBuilder& b) {
@@ -181,7 +179,7 @@ void read_alarm_severity_meth(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
     a::AlarmLocals l(m, u"");
     if (!a::EnterAlarm(m, l.text[0], l.alarmNum)) return;
-    if (!a::SentWell(m, a::kReadSeverity, l.status)) return;
+    if (!a::SentWell(m, a::kReadAlarmSeverity, l.status)) return;
     a::ShowSeverity(m, l, a::AlarmNumber(m.LVarValue(u"alarm_integer")));
 }
 
@@ -198,7 +196,7 @@ void review_alarm_severity_meth(MethodRun& m) {
     int32_t& x = l.counter;
     for (x = 1; x < 80; ++x) {
         m.AssignInt(u"alarm_integer", x);
-        m.Send(a::kReadSeverity, l.status);
+        m.Send(a::kReadAlarmSeverity, l.status);
         if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) continue;
         a::ShowSeverity(m, l, a::AlarmNumber(x));
     }
@@ -213,7 +211,7 @@ void select_acknowledge_alarm(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
     a::AlarmLocals l(m, u"choice");
     if (!a::EnterAlarm(m, l.text[0], l.alarmNum)) return;
-    a::SentWell(m, a::kAcknowledge, l.status);
+    a::SentWell(m, a::kAcknowledgeAlarm, l.status);
 }
 
 void write_discrete_assignment_meth(MethodBuilder& b) {
@@ -232,7 +230,7 @@ void write_discrete_assignment_meth(MethodRun& m) {
         return;
     }
     m.AssignInt(u"discrete_assignment_code", a::SourceCodes[l.assignChoice]);
-    a::SentWell(m, a::kWriteAssignment, l.status);
+    a::SentWell(m, a::kWriteDiscreteActionAssignment, l.status);
 }
 
 void read_discrete_assignment_meth(MethodBuilder& b) {
