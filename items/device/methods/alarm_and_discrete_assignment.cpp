@@ -9,6 +9,7 @@
 #include "items/builders.h"
 #include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_texts.h"
+#include "items/device/variables/discrete_io_texts.h"
 
 namespace qz::component::methods {
 namespace alarm_and_discrete_assignment {
@@ -216,7 +217,7 @@ void select_acknowledge_alarm(MethodRun& m) {
 
 void write_discrete_assignment_meth(MethodBuilder& b) {
     b.Label(u"Assign Discretes|fr|Source commande TOR|de|Zuweisung Binär");
-    b.Help(u"Assigns a discrete to an action.  Select none for no discrete assignment.|fr|Affecte une commande TOR à une action. Choisir Néant pour qu'aucune commande TOR ne contrôle l'action.|de|Ordnet ein Binärsignal einer Aktion zu. Wähle eins für keine Zuordnung.");
+    b.Help(discrete_io_texts::DiscreteAssignmentHelp);
 }
 
 // Both codes assigned, then command 151; a successful write shows nothing.
