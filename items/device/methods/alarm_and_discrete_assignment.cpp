@@ -1,7 +1,7 @@
-// The alarm methods (write, read and review an alarm's severity; acknowledge an alarm) and the
-// discrete-assignment methods (assign a discrete source to a discrete action; read or review the
-// assignments), through the alarm and discrete-action variables and commands 183, 182, 177, 151
-// and 150.
+// The bodies of the alarm methods (write, read and review an alarm's severity; acknowledge an
+// alarm) and of the discrete-assignment methods (assign a discrete source to a discrete action; read
+// or review the assignments), through the alarm and discrete-action variables and commands 183,
+// 182, 177, 151 and 150. Their labels and helps are rows of method_attributes.cpp.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -9,7 +9,6 @@
 #include "items/builders.h"
 #include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_texts.h"
-#include "items/device/variables/discrete_io_texts.h"
 
 namespace qz::component::methods {
 namespace alarm_and_discrete_assignment {
@@ -150,11 +149,6 @@ bool ShowAssignment(MethodRun& m, AssignmentLocals& l) {
 }  // namespace
 }  // namespace alarm_and_discrete_assignment
 
-void write_alarm_severity_meth(MethodBuilder& b) {
-    b.Label(u"Write Severity|fr|Ecrire indice gravité|de|Scheib Alarmstufe");
-    b.Help(u"Allows the user to change the severity level of an alarm.  The alarms are represented by their alarm number.  For example, A26 is 26 and A102 is 102.|fr|Permet à l'opérateur de changer l'indice de gravité d'une alarme. Les alarmes sont représentées par leur numéro d'alarme. Par exemple, 26 pour l'alarme A26 ou 102 pour l'alarme A102.|de|Ermöglicht dem Anwender die Alarmstufe des Alarms zu ändern. Der Alarm wird dargestellt durch seine Alarmnummer. Zum Beispiel A26 für 26 und A102 für 102.");
-}
-
 // The alarm read first (183); its severity written (182) only after a good read and a listed choice.
 void write_alarm_severity_meth(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
@@ -170,11 +164,6 @@ void write_alarm_severity_meth(MethodRun& m) {
     a::SentWell(m, a::kWriteAlarmSeverity, l.status);
 }
 
-void read_alarm_severity_meth(MethodBuilder& b) {
-    b.Label(u"Read Severity|fr|Visu indice gravité|de|Lese Alarmstufe");
-    b.Help(u"Reports the severity level of the selected alarm.  The alarms are represented by their alarm number.  For example, A26 is 26 and A102 is 102.|fr|Indique l'indice de gravité de l'alarme sélectionnée. Les alarmes sont représentées par leur numéro d'alarme. Par exemple, 26 pour l'alarme A26 ou 102 pour l'alarme A102.|de|Zeigt die Alarmstufe des gewählten Alarms an. Der Alarm wird dargestellt durch seine Alarmnummer. Zum Beispiel A26 für 26 und A102 für 102.");
-}
-
 // The number shown is the one alarm_integer holds after the reply, mapped back.
 void read_alarm_severity_meth(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
@@ -182,11 +171,6 @@ void read_alarm_severity_meth(MethodRun& m) {
     if (!a::EnterAlarm(m, l.text[0], l.alarmNum)) return;
     if (!a::SentWell(m, a::kReadAlarmSeverity, l.status)) return;
     a::ShowSeverity(m, l, a::AlarmNumber(m.LVarValue(u"alarm_integer")));
-}
-
-void review_alarm_severity_meth(MethodBuilder& b) {
-    b.Label(u"Review Severity (All)|de|Stufe überprüfen (Alle)|fr|Visu gravité alarmes (toutes)");
-    b.Help(u"Reports the severity level of all the alarms.|fr|Indique l'indice de gravité de toutes les alarmes.|de|Zeigt die Alarmstufe aller Alarme an.");
 }
 
 // Indexes 1 to 79 (A001 to A039, A100 to A139); an alarm the device does not answer with 0 is
@@ -203,21 +187,12 @@ void review_alarm_severity_meth(MethodRun& m) {
     }
 }
 
-void select_acknowledge_alarm(MethodBuilder& b) {
-    b.Label(u"Acknowledge the selected alarm|de|Bestätigung gewählten Alarm|fr|Acquitter l\u2019alarme sélectionnée");
-}
-
 // On success nothing is shown.
 void select_acknowledge_alarm(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
     a::AlarmLocals l(m, u"choice");
     if (!a::EnterAlarm(m, l.text[0], l.alarmNum)) return;
     a::SentWell(m, a::kAcknowledgeAlarm, l.status);
-}
-
-void write_discrete_assignment_meth(MethodBuilder& b) {
-    b.Label(u"Assign Discretes|fr|Source commande TOR|de|Zuweisung Binär");
-    b.Help(discrete_io_texts::DiscreteAssignmentHelp);
 }
 
 // Both codes assigned, then command 151; a successful write shows nothing.
@@ -234,21 +209,11 @@ void write_discrete_assignment_meth(MethodRun& m) {
     a::SentWell(m, a::kWriteDiscreteActionAssignment, l.status);
 }
 
-void read_discrete_assignment_meth(MethodBuilder& b) {
-    b.Label(u"Read Action Assign|de|Lese Aktion Zuordnung|fr|Visu affectation TOR");
-    b.Help(u"For a selected discrete action, reports the associated discrete assignment.|fr|Indique quelle commande TOR est affectée à l'action sélectionnée.|de|Für eine gewählte Binäraktion, wird das zugehörige Binärsignal angezeigt.");
-}
-
 void read_discrete_assignment_meth(MethodRun& m) {
     namespace a = alarm_and_discrete_assignment;
     a::AssignmentLocals l(m, a::AssignmentLocals::Body::Read);
     if (!a::ChooseActionCode(m, l)) return;
     a::ShowAssignment(m, l);
-}
-
-void review_discrete_assignment_meth(MethodBuilder& b) {
-    b.Label(u"Read Action Assign (All)|de|Lese Aktion Zuordnung (Alle)|fr|Visu affectation TOR (toutes)");
-    b.Help(u"Cycles through the discrete actions and reports the associated discrete assignments.|fr|Passe en revue les actions TOR et indique quelle commande leur est affectée.|de|Zyklen der Binaäraktionen und zugehörige Binärzuordnungen.");
 }
 
 // Actions 1 to 6; the first that the device does not answer with 0 ends the review.
