@@ -130,43 +130,41 @@ TEST(AlarmAndEventCommands, DefinitionsInWireOrder) {
 }
 
 const std::map<std::string, std::u16string>& Descriptions() {
-    static const std::map<std::string, std::u16string> texts = {
-        {"No specific error", u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-        {"Too few data bytes received", u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"},
-        {"Field device specific error", u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
-        {"In write protect mode", u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-        {"DI index out-of-range", u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs"},
-        {"Alarm Number invalid", u"Alarm Number invalid|fr|Numéro d'alarme non valable|de|Alarm Nummer ungültig"},
-        {"Alarm Severity invalid", u"Alarm Severity invalid|fr|Indice de gravité d'alarme non valable|de|Alarmstufe ungültig"},
-        {"DI action invalid", u"DI action invalid|fr|Action entrée TOR non valable|de|DI Aktion ungültig"},
-        {"DI assignment out-of-range", u"DI assignment out-of-range|fr|Affectation ETOR hors limites|de|DI Zuweisung ausserhalb des Bereichs"},
-        {"Discrete Event Index out-of-range", u"Discrete Event Index out-of-range|fr|Index Discrete Event hors limites|de|Ereignis Index ausserh Ber"},
-        {"Discrete Event PV Code out-of-range", u"Discrete Event PV Code out-of-range|fr|Code de variable de procédé du Discrete Event hors limites|de|Ereignis PV Code ausserh Ber"},
-        {"Discrete Event Action out-of-range", u"Discrete Event Action out-of-range|fr|Type d'action du Discrete Event hors limites|de|Ereignis Aktion ausserh Ber"},
-        {"Discrete Event Setpoint A out-of-range", u"Discrete Event Setpoint A out-of-range|fr|Valeur de seuil A du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber"},
-        {"Discrete Event Setpoint B out-of-range", u"Discrete Event Setpoint B out-of-range|fr|Valeur de seuil B du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber"},
-        {"Invalid unit", u"Invalid unit|fr|Mauvaise unité|de|Ungült.phys.Einh|kt|mukouna tannidesu"},
-        {"Invalid flange type", u"Invalid flange type|fr|Mauvais type de bride|de|Ungült.Flansch Typ|kt|mukouna hurannzitaipudesu"},
-        {"Invalid liner material code", u"Invalid liner material code|fr|Mauvais code matière revêtement|de|Ungült.Code:Beschichtung|kt|mukouna raininnguzaisitu ko-dodesu"},
-        {"Invalid sensor material code", u"Invalid sensor material code|fr|Mauvais code matière capteur|de|Ungült.Code:Sensor Werkstoff|kt|mukouna sennsa-zaisitu ko-dodesu"},
-        // The static-data write's text, whose sections stand in another order.
-        {"Invalid sensor type code", u"Invalid sensor type code|de|Falscher Sensor Typ Code|fr|Code type capteur invalide"},
-        {"Coil or Starting Register Out of Range", u"Coil or Starting Register Out of Range|fr|Coil ou registre de départ hors limites|de|Speicher oder Startregister Bereichsüberschreitung"},
-        {"Value Out of Range", u"Value Out of Range|fr|Valeur hors limites|de|Wert Bereichsüberschreitung"},
-        {"Threshold Out of Range", u"Threshold Out of Range|fr|Seuil hors limites|de|Grenzwert Bereichsüberschreitung"},
-        {"Timeout Out of Range", u"Timeout Out of Range|fr|Durée hors limites|de|Timeout Bereichsüberschreitung"},
-        {"Sample Position Out of Range", u"Sample Position Out of Range|fr|Position échantillon hors limites|de|Beispielposition Bereichsüberschreitung"},
-        {"Gas Density Out of Range", u"Gas Density Out of Range|fr|Masse vol gaz hors limites|de|Gas Dichte Bereichsüberschreitung"},
-        {"GSV Flow Unit Out of Range", u"GSV Flow Unit Out of Range|fr|Unité Q vol gaz hors limites|de|GSV Durchflusseinheit Bereichsüberschreitung"},
-        {"GSV Total unit Out of Range", u"GSV Total unit Out of Range|fr|Unité total vol gaz hors limites|de|GSV SumZähler Bereichsüberschreitung"},
-        // The French section ends with a blank.
-        {"Base Volume Flow Units Code Out of Range", u"Base Volume Flow Units Code Out of Range|fr|Code unité Q vol de base hors limites |de|Basis Volumen Durchflusseinheitscode Bereichsüberschreitung"},
-        {"Base Volume Time Units Code Out of Range", u"Base Volume Time Units Code Out of Range|fr|Code base de temps Q vol hors limites|de|Basis Volumen Zeiteinheitscode Bereichsüberschreitung"},
-        // The typographic apostrophe, and "Factory" as the device has it.
-        {"Special Units Conversion Factory Out of Range", u"Special Units Conversion Factory Out of Range|fr|Facteur de conversion de l\u2019unité spéciale hors limites|de|Spezialeinheiten Umrechnungsfaktor Bereichsüberschreitung"},
-    };
+    static const std::map<std::string, std::u16string> texts = [] {
+        std::map<std::string, std::u16string> own = {
+            {"DI index out-of-range", u"DI index out-of-range|fr|Index ETOR hors limites|de|DI Index ausserhalb des Bereichs"},
+            {"Alarm Number invalid", u"Alarm Number invalid|fr|Numéro d'alarme non valable|de|Alarm Nummer ungültig"},
+            {"Alarm Severity invalid", u"Alarm Severity invalid|fr|Indice de gravité d'alarme non valable|de|Alarmstufe ungültig"},
+            {"DI action invalid", u"DI action invalid|fr|Action entrée TOR non valable|de|DI Aktion ungültig"},
+            {"DI assignment out-of-range", u"DI assignment out-of-range|fr|Affectation ETOR hors limites|de|DI Zuweisung ausserhalb des Bereichs"},
+            {"Discrete Event Index out-of-range", u"Discrete Event Index out-of-range|fr|Index Discrete Event hors limites|de|Ereignis Index ausserh Ber"},
+            {"Discrete Event PV Code out-of-range", u"Discrete Event PV Code out-of-range|fr|Code de variable de procédé du Discrete Event hors limites|de|Ereignis PV Code ausserh Ber"},
+            {"Discrete Event Action out-of-range", u"Discrete Event Action out-of-range|fr|Type d'action du Discrete Event hors limites|de|Ereignis Aktion ausserh Ber"},
+            {"Discrete Event Setpoint A out-of-range", u"Discrete Event Setpoint A out-of-range|fr|Valeur de seuil A du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber"},
+            {"Discrete Event Setpoint B out-of-range", u"Discrete Event Setpoint B out-of-range|fr|Valeur de seuil B du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber"},
+            {"Invalid unit", u"Invalid unit|fr|Mauvaise unité|de|Ungült.phys.Einh|kt|mukouna tannidesu"},
+            {"Invalid flange type", u"Invalid flange type|fr|Mauvais type de bride|de|Ungült.Flansch Typ|kt|mukouna hurannzitaipudesu"},
+            {"Invalid liner material code", u"Invalid liner material code|fr|Mauvais code matière revêtement|de|Ungült.Code:Beschichtung|kt|mukouna raininnguzaisitu ko-dodesu"},
+            {"Invalid sensor material code", u"Invalid sensor material code|fr|Mauvais code matière capteur|de|Ungült.Code:Sensor Werkstoff|kt|mukouna sennsa-zaisitu ko-dodesu"},
+            // The static-data write's text, whose sections stand in another order.
+            {"Invalid sensor type code", u"Invalid sensor type code|de|Falscher Sensor Typ Code|fr|Code type capteur invalide"},
+            {"Coil or Starting Register Out of Range", u"Coil or Starting Register Out of Range|fr|Coil ou registre de départ hors limites|de|Speicher oder Startregister Bereichsüberschreitung"},
+            {"Value Out of Range", u"Value Out of Range|fr|Valeur hors limites|de|Wert Bereichsüberschreitung"},
+            {"Threshold Out of Range", u"Threshold Out of Range|fr|Seuil hors limites|de|Grenzwert Bereichsüberschreitung"},
+            {"Timeout Out of Range", u"Timeout Out of Range|fr|Durée hors limites|de|Timeout Bereichsüberschreitung"},
+            {"Sample Position Out of Range", u"Sample Position Out of Range|fr|Position échantillon hors limites|de|Beispielposition Bereichsüberschreitung"},
+            {"Gas Density Out of Range", u"Gas Density Out of Range|fr|Masse vol gaz hors limites|de|Gas Dichte Bereichsüberschreitung"},
+            {"GSV Flow Unit Out of Range", u"GSV Flow Unit Out of Range|fr|Unité Q vol gaz hors limites|de|GSV Durchflusseinheit Bereichsüberschreitung"},
+            {"GSV Total unit Out of Range", u"GSV Total unit Out of Range|fr|Unité total vol gaz hors limites|de|GSV SumZähler Bereichsüberschreitung"},
+            // The French section ends with a blank.
+            {"Base Volume Flow Units Code Out of Range", u"Base Volume Flow Units Code Out of Range|fr|Code unité Q vol de base hors limites |de|Basis Volumen Durchflusseinheitscode Bereichsüberschreitung"},
+            {"Base Volume Time Units Code Out of Range", u"Base Volume Time Units Code Out of Range|fr|Code base de temps Q vol hors limites|de|Basis Volumen Zeiteinheitscode Bereichsüberschreitung"},
+            // The typographic apostrophe, and "Factory" as the device has it.
+            {"Special Units Conversion Factory Out of Range", u"Special Units Conversion Factory Out of Range|fr|Facteur de conversion de l\u2019unité spéciale hors limites|de|Spezialeinheiten Umrechnungsfaktor Bereichsüberschreitung"},
+        };
+        own.merge(common_commands::SharedDescriptions());
+        return own;
+    }();
     return texts;
 }
 
