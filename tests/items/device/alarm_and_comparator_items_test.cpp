@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/items/collection_test_support.h"
 #include "tests/items/process_variable_test_support.h"
 
 namespace qz::items_test {
@@ -120,19 +121,6 @@ TEST_F(AlarmAndComparatorItems, NumericVariables) {
     // The setpoints of every comparator carry the same texts.
     EXPECT_EQ(Build(host, u"pc1_setpointA")["Help"], Build(host, u"pc5_setpointA")["Help"]);
     EXPECT_TRUE(host.Messages().empty());
-}
-
-// The index values of a built index variable, each an Integer.
-std::vector<int> IndexValues(const nlohmann::json& type) {
-    std::vector<int> values;
-    const nlohmann::json& list = type.at("IndexValues");
-    EXPECT_EQ(list["class"], "DDIndexValueList");
-    if (!list.contains("Values")) return values;
-    for (const auto& [position, value] : Indexed(list["Values"])) {
-        EXPECT_EQ(value["type"], "Integer");
-        values.push_back(value["value"].get<int>());
-    }
-    return values;
 }
 
 // pc_index takes its values from pc_parameters, each variable code from the codes' array (no 52);
@@ -248,20 +236,10 @@ TEST_F(AlarmAndComparatorItems, ParameterCollections) {
         SCOPED_TRACE(s);
         const nlohmann::json a = Build(host, FromUtf8("pc" + s + "_parameters"));
         EXPECT_EQ(a["Label"], "Discrete Event " + s + "|fr|Discrete Event " + s + "|de|Ereignis " + s);
-        const std::tuple<std::string, std::string, std::u16string> members[] = {
-            {"SETPOINTA", "pc" + s + "_setpointA", u"Setpoint A|fr|Valeur de seuil A|de|Einstellwert A"},
-            {"SETPOINTB", "pc" + s + "_setpointB", u"Setpoint B|fr|Valeur de seuil B|de|Einstellwert B"},
-            {"VARCODE", "pc" + s + "_varcode", u"Var code|fr|Code var|de|Variablencode|kt|bariaburu ko-do"},
-            {"TYPECODE", "pc" + s + "_type", u"Typ code|fr|Code type|de|Typencode|kt|taipu ko-do"}};
-        const nlohmann::json& built = a["Members"]["elements"];
-        ASSERT_EQ(built.size(), std::size(members));
-        for (size_t i = 0; i < std::size(members); ++i) {
-            EXPECT_EQ(built[i]["Name"], std::get<0>(members[i]));
-            EXPECT_EQ(built[i]["Reference"]["Name"], std::get<1>(members[i]));
-            EXPECT_EQ(built[i]["Reference"]["Kind"], ITEM_VARIABLE);
-            EXPECT_EQ(built[i]["Description"], U8(std::get<2>(members[i])));
-            EXPECT_EQ(built[i]["Help"], "");
-        }
+        EXPECT_EQ(Members(a), (Strings{"SETPOINTA -> pc" + s + "_setpointA : " + U8(u"Setpoint A|fr|Valeur de seuil A|de|Einstellwert A"),
+                                       "SETPOINTB -> pc" + s + "_setpointB : " + U8(u"Setpoint B|fr|Valeur de seuil B|de|Einstellwert B"),
+                                       "VARCODE -> pc" + s + "_varcode : " + U8(u"Var code|fr|Code var|de|Variablencode|kt|bariaburu ko-do"),
+                                       "TYPECODE -> pc" + s + "_type : " + U8(u"Typ code|fr|Code type|de|Typencode|kt|taipu ko-do")}));
     }
     EXPECT_TRUE(host.Messages().empty());
 }
