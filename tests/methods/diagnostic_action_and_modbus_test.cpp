@@ -99,7 +99,7 @@ TEST_F(ReadModbus, ACoilIsReadAndShownWithTheExceptionCode) {
     ExpectLines(t, {"Method read_modbus_register:", kDataTypes, "  > choose 0", "Enter value: Enter Coil Number (now 0)", "  > value 17",
                     "Assign varCoil_Number = 17", "Assign varMODBUS_Data_Type_Code = 1",
                     kSend162 + "1, varCoil_Number=17) -> 0 No specific error",
-                    "Acknowledge: Coil Value is 1 and Exception Code is 0", "  > ok", kDataTypes, "  > choose 4", "Method ended"});
+                    "Acknowledge: Coil Value is On and Exception Code is 0", "  > ok", kDataTypes, "  > choose 4", "Method ended"});
     EXPECT_FALSE(error_);
 }
 
@@ -185,7 +185,7 @@ TEST_F(WriteModbus, ACoilIsWrittenOffOrOnAndALeftListWritesNothing) {
     EXPECT_EQ(Starting(t, "Select: Coil Value"), Lines(2, "Select: Coil Value [0 off; 1 on]"));
     EXPECT_EQ(Starting(t, "Assign varCoil_Value"), Lines{"Assign varCoil_Value = 1"});
     EXPECT_EQ(Starting(t, "Send 163"), Lines{kSend163 + "1, varCoil_Number=3, varCoil_Value=1, U16_Value=(no value), U32_Value=(no value), varFloat_Value=(no value)) -> 0 No specific error"});
-    EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Coil Value is 1 and Exception Code is 0"});
+    EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Coil Value is On and Exception Code is 0"});
     EXPECT_EQ(t.back(), "Method ended");
 }
 

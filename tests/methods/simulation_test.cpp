@@ -17,8 +17,9 @@ protected:
 TEST_F(Simulation, AFixedValueIsAssignedThenTheWholeSetupIsWritten) {
     Lines t = Run(u"write_simulation_params_massflow", "device 243 code 0\nchoose 0\nvalue 12.5\nok\n");
     ExpectLines(t, {"Method write_simulation_params_massflow:", kModes, "  > choose 0", "Assign varMass_Flow_Simulation_Mode = 1",
-                    "Enter value: Enter Mass Flow Fixed Value (now 0)", "  > value 12.5", "Assign varMass_Flow_Fixed_Value = 12.5", "Send 243*",
-                    "Acknowledge: Simulation Mode is 1", "  > ok", "Method ended"});
+                    "Enter value: Enter Mass Flow Fixed Value (now 0)", "  > value 12.5", "Assign varMass_Flow_Fixed_Value = 12.5",
+                    "Send 243 write_SIMULATION_MODE_PARAMETERS (varEnable_Simulation_Mode=1, varMass_Flow_Simulation_Mode=1, varMass_Flow_Fixed_Value=12.5, *",
+                    "Acknowledge: Simulation Mode is Enabled", "  > ok", "Method ended"});
     EXPECT_EQ(Starting(t, "Send").size(), 1u);
     EXPECT_FALSE(error_);
 }
@@ -42,13 +43,13 @@ TEST_F(Simulation, AWaveAsksForItsThreeValuesInOrder) {
                                                      "Enter value: Enter " + quantity + " Maximum Amplitude of waveform (now -5)",
                                                      "Enter value: Enter " + quantity + " period of waveform in second. (now 40)"}));
         EXPECT_EQ(Starting(t, "Send").size(), 1u);
-        EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Simulation Mode is 1"});
+        EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Simulation Mode is Enabled"});
     }
 }
 
 TEST_F(Simulation, ARefusalIsShownWithoutTheSwitch) {
     Lines t = Run(u"write_simulation_params_temp", "device 243 code 11\nchoose 0\nvalue 900\n");
-    ExpectLines(Lines(t.end() - 3, t.end()), {"Send 243*", "Response of command 243: 11*", "Method ended"});
+    ExpectLines(Lines(t.end() - 3, t.end()), {"Send 243*", "Response of command 243: 11 Fixed Value Out of Range", "Method ended"});
     EXPECT_TRUE(Starting(t, "Acknowledge").empty());
 }
 

@@ -83,7 +83,7 @@ void discrete_action_code(VarBuilder& v) {
 
 // The discrete events 1 to 5, the discrete input, or no source.
 void discrete_assignment_code(VarBuilder& v) {
-    v.Help(u"Assigns a discrete to an action.  Select none for no discrete assignment.|fr|Affecte une commande TOR à une action. Choisir Néant pour qu'aucune commande TOR ne contrôle l'action.|de|Ordnet ein Binärsignal einer Aktion zu. Wähle eins für keine Zuordnung.");
+    v.Help(discrete_io_texts::DiscreteAssignmentHelp);
     alarm_configuration_variables::LocalVariable(v, u"Discrete Assignment|fr|Source commande TOR|de|Zuweisung Binär");
     v.EnumType(251);
     for (int32_t i = 0; i < int32_t(std::size(discrete_io_texts::DiscreteEvents)); ++i)

@@ -27,6 +27,10 @@ inline constexpr std::u16string_view DiscreteEvents[] = {
 // The value of discrete event 1 in the assignment codes; events 2 to 5 follow it.
 inline constexpr int32_t FirstDiscreteEvent = 57;
 
+// The help of the discrete assignment, which the method that assigns one carries too.
+inline constexpr std::u16string_view DiscreteAssignmentHelp =
+    u"Assigns a discrete to an action.  Select none for no discrete assignment.|fr|Affecte une commande TOR à une action. Choisir Néant pour qu'aucune commande TOR ne contrôle l'action.|de|Ordnet ein Binärsignal einer Aktion zu. Wähle eins für keine Zuordnung.";
+
 // Actions that the discrete input and the discrete actions share.
 inline constexpr std::u16string_view ResetMassTotal = u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse";
 inline constexpr std::u16string_view ResetVolumeTotal = u"Reset volume total|de|ZurücksetzenVolumenzähler|fr|RAZ total volume";
