@@ -66,9 +66,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     ScriptAnswer a;
     a.line = line;
     a.text = text;
-    if (word == "ok" || word == "abort") {
+    if (word == "ok" || word == "abort" || word == "cancel") {
         if (!rest.empty()) Fail(line, "'" + word + "' takes nothing after it");
-        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : ScriptAnswer::Kind::Abort;
+        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : word == "abort" ? ScriptAnswer::Kind::Abort : ScriptAnswer::Kind::Cancel;
         return a;
     }
     if (word == "choose") {
@@ -84,7 +84,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         a.value = rest;
         return a;
     }
-    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, value X, abort or device ...)");
+    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, cancel, value X, abort or device ...)");
     std::istringstream args(rest);
     std::string first;
     args >> first;
@@ -156,6 +156,8 @@ ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options, const std::str
         std::string problem;
         if (a->kind == ScriptAnswer::Kind::Choose && kind != PromptKind::Select)
             problem = "'choose' does not answer " + std::string(KindName(kind));
+        else if (a->kind == ScriptAnswer::Kind::Cancel && kind != PromptKind::Select)
+            problem = "'cancel' does not answer " + std::string(KindName(kind));
         else if (a->kind == ScriptAnswer::Kind::Value && kind != PromptKind::EditValue)
             problem = "'value' does not answer " + std::string(KindName(kind));
         else if (a->kind == ScriptAnswer::Kind::Ok && kind == PromptKind::Select)

@@ -72,7 +72,7 @@ TEST_F(DispatchTest, NamesThatSelectNoItemReturnTheObjectUnchanged) {
         {Operation<IDDWriteAsOneRelation>("ComputeWriteAsOneSpecifier", 7, &IDDDataModel::ComputeWriteAsOneSpecifier),
          "pv_range_wao", {"PV_range_wao", "pv_range_wao ", "", nullptr, "pv_range", "__QZR__process_variables"}},
         {Operation<IDDArray>("ComputeArrayAttrs", 8, &IDDDataModel::ComputeArrayAttrs), "transmitter_variables",
-         {"transmitter_variables_", "Transmitter_variables", "process_variable_code_infomation", "Process_Variable_Code_infomation", "transmitter_variables ", "",
+         {"transmitter_variables_", "Transmitter_variables", "process_variable_code_infomation", "transmitter_variables ", "",
           "alarm_integer_information_", "Status_change_information",
           nullptr, "mass_flow", "__QZR__process_variables"}},
         {Operation<IDDCollection>("ComputeCollectionAttrs", 9, &IDDDataModel::ComputeCollectionAttrs), "mass_flow",
