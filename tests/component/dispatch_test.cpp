@@ -75,7 +75,7 @@ TEST_F(DispatchTest, NamesThatSelectNoItemReturnTheObjectUnchanged) {
          {"transmitter_variables_", "Transmitter_variables", "process_variable_code_infomation", "Process_Variable_Code_infomation", "transmitter_variables ", "",
           nullptr, "mass_flow", "__QZR__process_variables"}},
         {Operation<IDDCollection>("ComputeCollectionAttrs", 9, &IDDDataModel::ComputeCollectionAttrs), "mass_flow",
-         {"mass_flow_", "live_zero", "live_Zero", " mass_flow", "", nullptr, "transmitter_variables",
+         {"mass_flow_", "live_zero", "Live_Zero", " mass_flow", "", nullptr, "transmitter_variables",
           "__QZR__process_variables"}},
     };
     Host host(LibraryPath());

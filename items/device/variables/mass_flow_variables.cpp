@@ -13,32 +13,26 @@ using namespace qz::component::family;
 namespace mass_flow_variables {
 namespace {
 
-// The mass-flow codes of the engineering units, then the special unit.
-constexpr UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-                                          80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
 
-constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
 
-constexpr std::u16string_view AnalogValueLabel = u"Mass flo anlog valu|fr|Val ana déb masse|de|Anal.wert Masse|kt|situryou ryuuryou anarogusyuturyokuti";
-constexpr std::u16string_view PercentRangeLabel = u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi";
 
 }  // namespace
 }  // namespace mass_flow_variables
 
 void mass_flow_digital_units(VarBuilder& v) {
-    DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, mass_flow_variables::MassFlowUnitCodes);
+    DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, MassFlowUnitCodes);
 }
 
 void mass_flow_digital_value(VarBuilder& v) {
-    DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", mass_flow_variables::MassFlowLadder);
+    DigitalValue(v, family_texts::MassFlowLabel, MassFlowLadder);
 }
 
 void mass_flow_digital_cutoff(VarBuilder& v) {
-    DigitalCutoff(v, family_texts::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", mass_flow_variables::MassFlowLadder);
+    DigitalCutoff(v, family_texts::MassFlowCutoffHelp, family_texts::MassFlowCutoffLabel, MassFlowLadder);
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    AnalogValue(v, mass_flow_variables::AnalogValueLabel);
+    AnalogValue(v, family_texts::MassFlowAnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
@@ -54,7 +48,7 @@ void mass_flow_additional_analog_damping(VarBuilder& v) {
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    PercentRange(v, family_texts::PercentRangeHelp, mass_flow_variables::PercentRangeLabel);
+    PercentRange(v, family_texts::PercentRangeHelp, family_texts::MassFlowPercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.

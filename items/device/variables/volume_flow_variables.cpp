@@ -13,12 +13,10 @@ namespace {
 constexpr family::UnitCode VolumeFlowUnitCodes[] = {26, 15, 130, 27, 28, 131, 19, 29, 22, 16, 136, 235, 23,
                                                     24, 17, 138, 25, 137, 18, 30, 31, 132, 133, 134, 135, 253};
 
-constexpr Format VolumeFlowLadder = Format::Ladder(u"vol_flow_upper_sensor_limit");
 constexpr std::u16string_view SensorFormat = u"10.4f";
 
 constexpr std::u16string_view CutoffHelp = u"The volume flow rate below which the frequency/pulse output indicates zero flow, and below which totalizers stop counting. Cutoffs can also be configured for the mA output(s) (the AO cutoffs). An AO cutoff is active only if the process variable assigned to the output is mass flow or volume flow.|de|Der Volumendurchfluss unterhalb dessen der Frequenz-/Impulsausgang Null Durchfluss anzeigt und die Zähler nicht mehr zählen. Abschaltungen können ebenso für die mA Ausgänge konfiguriert werden (AO Abschaltungen). Eine AO Abschaltung ist nur aktiv, wenn die dem Ausgang zugeordnete Prozessvariable der Masse- oder Volumendurchfluss ist.|fr|Débit volumique en dessous duquel  la sortie impulsions indique un débit nul et les totalisateurs arrêtent de cumuler. Une coupure bas débit peut aussi être configurée sur les sorties analogiques. Le seuil de coupure de la sortie mA n'est actif que si la grandeur affectée à la sortie est le débit massique ou volumique.";
 constexpr std::u16string_view AnalogValueLabel = u"Vol flo anlog valu|fr|Val ana débit vol|de|Analogwert Vol.|kt|taiseki ryuuryou anarogusyuturyokuti";
-constexpr std::u16string_view PercentRangeLabel = u"Vol flo % rnge|fr|% éch déb vol|de|% Meßspanne Vol.|kt|taiseki ryuuryou % rennzi";
 constexpr std::u16string_view UpperRangeValueLabel = u"Vol flo URV|fr|VHE déb vol|de|Meßende Vol.fluß|kt|taiseki ryuuryou .b.URV.e.";
 constexpr std::u16string_view LowerRangeValueLabel = u"Vol flo LRV|fr|VBE déb vol|de|Meßanf.Vol.fluß|kt|taiseki ryuuryou .b.LRV.e.";
 
@@ -36,11 +34,11 @@ void vol_flow_digital_units(VarBuilder& v) {
 }
 
 void vol_flow_digital_value(VarBuilder& v) {
-    family::DigitalValue(v, family_texts::VolumeFlowLabel, volume_flow_variables::VolumeFlowLadder);
+    family::DigitalValue(v, family_texts::VolumeFlowLabel, family::VolumeFlowLadder);
 }
 
 void vol_flow_digital_cutoff(VarBuilder& v) {
-    family::DigitalCutoff(v, volume_flow_variables::CutoffHelp, u"Vol flo cutoff|fr|Coupure débit vol|de|Schleichm. Vol.|kt|taiseki ryuuryou kaltutoohu", volume_flow_variables::VolumeFlowLadder);
+    family::DigitalCutoff(v, volume_flow_variables::CutoffHelp, u"Vol flo cutoff|fr|Coupure débit vol|de|Schleichm. Vol.|kt|taiseki ryuuryou kaltutoohu", family::VolumeFlowLadder);
 }
 
 void vol_flow_analog_value(VarBuilder& v) {
@@ -60,15 +58,15 @@ void vol_flow_additional_analog_damping(VarBuilder& v) {
 }
 
 void vol_flow_percent_range(VarBuilder& v) {
-    family::PercentRange(v, family_texts::PercentRangeHelp, volume_flow_variables::PercentRangeLabel, family::UnitPlace::AfterClasses);
+    family::PercentRange(v, family_texts::PercentRangeHelp, family_texts::VolumeFlowPercentRangeLabel, family::UnitPlace::AfterClasses);
 }
 
 void vol_flow_upper_range_value(VarBuilder& v) {
-    family::RangeValue(v, family_texts::UpperRangeValueHelp, volume_flow_variables::UpperRangeValueLabel, volume_flow_variables::VolumeFlowLadder);
+    family::RangeValue(v, family_texts::UpperRangeValueHelp, volume_flow_variables::UpperRangeValueLabel, family::VolumeFlowLadder);
 }
 
 void vol_flow_lower_range_value(VarBuilder& v) {
-    family::RangeValue(v, family_texts::LowerRangeValueHelp, volume_flow_variables::LowerRangeValueLabel, volume_flow_variables::VolumeFlowLadder);
+    family::RangeValue(v, family_texts::LowerRangeValueHelp, volume_flow_variables::LowerRangeValueLabel, family::VolumeFlowLadder);
 }
 
 void vol_flow_upper_sensor_limit(VarBuilder& v) {
@@ -90,7 +88,7 @@ void vol_flow_hzfreq(VarBuilder& v) {
 
 void vol_flow_hzrate(VarBuilder& v) {
     family::FrequencyScaling(v, volume_flow_variables::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt,
-                             family_texts::RateFactorLabel, volume_flow_variables::VolumeFlowLadder);
+                             family_texts::RateFactorLabel, family::VolumeFlowLadder);
 }
 
 void vol_flow_p_u(VarBuilder& v) {
