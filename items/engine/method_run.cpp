@@ -221,19 +221,25 @@ void MethodRun::GetDevVarValue(const Prompt& prompt, std::u16string_view variabl
     AbortCheck();
 }
 
-void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) {
+template <class T>
+void MethodRun::EnterLocal(const Prompt& prompt, T& local, const VarIds* ids) {
     SetLocals();
     BStr text = PromptText(prompt);
     Variant* cell = nullptr;
     for (Slot& slot : locals_)
-        if (auto* p = std::get_if<float*>(&slot.local); p && *p == &local) cell = &slot.cell;
-    Variant unnamed = Variant::R4(local);
+        if (auto* p = std::get_if<T*>(&slot.local); p && *p == &local) cell = &slot.cell;
+    Variant unnamed = std::is_same_v<T, float> ? Variant::R4(float(local)) : Variant::I4(int32_t(local));
     if (!cell) cell = &unnamed;
     int32_t result = 0;
     Check(Context()->GetLocalVarValue(text, &IdsArgument(ids), cell, &result));
     AbortCheck();
-    local = cell->ToR4();
+    if constexpr (std::is_same_v<T, float>) local = cell->ToR4();
+    else local = cell->ToI4();
 }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
 void MethodRun::Send(int32_t command, IDDCharArray* status) {
     int32_t result = 0;
@@ -304,6 +310,11 @@ void MethodRun::IAssign(std::u16string_view variable, int32_t value) {
     Check(Context()->IAssign(BStr(variable), Narrow16(value), &done));
 }
 
+void MethodRun::FAssign(std::u16string_view variable, float value) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->FAssign(BStr(variable), value, &done));
+}
+
 void MethodRun::AssignVar(std::u16string_view destination, std::u16string_view source) {
     VARIANT_BOOL done = VARIANT_FALSE;
     Check(Context()->AssignVar(BStr(destination), BStr(source), &done));
@@ -325,6 +336,12 @@ int16_t MethodRun::IVarValue(std::u16string_view variable) {
 int16_t MethodRun::LVarValue(std::u16string_view variable) {
     int16_t value = 0;
     Check(Context()->LVarValue(BStr(variable), &value));
+    return value;
+}
+
+double MethodRun::FVarValue(std::u16string_view variable) {
+    double value = 0;
+    Check(Context()->FVarValue(BStr(variable), &value));
     return value;
 }
 

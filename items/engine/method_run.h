@@ -111,6 +111,7 @@ public:
     int32_t SelectFromList(const Prompt& prompt, const Prompt& options, const VarIds* ids = nullptr);
     void GetDevVarValue(const Prompt& prompt, std::u16string_view variable, const VarIds* ids = nullptr);
     void GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids = nullptr);
+    void GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids = nullptr);
 
     // Interacting calls without a prompt: the call, then the abort check.
     void Send(int32_t command, frame::IDDCharArray* status);
@@ -127,12 +128,15 @@ public:
     void AssignFloat(std::u16string_view variable, double value);  // rounded once, overflow checked
     void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
     void IAssign(std::u16string_view variable, int32_t value);
+    void FAssign(std::u16string_view variable, float value);
     void AssignVar(std::u16string_view destination, std::u16string_view source);
     // NaNValue, then AssignFloat of that not-a-number: the value that takes an output out of fixed mode.
     void AssignNaN(std::u16string_view variable);
     // Current values as 16-bit integers.
     int16_t IVarValue(std::u16string_view variable);
     int16_t LVarValue(std::u16string_view variable);
+    // The current value as a number.
+    double FVarValue(std::u16string_view variable);
 
     // Counts one more pass of a loop that only the device or an abort can end. True once a run
     // as an abort method, which no abort can end, has made its last allowed pass.
@@ -160,6 +164,9 @@ private:
     BStr PromptText(const Prompt& prompt);
     Variant& IdsArgument(const VarIds* ids);
     void SetLocals();
+    // GetLocalVarValue into a declared local (its locals-table cell) or an undeclared one.
+    template <class T>
+    void EnterLocal(const Prompt& prompt, T& local, const VarIds* ids);
     void AbortCheck();
     void RunAbortMethods();
 
