@@ -410,6 +410,25 @@ private:
         const Variant* f = t ? t->Find("DisplayFormat") : nullptr;
         return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
     }
+    // An enumerated variable's current value shown as a frame shows it: its entry's description in
+    // the language of the run; none for another type, or a value without an entry.
+    std::optional<std::string> EntryText(Entry& var) const {
+        HostObjectBase* t = TypeOf(var);
+        const Variant* code = t ? t->Find("TypeCode") : nullptr;
+        const Variant value = Current(var);
+        if (!code || code->ToI4() != TYPE_ENUMERATED || !value.IsNumeric()) return std::nullopt;
+        int32_t key = 0;
+        try {
+            key = value.ToI4();
+        } catch (const ComError&) {
+            return std::nullopt;  // no whole number: shown as the value
+        }
+        const Variant* entry = t->FindIndexed("EnumEntry", key);
+        HostObjectBase* e = entry && entry->ValueType() == VT_UNKNOWN ? HostOf(entry->GetObject().get()) : nullptr;
+        const Variant* description = e ? e->Find("Description") : nullptr;
+        if (!description || description->ValueType() != VT_BSTR) return std::nullopt;
+        return Section(description->GetStr().View());
+    }
     static bool IsFloat(Entry& var) {
         HostObjectBase* t = TypeOf(var);
         const Variant* c = t ? t->Find("TypeCode") : nullptr;
@@ -469,6 +488,7 @@ private:
             int32_t id = idList[n];
             if (id < 1 || size_t(id) > entries.size() || entries[size_t(id - 1)].kind != ITEM_VARIABLE) return "?";
             Entry& var = const_cast<Entry&>(entries[size_t(id - 1)]);
+            if (std::optional<std::string> text = EntryText(var)) return text;
             return ShowValue(Current(var), DisplayFormat(var));
         }
         Variant local;

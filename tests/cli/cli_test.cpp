@@ -136,8 +136,8 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     json items = json::parse(r.out)["items"];
     // Registered and built items per kind; the built figures rise as builders land.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 551}}, {"command", {135, 130}}, {"menu", {127, 65}}, {"edit_display", {3, 3}},
-        {"method", {60, 47}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
+        {"variable", {779, 572}}, {"command", {135, 135}}, {"menu", {127, 65}}, {"edit_display", {3, 3}},
+        {"method", {60, 54}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
         {"write_as_one_relation", {2, 2}}, {"array", {24, 19}}, {"collection", {53, 51}},
     };
     for (const auto& [kind, counts] : expected) {

@@ -1,7 +1,7 @@
 // Builder of the array of the alarm-log history indexes: element N refers to history_N.
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/alarm_history_family.h"
 
 namespace qz::component::arrays {

@@ -1,6 +1,6 @@
 // Builder of the meter verification's data-set array: one element per data set, each referring to
 // the set's collection.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/meter_verification_datasets.h"
 
 namespace qz::component::arrays {

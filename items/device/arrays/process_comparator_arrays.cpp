@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 #include "items/library/tables/code_table.h"
 

@@ -1,7 +1,7 @@
 // Builders of the collections of the gas standard volume total and inventory, the live zero flow
 // and the input voltage. The live zero flow has every member of the set and shares the mass flow's
 // damping; the others have a unit and a value, with placeholders for the rest.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

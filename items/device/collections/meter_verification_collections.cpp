@@ -1,6 +1,6 @@
 // Builders of the meter verification's data-set collections: each groups the five tube
 // measurements of one set under the same member names and descriptions.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/meter_verification_datasets.h"
 
 namespace qz::component::collections {

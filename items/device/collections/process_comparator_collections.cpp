@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 #include "items/device/variables/discrete_io_texts.h"
 #include "items/device/variables/process_comparator_texts.h"

@@ -56,13 +56,13 @@ void DeviceCommand::Codes(std::span<const texts::ResponseCodeRow> own) {
 DataItem IndexedArray::Index() const { return InfoIndex(Var(indexVariable)); }
 
 DataItem IndexedArray::Member(std::u16string_view member, int line, int column, int32_t mask) const {
-    DataItem item = ArrayMember(array, indexVariable, member, DeviceFileAt(CommandFile, line, column));
+    DataItem item = ArrayMember(array, indexVariable, member, CommandFileAt(line, column));
     item.mask = mask;
     return item;
 }
 
 DataItem IndexedArray::Element(int line, int column) const {
-    return ArrayElement(array, indexVariable, DeviceFileAt(CommandFile, line, column));
+    return ArrayElement(array, indexVariable, CommandFileAt(line, column));
 }
 
 }  // namespace qz::component::device_command_form

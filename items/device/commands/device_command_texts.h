@@ -195,6 +195,25 @@ inline constexpr std::u16string_view BaseVolumeTimeUnitsCodeOutOfRange =
     u"Base Volume Time Units Code Out of Range|fr|Code base de temps Q vol hors limites|de|Basis Volumen Zeiteinheitscode Bereichsüberschreitung";
 inline constexpr std::u16string_view SpecialUnitsConversionFactoryOutOfRange =
     u"Special Units Conversion Factory Out of Range|fr|Facteur de conversion de l’unité spéciale hors limites|de|Spezialeinheiten Umrechnungsfaktor Bereichsüberschreitung";
+// Simulation and meter verification.
+inline constexpr std::u16string_view SimulationModeOutOfRange =
+    u"Simulation Mode out of range|de|Simulations Modus Bereichsüberschreitung|fr|Mode de simulation hors limites";
+inline constexpr std::u16string_view FixedValueOutOfRange =
+    u"Fixed Value Out of Range|de|Festwert Bereichsüberschreitung|fr|Valeur fixe hors limites";
+inline constexpr std::u16string_view MinimumAmplitudeOutOfRange =
+    u"Minimum Amplitude Out of Range|de|Min Amplitude Bereichsüberschreitung|fr|Amplitude minimum hors limites";
+inline constexpr std::u16string_view MaximumAmplitudeOutOfRange =
+    u"Maximum Amplitude Out of Range|de|Max Amplitude Bereichsüberschreitung|fr|Amplitude maximum hors limites";
+inline constexpr std::u16string_view PeriodOutOfRange =
+    u"Period Out of Range|de|Periode Bereichsüberschreitung|fr|Période hors limites";
+inline constexpr std::u16string_view EnableFcfVerificationOutOfRange =
+    u"Enable FCF Verification out of range|de|FCF aktivieren Verifikation Bereichsüberschreitung|fr|Activer vérif fact étal débit hors limites";
+inline constexpr std::u16string_view OutputStateOutOfRange =
+    u"Output State Out of Range|de|Ausgangsstatus Bereichsüberschreitung";
+inline constexpr std::u16string_view StiffnessLimitSetPointOutOfRange =
+    u"Stiffness Limit Set Point Out of Range|de|Grenzsteifigkeit Sollwert Bereichsüberschreitung|fr|Ecart max raideur hors limites";
+inline constexpr std::u16string_view DatasetOutOfRange =
+    u"Dataset Out of Range|de|Daten ausserhalb des Bereichs|fr| Données hors limites";
 }  // namespace descriptions
 
 // The HART rows that the device's commands list.
@@ -313,6 +332,18 @@ inline constexpr ResponseCodeRow SpecialUnitsConversionFactoryOutOfRange{14, fra
 inline constexpr ResponseCodeRow DiAssignmentOutOfRangeCode9{9, frame::DATA_ENTRY_ERROR, descriptions::DiAssignmentOutOfRange};
 // "Invalid unit" under code 14, as the comparator parameter write lists it.
 inline constexpr ResponseCodeRow InvalidUnitCode14{14, frame::DATA_ENTRY_ERROR, texts::descriptions::InvalidUnit};
+
+// Simulation and meter verification.
+inline constexpr ResponseCodeRow SimulationModeOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::SimulationModeOutOfRange};
+inline constexpr ResponseCodeRow FixedValueOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::FixedValueOutOfRange};
+inline constexpr ResponseCodeRow MinimumAmplitudeOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::MinimumAmplitudeOutOfRange};
+inline constexpr ResponseCodeRow MaximumAmplitudeOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::MaximumAmplitudeOutOfRange};
+inline constexpr ResponseCodeRow PeriodOutOfRange{14, frame::DATA_ENTRY_ERROR, descriptions::PeriodOutOfRange};
+inline constexpr ResponseCodeRow EnableFcfVerificationOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::EnableFcfVerificationOutOfRange};
+inline constexpr ResponseCodeRow OutputStateOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::OutputStateOutOfRange};
+inline constexpr ResponseCodeRow StiffnessLimitSetPointOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::StiffnessLimitSetPointOutOfRange};
+// Code 6 of the indexed meter-verification read, where other commands list "Field device specific error".
+inline constexpr ResponseCodeRow DatasetOutOfRange{6, frame::MISC_ERROR, descriptions::DatasetOutOfRange};
 
 // The rows that every device command lists: codes 0, 6 and 16.
 inline constexpr ResponseCodeRow EveryCommand[] = {NoSpecificError, FieldDeviceSpecificError, AccessRestricted};

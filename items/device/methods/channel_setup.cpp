@@ -1,7 +1,8 @@
 // The channel setups: channel A as the milliamp output, channel B as a frequency output, discrete
 // output or discrete input, each with its power source; read with command 210, written with 211,
 // then the transmitter variable assignments written (51) and read back (50).
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 #include "items/device/methods/setup_locals.h"
 
@@ -26,33 +27,29 @@ constexpr std::u16string_view HartCommunicationLost =
 constexpr std::u16string_view InvalidBAndC =
     u"Aborting due to invalid Channel B and C combination|fr|Opération interrompue: combinaison invalide des canaux B et C|de|Abbruch, da ungültige Kombination von Kanal B und C";
 
-constexpr int32_t kReadChannels = 210;
-constexpr int32_t kWriteChannels = 211;
-constexpr int32_t kWriteAssignments = 51;
-constexpr int32_t kReadAssignments = 50;
 constexpr uint8_t kInvalidBAndC = 15;  // of command 211
 
 // The loop warning, then command 210. False when the device did not answer it with 0: command 211
 // writes back the channel the method does not set up, which only a good read makes current.
 bool ReadChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt) {
     m.AcknowledgeText(prompt, method_texts::LoopWarning);
-    m.Send(kReadChannels, status);
+    m.Send(command_numbers::kReadChannels, status);
     uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE);
     if (code == 0) return true;
-    m.AbortForResponse(kReadChannels, code, 2, prompt, method_texts::FieldDeviceError);
+    m.AbortForResponse(command_numbers::kReadChannels, code, 2, prompt, method_texts::DeviceError);
     return false;
 }
 
 // Commands 211, 51 and 50; a code other than 0 of 211 or 51 is shown and aborts the run, with the
 // message for code 15 of 211 given.
 void WriteChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt, std::u16string_view invalidBAndC) {
-    m.Send(kWriteChannels, status);
+    m.Send(command_numbers::kWriteChannels, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::FieldDeviceError);
-    m.Send(kWriteAssignments, status);
+        m.AbortForResponse(command_numbers::kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::DeviceError);
+    m.Send(command_numbers::kWriteAssignments, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(kWriteAssignments, code, 2, prompt, method_texts::FieldDeviceError);
-    m.Send(kReadAssignments, status);
+        m.AbortForResponse(command_numbers::kWriteAssignments, code, 2, prompt, method_texts::DeviceError);
+    m.Send(command_numbers::kReadAssignments, status);
 }
 }  // namespace
 }  // namespace channel_setup
@@ -87,7 +84,7 @@ void set_chana(MethodRun& m) {
         m.ProcessAbort();
     }
 
-    c::WriteChannels(m, status, disp_string, method_texts::FieldDeviceError);
+    c::WriteChannels(m, status, disp_string, method_texts::DeviceError);
 }
 
 void set_chanb(MethodBuilder& b) {

@@ -5,7 +5,8 @@
 #include <limits>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -24,9 +25,6 @@ constexpr std::u16string_view IndicatorOptions = u"Upscale;Downscale;Intrnl Zero
 constexpr std::u16string_view LevelPrompt = u"FO Fault value";
 constexpr std::u16string_view TimeoutPrompt = u"Fault timeout (sec)";
 
-constexpr int32_t kReadDiscreteInput = 149;
-constexpr int32_t kWriteFaultOutput = 180;
-constexpr int32_t kReadAlarmLog = 186;
 constexpr int32_t kLastEntry = 49;
 constexpr int16_t kFrequencyOutput = 1;  // the index of the frequency output's fault setup
 // The fault code of each option of the indicator list: Upscale, Downscale, internal zero, None.
@@ -49,9 +47,9 @@ void read_di_1_state(MethodRun& m) {
     m.Open();
     m.IgnoreAll();
     m.AssignInt(u"di_index", 0);
-    m.Send(d::kReadDiscreteInput, status);
+    m.Send(command_numbers::kReadDiscreteInputState, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(d::kReadDiscreteInput, code, 2, disp_string, method_texts::DeviceError);
+        m.AbortForResponse(command_numbers::kReadDiscreteInputState, code, 2, disp_string, method_texts::DeviceError);
     var_id.Set(0, m.VarId(u"di1_state"));
     m.AcknowledgeText(disp_string, d::DiState, &var_id);
 }
@@ -76,9 +74,9 @@ void refresh_alarm_history(MethodRun& m) {
     // One read per entry, until the device refuses one or all fifty are read.
     do {
         m.AssignInt(u"history_index", intAlarmIndex);
-        m.Send(d::kReadAlarmLog, status);
+        m.Send(command_numbers::kReadAlarmLog, status);
         if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-            m.DisplayResponseStatus(d::kReadAlarmLog, code);
+            m.DisplayResponseStatus(command_numbers::kReadAlarmLog, code);
             m.AcknowledgeText(buffers[1], d::NotRefreshed, &var_id);
         }
         ++intAlarmIndex;
@@ -116,8 +114,8 @@ void set_FO_Fault(MethodRun& m) {
     intLMVFaultTimeout = m.IVarValue(u"LMV_fault_timeout");
     m.GetLocalVarValue(d::TimeoutPrompt, intLMVFaultTimeout);
     m.IAssign(u"LMV_fault_timeout", intLMVFaultTimeout);
-    m.Send(d::kWriteFaultOutput, status);
-    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(d::kWriteFaultOutput, code);
+    m.Send(command_numbers::kWriteFaultOutputParams, status);
+    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(command_numbers::kWriteFaultOutputParams, code);
 }
 
 }  // namespace qz::component::methods

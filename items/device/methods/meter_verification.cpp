@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -24,8 +25,6 @@ constexpr std::u16string_view Passed = u"Meter verification PASS.";
 constexpr std::u16string_view Error = u"Meter verification error.";
 constexpr std::u16string_view AbortNotice = u"Aborting verification...!|de|Verifikation abbrechen...!|fr|Validation interrompue...!";
 
-constexpr int32_t kWriteVerification = 245;
-constexpr int32_t kReadVerification = 166;
 constexpr int32_t kRunning = 1;       // algorithm state while the verification runs
 constexpr int32_t kWithResult = 16;   // algorithm state of a verification ended with a result
 constexpr int32_t kOutputStates = 2;  // options of the output-state list, by value
@@ -80,9 +79,9 @@ void meth_meter_verification(MethodRun& m) {
     m.IAssign(u"enable_meter_verification", 1);
     // A refused command ends the run through the abort methods; as an abort method itself the run
     // ends there too, since it read no result.
-    m.Send(v::kWriteVerification, status);
+    m.Send(command_numbers::kWriteVerificationData, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-        m.AbortForResponse(v::kWriteVerification, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
+        m.AbortForResponse(command_numbers::kWriteVerificationData, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
         return;
     }
     m.Delay(2, v::Starting);
@@ -92,9 +91,9 @@ void meth_meter_verification(MethodRun& m) {
     bool gaveUp = false;
     do {
         m.IAssign(u"mv_dataset_index", 0);
-        m.Send(v::kReadVerification, status);
+        m.Send(command_numbers::kReadVerificationIndexedData, status);
         if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-            m.AbortForResponse(v::kReadVerification, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
+            m.AbortForResponse(command_numbers::kReadVerificationIndexedData, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
             return;
         }
         intAbortCode = m.IVarValue(u"abort_code");
@@ -137,9 +136,9 @@ void abort_meter_verification(MethodRun& m) {
     m.Open();
     m.IgnoreAll();
     m.IAssign(u"enable_meter_verification", 0);
-    m.Send(v::kWriteVerification, status);
+    m.Send(command_numbers::kWriteVerificationData, status);
     // A device that refuses to stop says so before the notice.
-    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(v::kWriteVerification, code);
+    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(command_numbers::kWriteVerificationData, code);
     m.AcknowledgeText(disp_string, v::AbortNotice);
 }
 

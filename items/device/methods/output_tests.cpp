@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
+#include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -66,15 +68,7 @@ constexpr std::u16string_view LeaveFreqHelp =
     u"Exits fixed mode and returns the frequency output to its active state.|de|Abbruch des Meßkreistests. Ausgang geht auf aktuellen Meßwert.|fr|Commande permettant de quitter le mode de test et qui remet la sortie impulsions en mode de mesure de la variable de procédé.";
 
 constexpr std::u16string_view LeaveAnalogFixed = u"zov_leave_analog_fixed_current_mode1";
-constexpr std::u16string_view MethodFile = u"5170Kmeth_r2.dd";
 
-constexpr int32_t kFixAnalogOutput = 66;
-constexpr int32_t kTrimZero = 67;
-constexpr int32_t kTrimGain = 68;
-constexpr int32_t kFixFrequency = 145;
-constexpr int32_t kFixDiscreteOutput = 174;
-constexpr int32_t kReadPresentFrequency = 197;
-constexpr int32_t kReadChannelSetup = 210;
 constexpr int16_t kChannelFrequency = 1;  // chan_b "FO"
 constexpr int16_t kChannelDiscrete = 4;   // chan_b "DO1"
 constexpr int16_t kDiscreteRelease = 255;
@@ -82,7 +76,7 @@ constexpr int16_t kDiscreteRelease = 255;
 // The output value of analog output 1: dynamic_variables[1].ANALOG_VALUE, resolved anew at each place.
 std::u16string OutputValue(MethodRun& m, int line, int collectionColumn, int memberColumn) {
     return m.Reference(u"dynamic_variables", 1, u"ANALOG_VALUE",
-                       {{std::u16string(MethodFile), line, collectionColumn}, memberColumn});
+                       {MethodFileAt(line, collectionColumn), memberColumn});
 }
 
 uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
@@ -105,7 +99,7 @@ bool ShowDeviceError(MethodRun& m, IDDCharArray* disp_string, int32_t command, u
 // that puts the output back, the error policy and the loop warning.
 void StartLoopTest(MethodRun& m, IDDCharArray* status, IDDCharArray* disp_string, int32_t& chan_b_assignment,
                    int16_t channel, std::u16string_view abortMethod) {
-    m.Send(kReadChannelSetup, status);
+    m.Send(command_numbers::kReadChannels, status);
     chan_b_assignment = m.IVarValue(u"chan_b");
     if (chan_b_assignment != channel) {
         m.LanguageText(disp_string, method_texts::OutputNotEnabled);
@@ -157,8 +151,8 @@ struct TrimLocals {
 // Shows the level about to be set and fixes the output there (command 66).
 void FixLevel(MethodRun& m, TrimLocals& l) {
     m.AcknowledgeText(l.disp_string, AboutToSet, &l.var_id);
-    m.Send(kFixAnalogOutput, l.status);
-    if (uint8_t code = ResponseCode(m, l.status); code != 0) ShowDeviceError(m, l.disp_string, kFixAnalogOutput, code, {});
+    m.Send(command_numbers::kFixAnalogOutput, l.status);
+    if (uint8_t code = ResponseCode(m, l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
 }
 
 // One endpoint's trim: the reading of the reference meter sent with the trim command, pass after
@@ -208,13 +202,13 @@ void fix_do_1(MethodRun& m) {
             m.AssignInt(u"do1_state", choice);
         } else {
             m.AssignInt(u"do1_state", o::kDiscreteRelease);
-            m.Send(o::kFixDiscreteOutput, status);
+            m.Send(command_numbers::kFixDiscreteOutput, status);
             m.ProcessAbort();
         }
         m.AssignInt(u"do_index", 0);
-        m.Send(o::kFixDiscreteOutput, status);
+        m.Send(command_numbers::kFixDiscreteOutput, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0)
-            o::ShowDeviceError(m, disp_string, o::kFixDiscreteOutput, code, {2, 9, 10});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixDiscreteOutput, code, {2, 9, 10});
     } while (choice < 2);
 }
 
@@ -224,7 +218,7 @@ void leave_fixed_do1_mode(MethodBuilder& b) {
 }
 
 void leave_fixed_do1_mode(MethodRun& m) {
-    output_tests::ReleaseOutput(m, output_tests::kFixDiscreteOutput, false, [&] {
+    output_tests::ReleaseOutput(m, command_numbers::kFixDiscreteOutput, false, [&] {
         m.AssignInt(u"do_index", 0);
         m.AssignInt(u"do1_state", output_tests::kDiscreteRelease);
     });
@@ -261,11 +255,11 @@ void fix_frequency(MethodRun& m) {
         } else {
             m.ProcessAbort();
         }
-        m.Send(o::kFixFrequency, status);
+        m.Send(command_numbers::kFixFrequency, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0) {
-            o::ShowDeviceError(m, disp_string, o::kFixFrequency, code, {3, 4});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixFrequency, code, {3, 4});
         } else {
-            m.SendCommand(o::kReadPresentFrequency);
+            m.SendCommand(command_numbers::kReadPresentFrequency);
             var_id.Set(0, m.VarId(u"rt_freq"));
             m.AcknowledgeText(disp_string, o::FreqFixedAt, &var_id);
         }
@@ -278,7 +272,7 @@ void leave_fixed_freq_mode(MethodBuilder& b) {
 }
 
 void leave_fixed_freq_mode(MethodRun& m) {
-    output_tests::ReleaseOutput(m, output_tests::kFixFrequency, true, [&] { m.AssignFloat(u"fixfreq", 0); });
+    output_tests::ReleaseOutput(m, command_numbers::kFixFrequency, true, [&] { m.AssignFloat(u"fixfreq", 0); });
 }
 
 void fix_ao_1(MethodBuilder& b) {
@@ -315,9 +309,9 @@ void fix_ao_1(MethodRun& m) {
         } else {
             m.ProcessAbort();
         }
-        m.Send(o::kFixAnalogOutput, status);
+        m.Send(command_numbers::kFixAnalogOutput, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0) {
-            o::ShowDeviceError(m, disp_string, o::kFixAnalogOutput, code, {3, 4});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixAnalogOutput, code, {3, 4});
         } else {
             var_id.Set(0, m.VarId(o::OutputValue(m, 1327, 66, 72)));
             m.AcknowledgeText(disp_string, o::AoFixedAt, &var_id);
@@ -349,10 +343,10 @@ void analog_1_trim(MethodRun& m) {
     m.AssignFloat(o::OutputValue(m, 1370, 47, 53), 4.0);
     l.var_id.Set(0, m.VarId(o::OutputValue(m, 1371, 52, 58)));
     o::FixLevel(m, l);
-    o::TrimEndpoint(m, l, 4.0, {1385, 55, 1387, 78}, o::kTrimZero, o::ZeroQuestion);
+    o::TrimEndpoint(m, l, 4.0, {1385, 55, 1387, 78}, command_numbers::kTrimAnalogOutputZero, o::ZeroQuestion);
     m.AssignFloat(o::OutputValue(m, 1407, 47, 53), 20.0);
     o::FixLevel(m, l);
-    o::TrimEndpoint(m, l, 20.0, {1421, 55, 1423, 78}, o::kTrimGain, o::GainQuestion);
+    o::TrimEndpoint(m, l, 20.0, {1421, 55, 1423, 78}, command_numbers::kTrimAnalogOutputGain, o::GainQuestion);
     // Every run that got this far leaves fixed-current mode through its abort method.
     m.ProcessAbort();
 }

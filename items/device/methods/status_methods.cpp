@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
+#include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
 #include "support/binary_shift.h"
 
@@ -93,11 +95,6 @@ constexpr std::u16string_view UnitsNote =
 constexpr std::u16string_view ScalingNote =
     u"NOTE-Send scaling method selection to the device prior to performing frequency output scaling.|de|ACHTUNG, senden Sie die ausgewählte Skalierungs Methode zum Gerät bevor Sie die Frequenzausgänge skalieren.|fr|REMARQUE-Envoyer le mode de réglage sélectionné au transmetteur avant de régler l'échelle de la sortie impulsions.";
 
-constexpr int32_t kAdditionalStatus = 48;
-constexpr int32_t kFixAnalogOutput = 66;
-constexpr int32_t kTotalizerControl = 146;
-constexpr int32_t kStopZeroing = 184;
-constexpr int32_t kAdditionalDiagnostics = 215;
 constexpr uint8_t kInMultidropMode = 11;
 constexpr uint8_t kPrimaryOutputFixed = 0x02;  // byte 5
 
@@ -139,7 +136,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(kAdditionalStatus, code);
+        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -157,8 +154,8 @@ void ControlTotals(MethodRun& m, int32_t instruction) {
     m.Open();
     m.IgnoreAll();
     m.AssignInt(u"totctl", instruction);
-    m.Send(kTotalizerControl, status);
-    if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(kTotalizerControl, code);
+    m.Send(command_numbers::kTotalizerControl, status);
+    if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kTotalizerControl, code);
 }
 
 // One bit of the additional status shown as one of two texts. A read that failed shows its failure,
@@ -169,7 +166,7 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(kAdditionalStatus, code);
+        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         m.Acknowledge(method_texts::DeviceError);
         return;
     }
@@ -330,8 +327,8 @@ void view_xmtr_status(MethodRun& m) {
     m.AcknowledgeText(disp_string, note);
     m.IgnoreStatus();
     m.IgnoreResponse();
-    m.Send(s::kAdditionalDiagnostics, status);
-    if (uint8_t code = s::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(s::kAdditionalDiagnostics, code);
+    m.Send(command_numbers::kAdditionalDiagnostics, status);
+    if (uint8_t code = s::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalDiagnostics, code);
 }
 
 void abort_auto_zero(MethodBuilder& b) {
@@ -347,7 +344,7 @@ void abort_auto_zero(MethodRun& m) {
     m.Open();
 
     m.IgnoreAll();
-    m.Send(status_methods::kStopZeroing, status);
+    m.Send(command_numbers::kStopZeroing, status);
     m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
 
@@ -376,19 +373,19 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
     if (released && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
-                                {{u"5170Kmeth_r2.dd", 2186, 55}, 89}));
+                                {MethodFileAt(2186, 55), 89}));
         // As an abort method no abort can end the retries: they end after a bound.
         int32_t passes = 0;
         uint8_t code = 0;
         do {
-            m.Send(s::kFixAnalogOutput, status);
+            m.Send(command_numbers::kFixAnalogOutput, status);
             code = s::ResponseCode(m, status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
                 m.LanguageText(disp_string, method_texts::Returning);
                 m.Delay(3, disp_string);
-                if (code != 0) m.DisplayResponseStatus(s::kFixAnalogOutput, code);
+                if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
         } while (code != 0 && m_drop == 0 && !m.LastPassInAbort(passes));
         released = code == 0 || m_drop != 0;

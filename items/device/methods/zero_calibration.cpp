@@ -1,6 +1,7 @@
 // The device's auto zero: start the zeroing with command 52, follow it with commands 48 and 179,
 // then report the new zero or the reasons it failed.
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -17,9 +18,6 @@ constexpr std::u16string_view Failed = u"Auto Zero Failed|de| Fehler Nullpunktab
 constexpr std::u16string_view Complete =
     u"Auto Zero Complete\r\nZero: %{0}\r\nStd dev: %{1}|de|Nullpunktabgleich beendet\r\nNullpunkt: %{0}\r\nStandardabweichg: %{1}|fr|Auto-zéro terminé\r\nZéro: %{0}\r\nEcart type: %{1}";
 
-constexpr int32_t kSetZero = 52;
-constexpr int32_t kReadZeroingInfo = 179;
-constexpr int32_t kAdditionalStatus = 48;
 constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
 constexpr uint8_t kCalibrationFailure = 0x04;     // byte 1, with its reasons:
 constexpr uint8_t kReasons[] = {0x08, 0x10, 0x20};
@@ -52,9 +50,9 @@ void zov_auto_zero(MethodRun& m) {
 
     // Start the zeroing; a rejected start is shown and the user decides.
     do {
-        m.Send(z::kSetZero, status);
+        m.Send(command_numbers::kSetZero, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
-            m.DisplayResponseStatus(z::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
@@ -67,7 +65,7 @@ void zov_auto_zero(MethodRun& m) {
     bool gaveUp = false;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        m.SendCommand(z::kReadZeroingInfo);
+        m.SendCommand(command_numbers::kReadZeroingInfo);
         var_id.Set(0, m.VarId(u"rt_zero"));
         var_id.Set(1, m.VarId(u"rt_sigma"));
         m.Delay(2, z::Progress, &var_id);
@@ -78,7 +76,7 @@ void zov_auto_zero(MethodRun& m) {
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
         if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(z::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
         m.AcknowledgeText(disp_string, z::Failed);
     } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
         for (uint8_t reason : z::kReasons)

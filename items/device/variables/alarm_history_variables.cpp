@@ -1,6 +1,6 @@
 // Builders of the alarm-log history variables: the fifty history indexes of the entries, the index
 // that selects one entry, and the status changes of entries 0 to 24.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/alarm_history_family.h"
 
 namespace qz::component::vars {

@@ -1,6 +1,6 @@
 // Builders of the status words of discrete inputs, outputs and events, calibrations in progress,
 // power and meter verification: what each bit of the device's status registers reports.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/status_word.h"
 
 namespace qz::component::vars {

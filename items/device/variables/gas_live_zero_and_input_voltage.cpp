@@ -1,7 +1,7 @@
 // Builders of the gas standard volume total and inventory, the live zero flow and the input voltage
 // variables. The live zero flow takes the mass flow's unit codes, labels and format ladder, except
 // its rate factor, whose formats follow the volume flow's upper sensor limit.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

@@ -1,6 +1,6 @@
 // Builders of the meter verification's data-set variables (six sets of five tube measurements,
 // whose texts depend on the measurement alone) and of the index that selects one set.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/meter_verification_family.h"
 
 namespace qz::component::vars {

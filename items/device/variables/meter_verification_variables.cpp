@@ -2,7 +2,7 @@
 // output behaviour, stiffness limit, progress, algorithm state, abort code, counter), its current
 // results (the two stiffness flags, the current means and standard deviations) and the factory
 // calibration means on air and on water.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/meter_verification_family.h"
 
 namespace qz::component::vars {

@@ -2,7 +2,7 @@
 // comparator, and each comparator's setpoints, watched variable code and comparison type.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_comparator_texts.h"
 
 namespace qz::component::vars {

@@ -1,7 +1,7 @@
 // The form of the device's status words.
 #include "items/device/variables/status_word.h"
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::status_word {
 

@@ -1,6 +1,6 @@
 // Builders of the status words of failures, out-of-range values, alarms and HART conditions: what
 // each bit of the device's status registers reports.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/status_word.h"
 
 namespace qz::component::vars {

@@ -1,5 +1,6 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
 namespace common_practice_methods {
@@ -50,9 +51,6 @@ constexpr std::u16string_view LeaveHelp =
 constexpr std::u16string_view Returning =
     u"Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
 
-constexpr int32_t kFixedCurrent = 40;
-constexpr int32_t kTrimZero = 45;
-constexpr int32_t kTrimGain = 46;
 
 // The library file of these methods, as messages name it.
 constexpr std::u16string_view LibraryFile = u"00\\\\03\\\\0702\\\\CMN7_2.DDL";
@@ -97,8 +95,8 @@ void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
 // Fixes the loop current at the level: the analog value assigned, then command 40.
 void FixCurrent(MethodRun& m, TrimLocals& l, float level, int line) {
     m.AssignFloat(AnalogValue(m, line, 63), level);
-    m.Send(kFixedCurrent, l.status);
-    if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) Fail(m, l, kFixedCurrent);
+    m.Send(command_numbers::kFixPvCurrent, l.status);
+    if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
 }
 
 // The milliamps that a reading stands for on the scale from low (4 mA) to high (20 mA).
@@ -186,10 +184,10 @@ void scaled_dac_trim(MethodRun& m) {
     c::FixCurrent(m, l, 4.0f, 287);
     m.RemoveAbortMethod(u"return_to_normal");
     m.AddAbortMethod(u"leave_fixed_current_mode");
-    c::Trim(m, l, l.low, c::kTrimZero, c::ReadoutLow, 303);
+    c::Trim(m, l, l.low, command_numbers::kTrimPvCurrentZero, c::ReadoutLow, 303);
     c::Show(m, l, c::OutputAt20mA);
     c::FixCurrent(m, l, 20.0f, 324);
-    c::Trim(m, l, l.high, c::kTrimGain, c::ReadoutHigh, 337);
+    c::Trim(m, l, l.high, command_numbers::kTrimPvCurrentGain, c::ReadoutHigh, 337);
     // Every run that got this far leaves fixed-current mode through its abort method.
     m.ProcessAbort();
 }
@@ -223,9 +221,9 @@ void leave_fixed_current_mode(MethodRun& m) {
     do {
         m.LanguageText(disp_string1, c::Returning);
         m.Delay(3, disp_string1);
-        m.Send(c::kFixedCurrent, status);
+        m.Send(command_numbers::kFixPvCurrent, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(c::kFixedCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
         // As an abort method no abort can end the retries: they end after a bound, the output
         // still fixed, without the note that the loop may go back to automatic control.
         if (m.LastPassInAbort(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;

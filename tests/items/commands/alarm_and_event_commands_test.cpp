@@ -398,6 +398,116 @@ TEST(AlarmAndEventCommands, AlarmLogEntriesReadOneByOneLandInTheirOwnVariables) 
     EXPECT_EQ(MessagesSince(*host, before), Strings{});
 }
 
+// The simulation and meter-verification commands: blocks in wire order, and the data-set members
+// of 166 that follow mv_dataset_index, with their messages when no element is selected.
+TEST(SimulationAndVerificationCommands, DefinitionsInWireOrder) {
+    auto host = MakeHost();
+    StandInArray(*host, u"dataset", {{0, u"mv_mean"}, {5, u"mv_std_error"}});
+    StandInCollection(*host, u"mv_mean", {{u"LPO_STIFFNESS", u"lpo_stiffness_mean"}, {u"RPO_STIFFNESS", u"rpo_stiffness_mean"},
+                                          {u"DAMPING", u"damping_mean"}, {u"LPO_MASS", u"lpo_mass_mean"}, {u"RPO_MASS", u"rpo_mass_mean"}});
+    StandInCollection(*host, u"mv_std_error", {{u"LPO_STIFFNESS", u"lpo_stiffness_std_error"}, {u"RPO_STIFFNESS", u"rpo_stiffness_std_error"},
+                                               {u"DAMPING", u"damping_std_error"}, {u"LPO_MASS", u"lpo_mass_std_error"},
+                                               {u"RPO_MASS", u"rpo_mass_std_error"}});
+    const Strings simulation = {"varEnable_Simulation_Mode", "varMass_Flow_Simulation_Mode", "varMass_Flow_Fixed_Value",
+                                "varMass_Flow_Minimum_Amplitude_of_waveform", "varMass_Flow_Maximum_Amplitude_of_waveform",
+                                "varMass_Flow_period_of_waveform", "varTemperature__Simulation_Mode", "varTemperature_Fixed_Value",
+                                "varTemperature_Minimum_Amplitude_of_waveform", "varTemperature_Maximum_Amplitude_of_waveform",
+                                "varTemperature_period_of_waveform", "vDensity__Simulation_Mode", "vDensity_Fixed_Value",
+                                "vDensity_Minimum_Amplitude_of_waveform", "vDensity_Maximum_Amplitude_of_waveform", "vDensity_period_of_waveform"};
+    const Strings control = {"enable_meter_verification", "output_state_meter_verification", "stiffness_limit_set_point"};
+    const Strings state = {"algorithm_progress", "current_algorithm_state", "abort_code", "algorithm_state_at_abort", "validation_counter",
+                           "LPO_stiffness_out_of_limits", "RPO_stiffness_out_of_limits"};
+    Strings full = control;
+    full.insert(full.end(), state.begin(), state.end());
+    full.insert(full.end(), {"current_LPO_stiffness_mean", "current_RPO_stiffness_mean", "current_damping_mean", "current_LPO_mass_mean",
+                             "current_RPO_mass_mean", "current_LPO_stiffness_std_dev", "current_RPO_stiffness_std_dev",
+                             "current_damping_std_dev", "current_LPO_mass_std_dev", "current_RPO_mass_std_dev",
+                             "LPO_stiffness_fact_cali_air_mean", "RPO_stiffness_fact_cali_air_mean", "damping_fact_cali_air_mean",
+                             "LPO_mass_fact_cali_air_mean", "RPO_mass_fact_cali_air_mean", "LPO_stiffness_fact_cali_water_mean",
+                             "RPO_stiffness_fact_cali_water_mean", "damping_fact_cali_water_mean", "LPO_mass_fact_cali_water_mean",
+                             "RPO_mass_fact_cali_water_mean"});
+    const std::string index = "mv_dataset_index INFO INDEX";
+    auto indexed = [&](const Strings& members) {
+        Strings items = {index};
+        items.insert(items.end(), control.begin(), control.end());
+        items.insert(items.end(), state.begin(), state.end());
+        items.insert(items.end(), members.begin(), members.end());
+        return Reply(items);
+    };
+    ASSERT_EQ(full.size(), 30u);
+    const DefinitionCase cases[] = {
+        {u"write_SIMULATION_MODE_PARAMETERS", 243, OPERATION_WRITE, simulation, Reply(simulation)},
+        {u"read_SIMULATION_MODE_PARAMETERS", 244, OPERATION_READ, {}, Reply(simulation)},
+        {u"write_meter_verification_data", 245, OPERATION_WRITE, control, Reply(control)},
+        {u"read_meter_verification_data", 246, OPERATION_READ, {}, Reply(full)},
+        {u"read_meter_verification_indexed_data", 166, OPERATION_READ, {index},
+         indexed({"lpo_stiffness_std_error", "rpo_stiffness_std_error", "damping_std_error", "lpo_mass_std_error", "rpo_mass_std_error"})},
+    };
+    SetValue(*host, u"mv_dataset_index", Variant::I2(5));
+    for (const DefinitionCase& c : cases) {
+        SCOPED_TRACE(U8(c.name));
+        nlohmann::json a = Build(*host, c.name);
+        EXPECT_EQ(a["Number"], c.number);
+        EXPECT_EQ(a["Operation"], c.operation);
+        const nlohmann::json t = OnlyTransaction(a);
+        EXPECT_EQ(Items(t["Request"]), c.request);
+        EXPECT_EQ(Items(t["Reply"]), c.reply);
+    }
+    EXPECT_EQ(host->Messages(), Strings{});
+
+    // Built again after the index changed, 166 names the members of the newly selected data set.
+    SetValue(*host, u"mv_dataset_index", Variant::I2(0));
+    EXPECT_EQ(Items(OnlyTransaction(Build(*host, u"read_meter_verification_indexed_data"))["Reply"]),
+              indexed({"lpo_stiffness_mean", "rpo_stiffness_mean", "damping_mean", "lpo_mass_mean", "rpo_mass_mean"}));
+    // No data set 6: every member item without a reference, each message twice, last item first.
+    SetValue(*host, u"mv_dataset_index", Variant::I2(6));
+    const size_t before = host->Messages().size();
+    EXPECT_EQ(Items(OnlyTransaction(Build(*host, u"read_meter_verification_indexed_data"))["Reply"]),
+              indexed({"none", "none", "none", "none", "none"}));
+    Strings expected;
+    for (const char* line : {"2846", "2845", "2844", "2843", "2842"}) expected.insert(expected.end(), 2, Nothing(std::string(line) + ", 39"));
+    EXPECT_EQ(MessagesSince(*host, before), expected);
+    // A member that is not a variable: the second message, once.
+    StandInCollection(*host, u"mv_mean", {{u"LPO_STIFFNESS", u"lpo_stiffness_mean"}, {u"RPO_STIFFNESS", u"rpo_stiffness_mean"},
+                                          {u"DAMPING", u"damping_mean"}, {u"LPO_MASS", u"lpo_mass_mean"}, {u"RPO_MASS", u"dataset", ITEM_ARRAY}});
+    SetValue(*host, u"mv_dataset_index", Variant::I2(0));
+    const size_t again = host->Messages().size();
+    EXPECT_EQ(Items(OnlyTransaction(Build(*host, u"read_meter_verification_indexed_data"))["Reply"]).back(), "none");
+    EXPECT_EQ(MessagesSince(*host, again), Strings{CommandFileMessage("2846, 39", "reference must evaluate to variable")});
+}
+
+TEST(SimulationAndVerificationCommands, ResponseCodes) {
+    auto host = MakeHost();
+    std::map<std::string, std::u16string> texts = Descriptions();
+    texts.insert({{"Simulation Mode out of range", u"Simulation Mode out of range|de|Simulations Modus Bereichsüberschreitung|fr|Mode de simulation hors limites"},
+                  {"Fixed Value Out of Range", u"Fixed Value Out of Range|de|Festwert Bereichsüberschreitung|fr|Valeur fixe hors limites"},
+                  {"Minimum Amplitude Out of Range", u"Minimum Amplitude Out of Range|de|Min Amplitude Bereichsüberschreitung|fr|Amplitude minimum hors limites"},
+                  {"Maximum Amplitude Out of Range", u"Maximum Amplitude Out of Range|de|Max Amplitude Bereichsüberschreitung|fr|Amplitude maximum hors limites"},
+                  {"Period Out of Range", u"Period Out of Range|de|Periode Bereichsüberschreitung|fr|Période hors limites"},
+                  {"Enable FCF Verification out of range", u"Enable FCF Verification out of range|de|FCF aktivieren Verifikation Bereichsüberschreitung|fr|Activer vérif fact étal débit hors limites"},
+                  {"Output State Out of Range", u"Output State Out of Range|de|Ausgangsstatus Bereichsüberschreitung"},
+                  {"Stiffness Limit Set Point Out of Range", u"Stiffness Limit Set Point Out of Range|de|Grenzsteifigkeit Sollwert Bereichsüberschreitung|fr|Ecart max raideur hors limites"},
+                  // A blank after the French marker.
+                  {"Dataset Out of Range", u"Dataset Out of Range|de|Daten ausserhalb des Bereichs|fr| Données hors limites"}});
+    const CodeRow ok{0, SUCCESS, "No specific error"}, tooFew{5, MISC_ERROR, "Too few data bytes received"},
+        deviceError{6, MISC_ERROR, "Field device specific error"}, writeProtect{7, MODE_ERROR, "In write protect mode"},
+        restricted{16, MODE_ERROR, "Access restricted"};
+    const CodesCase cases[] = {
+        {u"write_SIMULATION_MODE_PARAMETERS",
+         {ok, tooFew, deviceError, writeProtect, {9, DATA_ENTRY_ERROR, "Simulation Mode out of range"},
+          {11, DATA_ENTRY_ERROR, "Fixed Value Out of Range"}, {12, DATA_ENTRY_ERROR, "Minimum Amplitude Out of Range"},
+          {13, DATA_ENTRY_ERROR, "Maximum Amplitude Out of Range"}, {14, DATA_ENTRY_ERROR, "Period Out of Range"}, restricted}},
+        {u"read_SIMULATION_MODE_PARAMETERS", {ok, deviceError, restricted}},
+        {u"write_meter_verification_data",
+         {ok, deviceError, writeProtect, {9, DATA_ENTRY_ERROR, "Enable FCF Verification out of range"},
+          {10, DATA_ENTRY_ERROR, "Output State Out of Range"}, {11, DATA_ENTRY_ERROR, "Stiffness Limit Set Point Out of Range"}, restricted}},
+        {u"read_meter_verification_data", {ok, deviceError, restricted}},
+        // Code 6 names the data set here.
+        {u"read_meter_verification_indexed_data", {ok, {6, MISC_ERROR, "Dataset Out of Range"}, restricted}},
+    };
+    for (const CodesCase& c : cases) ExpectResponseCodes(*host, c, texts);
+}
+
 // The commands that carry only variables named directly ask the kernel and the model nothing.
 TEST(AlarmAndEventCommands, PlainCommandsAreBuiltFromIdentifiersAlone) {
     Host host(Host::DefaultLibraryPath());
@@ -407,7 +517,8 @@ TEST(AlarmAndEventCommands, PlainCommandsAreBuiltFromIdentifiersAlone) {
           u"write_discrete_input_action_assignment", u"perf_varDiagnostic_Action_Code", u"acknowledge_alarm",
           u"write_MODBUS_DATA_VALUE", u"read_MODBUS_DATA_VALUE", u"write_TRANSIENT_BUBBLE_REMEDIATION_PARAMETERS",
           u"read_TRANSIENT_BUBBLE_REMEDIATION_PARAMETERS", u"write_GAS_STANDARD_VOLUME_PARAMETERS",
-          u"read_GAS_STANDARD_VOLUME_PARAMETERS"}) {
+          u"read_GAS_STANDARD_VOLUME_PARAMETERS", u"write_SIMULATION_MODE_PARAMETERS", u"read_SIMULATION_MODE_PARAMETERS",
+          u"write_meter_verification_data", u"read_meter_verification_data"}) {
         SCOPED_TRACE(U8(name));
         EXPECT_EQ(Only(Trace(host, name), {"IDDKernel.", "IDDComponentModel.", "IDDMessageLog.", "IDDVariable."}), Strings{});
     }
@@ -417,7 +528,8 @@ TEST(AlarmAndEventCommands, PlainCommandsAreBuiltFromIdentifiersAlone) {
 TEST(AlarmAndEventCommands, EveryFailureReachesTheFrame) {
     auto host = MakeHost(1, 3, 46);
     for (const char16_t* name : {u"read_alarm_severity", u"write_process_comparator_parameters", u"read_alarm_log",
-                                 u"write_display_precision", u"read_GAS_STANDARD_VOLUME_PARAMETERS"}) {
+                                 u"write_display_precision", u"read_GAS_STANDARD_VOLUME_PARAMETERS",
+                                 u"read_meter_verification_indexed_data"}) {
         SCOPED_TRACE(U8(name));
         ExpectEveryFailureReachesTheFrame(*host, *host->FindEntry(name, ITEM_COMMAND));
     }

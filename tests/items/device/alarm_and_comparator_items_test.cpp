@@ -324,6 +324,56 @@ TEST_F(AlarmAndComparatorItems, ValuesAndUnitsFollowTheWatchedCodes) {
     EXPECT_EQ(Build(host, u"pc_parameters"), array);
 }
 
+// The variable codes of the display-precision table: all alike but the number in the label; the
+// twenty-two entries with entry 251's sections in their own order; read only.
+TEST_F(AlarmAndComparatorItems, ProcessVariableCodes) {
+    const std::vector<std::pair<int, std::u16string>> entries = {
+        {0, u"Mass Flow Rate|de|Massedurchfluss|fr|Débit massique"},
+        {1, u"Temperature|de|Temperatur|fr|Température"},
+        {2, u"Mass Totalizer|de|Masse Summenzähler|fr|Total partiel masse"},
+        {3, u"Density|de|Dichte|fr|Masse volumique"},
+        {4, u"Mass Inventory Totalizer|de|Masse Gesamtzähler|fr|Total général masse"},
+        {5, u"Line (Gross) Volume Flow Rate|de|Rohr (Brutto) Volumendurchfluss|fr|Débit volumique brut"},
+        {6, u"Line (Gross) Volume Totalizer|de|Rohr (Brutto) Volumen SumZähler|fr|Total partiel volume brut"},
+        {7, u"Line (Gross) Volume Inventory Totalizer|de|Rohr (Brutto) Volumen GesZähler|fr|Total général volume brut"},
+        {46, u"Raw Tube Frequency|de|Orginal Messrohrfrequenz|fr|Fréquence des tubes"},
+        {47, u"Drive Gain|de|Antriebsverstärkung|fr|Niveau d\u2019excitation"},
+        {48, u"Meter Temperature (Velta)|de|Sensor Temperatur (Velta)|fr|Température boîtier (Velta)"},
+        {49, u"Left Pickoff Amplitude|de|Linke Aufnehmer Amplitude|fr|Amplitude détect gauche"},
+        {50, u"Right Pickoff Amplitude|de|Rechte Aufnehmer Amplitude|fr|Amplitude détect droit"},
+        {51, u"Board Temperature|de|Platinentemperatur|fr|Température carte"},
+        {52, u"Input Voltage|de|Eingangsspannung|fr|Tension d\u2019entrée PP"},
+        {53, u"External Pressure|de|Externer Druck|fr|Entrée pression"},
+        {55, u"External Temperature|de|Externe Temperatur|fr|Entrée température"},
+        {62, u"Gas Standard Volume Flow|de|Gas Standard Volumen Durchfluss|fr|Débit vol gaz aux cond de base"},
+        {63, u"Gas Standard Volume Total|de|Gas Standard Volumen SumZähler|fr|Total part vol gaz aux cond de base"},
+        {64, u"Gas Standard Volume Inventory|de|Gas Standard Volumen GesZähler|fr|Total géné vol gaz aux cond de base"},
+        {69, u"Live Zero|de|Nullpunktwert|fr|Débit sous seuil"},
+        {251, None},
+    };
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& [value, text] : entries) expected.emplace_back(value, U8(text));
+    for (int n : {0, 8, 15, 20}) {
+        const std::u16string name = u"Process_Variable_Code_" + FromUtf8(std::to_string(n));
+        SCOPED_TRACE(U8(name));
+        Dirty(name);
+        const nlohmann::json a = Build(host, name);
+        const std::u16string number = FromUtf8(std::to_string(n));
+        ExpectRow(a, {name.c_str(), u"The process variable of which display precision can be set",
+                      u"Var Code " + number + u"|de|Var Code " + number + u"|fr|Code var " + number, {CLASS_DEVICE}, false,
+                      TYPE_ENUMERATED, 1, "", "", {}});
+        EXPECT_EQ(a["TypeInfo"]["EnumUpperBound"], 251);
+        EXPECT_EQ(Entries(a["TypeInfo"]), expected);
+    }
+    Strings entrySteps;
+    for (const auto& [value, text] : entries) entrySteps.push_back("Entry " + std::to_string(value));
+    EXPECT_EQ(Steps(Trace(host, u"Process_Variable_Code_3")),
+              Join({ClassSteps({CLASS_DEVICE}), {"Help", "Label", "TypeCode 4", "Size 1", "Bound 251"}, entrySteps, ReadOnlySteps}));
+    EXPECT_EQ(host.FindEntry(u"Process_Variable_Code_21", ITEM_VARIABLE), nullptr) << "the family ends at 20";
+    EXPECT_TRUE(host.Messages().empty());
+    ExpectEveryFailureReachesTheFrame(host, {u"Process_Variable_Code_20"});
+}
+
 TEST_F(AlarmAndComparatorItems, EveryFailureReachesTheFrame) {
     ExpectEveryFailureReachesTheFrame(host, {u"alarm_integer", u"alarm_severity", u"Last_Posted", u"discrete_assignment_code",
                                              u"pc_index", u"pc2_setpointA", u"pc2_varcode", u"pc2_type"});

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "items/library/device_identity.h"
+#include "items/device/device_identity.h"
 #include "tests/support/stand_ins.h"
 
 namespace qz::items_test {
