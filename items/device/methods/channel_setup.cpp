@@ -9,12 +9,6 @@
 namespace qz::component::methods {
 namespace channel_setup {
 namespace {
-constexpr std::u16string_view ChannelALabel = u"Channel A Setup|fr|Config canal A|de|Einrichten Kanal A";
-constexpr std::u16string_view ChannelAHelp =
-    u"This function will allow the user to setup channel A to act as a milliamp output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal A pour qu'il fonctionne en sortie analogique. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal A als mA-Ausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
-constexpr std::u16string_view ChannelBLabel = u"Channel B Setup|fr|Config canal B|de|Einrichten Kanal B";
-constexpr std::u16string_view ChannelBHelp =
-    u"This function will allow the user to setup channel B to act as a frequency output, discrete input or a discrete output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal B pour qu'il fonctionne en sortie analogique, en sortie impulsions ou en sortie TOR. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal B als mA-Ausgang, Frequenzausgang oder Binärausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
 constexpr std::u16string_view ChannelAssign = u"Channel Assign:|de|Kanal Zuweisung|fr|Affectation canal:";
 constexpr std::u16string_view Milliamp = u"Milliamp|fr|Sortie analogique|de|mA";
 constexpr std::u16string_view ChannelBFunctions =
@@ -54,11 +48,6 @@ void WriteChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt, std
 }  // namespace
 }  // namespace channel_setup
 
-void set_chana(MethodBuilder& b) {
-    b.Label(channel_setup::ChannelALabel);
-    b.Help(channel_setup::ChannelAHelp);
-}
-
 void set_chana(MethodRun& m) {
     namespace c = channel_setup;
     setup_locals::SetupLocals locals(m, 3);
@@ -85,11 +74,6 @@ void set_chana(MethodRun& m) {
     }
 
     c::WriteChannels(m, status, disp_string, method_texts::DeviceError);
-}
-
-void set_chanb(MethodBuilder& b) {
-    b.Label(channel_setup::ChannelBLabel);
-    b.Help(channel_setup::ChannelBHelp);
 }
 
 void set_chanb(MethodRun& m) {

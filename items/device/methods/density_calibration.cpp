@@ -44,11 +44,6 @@ constexpr Calibration Flowing = {.command = command_numbers::kFlowingDensityCali
                                   .pointCode = std::nullopt, .confirmation = FlowNote, .confirmOnRetry = false,
                                   .readBack = std::nullopt, .varId = true};
 
-void Attributes(MethodBuilder& b) {
-    b.Label(method_texts::CalibrationLabel);
-    b.Help(method_texts::CalibrationHelp);
-}
-
 void Calibrate(MethodRun& m, const Calibration& c) {
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
     IDDCharArray* xmtr_status = m.CharArray(u"xmtr_status", XMTR_STATUS_SIZE);
@@ -112,15 +107,10 @@ void Calibrate(MethodRun& m, const Calibration& c) {
 }  // namespace
 }  // namespace density_calibration
 
-void dencal_a(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_a(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointA); }
-void dencal_b(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_b(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointB); }
-void dencal_c(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_c(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointC); }
-void dencal_d(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_d(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointD); }
-void dencal_fd(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_fd(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::Flowing); }
 
 }  // namespace qz::component::methods

@@ -8,20 +8,12 @@
 namespace qz::component::methods {
 namespace sensor_setup {
 namespace {
-constexpr std::u16string_view Label = u"Sensor Selection|de|Sensor Auswahl|fr|Sélection capteur";
-constexpr std::u16string_view Help =
-    u"This selection must be made to enable calibration parameters to be visible for the selected sensor type.|de|Diese Auswahl muss erfolgen um die Kalibrierparameter für den ausgewählten Sensor anzusehen.|fr|Sélection permettant de visualiser les paramètres d'étalonnage correspondant au type de capteur sélectionné.";
 constexpr std::u16string_view Prompt = u"Sensor type:|de|Sensor Typ:|fr|Type capteur:";
 // Option 0 is the Velta series (code 1), option 1 another sensor (code 0).
 constexpr std::u16string_view Options = u"Velta;Other|de|Velta-Sensor; Anderer|fr|Série Velta; Autre";
 
 }  // namespace
 }  // namespace sensor_setup
-
-void sensor_setup_meth(MethodBuilder& b) {
-    b.Label(sensor_setup::Label);
-    b.Help(sensor_setup::Help);
-}
 
 void sensor_setup_meth(MethodRun& m) {
     namespace s = sensor_setup;

@@ -20,11 +20,6 @@ constexpr std::u16string_view SlopeComplete =
     u"Temperature Slope Calibration Complete|de|Kalibration Temp.Steilheit beendet|fr|Etalon. de la pente de temp. terminé";
 
 
-void Attributes(MethodBuilder& b) {
-    b.Label(method_texts::CalibrationLabel);
-    b.Help(method_texts::CalibrationHelp);
-}
-
 // The one procedure of both calibrations: the calibration command, the reference prompt (whose
 // %{0} shows the temperature unit) and the completion message differ.
 void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u16string_view complete) {
@@ -71,14 +66,10 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
 }  // namespace
 }  // namespace temperature_calibration
 
-void temp_offset_cal(MethodBuilder& b) { temperature_calibration::Attributes(b); }
-
 void temp_offset_cal(MethodRun& m) {
     namespace t = temperature_calibration;
     t::Calibrate(m, command_numbers::kOffsetCalibration, t::OffsetPrompt, t::OffsetComplete);
 }
-
-void temp_slope_cal(MethodBuilder& b) { temperature_calibration::Attributes(b); }
 
 void temp_slope_cal(MethodRun& m) {
     namespace t = temperature_calibration;

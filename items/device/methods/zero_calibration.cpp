@@ -7,9 +7,6 @@
 namespace qz::component::methods {
 namespace zero_calibration {
 namespace {
-constexpr std::u16string_view Label = u"Perform auto zero|fr|Lancer l'auto-zéro|de|Auto Meßanf.drchf";
-constexpr std::u16string_view Help =
-    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'auto-réglage du zéro.";
 constexpr std::u16string_view Confirmation =
     u"Flow must be zero\r\n\r\nPerform calibration?|de|Durchflu_ mu_  Null sein\r\n\r\nKalibration durchfuehren?|fr|Le débit doit être nul\r\n\r\nEffectuer l'auto-zéro?";
 constexpr std::u16string_view Progress =
@@ -23,11 +20,6 @@ constexpr uint8_t kCalibrationFailure = 0x04;     // byte 1, with its reasons:
 constexpr uint8_t kReasons[] = {0x08, 0x10, 0x20};
 }  // namespace
 }  // namespace zero_calibration
-
-void zov_auto_zero(MethodBuilder& b) {
-    b.Label(zero_calibration::Label);
-    b.Help(zero_calibration::Help);
-}
 
 void zov_auto_zero(MethodRun& m) {
     namespace z = zero_calibration;
