@@ -9,12 +9,6 @@ namespace qz::component::vars {
 namespace gas_live_zero_and_input_voltage {
 namespace {
 
-// When each frequency-output factor does not apply, by the scaling method (0 frequency equals
-// flow, 1 pulses per unit, 2 units per pulse).
-constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
-constexpr ValueTest PulsesPerUnitInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 2)};
-constexpr ValueTest UnitsPerPulseInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 1)};
-
 // The one unit of the input voltage: volts.
 constexpr family::UnitCode VoltUnitCodes[] = {58};
 
@@ -115,22 +109,22 @@ void live_zero_vol_flow_minimum_span(VarBuilder& v) {
 // Live zero flow: frequency-output scaling factors.
 
 void live_zero_vol_flow_hzfreq(VarBuilder& v) {
-    family::FrequencyScaling(v, gas_live_zero_and_input_voltage::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz,
+    family::FrequencyScaling(v, family::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz,
                              family_texts::FrequencyFactorLabel, Format::Fixed(u"8.2f"));
 }
 
 void live_zero_vol_flow_hzrate(VarBuilder& v) {
-    family::FrequencyScaling(v, gas_live_zero_and_input_voltage::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt,
+    family::FrequencyScaling(v, family::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt,
                              family_texts::RateFactorLabel, family::VolumeFlowLadder);
 }
 
 void live_zero_vol_flow_p_u(VarBuilder& v) {
-    family::FrequencyScaling(v, gas_live_zero_and_input_voltage::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"",
+    family::FrequencyScaling(v, family::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"",
                              family_texts::PulsesPerUnitLabel, Format::Fixed(u"8.3f"));
 }
 
 void live_zero_vol_flow_u_p(VarBuilder& v) {
-    family::FrequencyScaling(v, gas_live_zero_and_input_voltage::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"",
+    family::FrequencyScaling(v, family::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"",
                              family_texts::UnitsPerPulseLabel, Format::Fixed(u"8.6f"));
 }
 

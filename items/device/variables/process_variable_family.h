@@ -18,6 +18,12 @@ inline constexpr FormatLadder DensityLadder{{u".2f", u".3f", u".4f", u".5f", u".
 inline constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
 inline constexpr Format VolumeFlowLadder = Format::Ladder(u"vol_flow_upper_sensor_limit");
 
+// When each frequency-output factor does not apply, by the scaling method (0 frequency equals
+// flow, 1 pulses per unit, 2 units per pulse).
+inline constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
+inline constexpr ValueTest PulsesPerUnitInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 2)};
+inline constexpr ValueTest UnitsPerPulseInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 1)};
+
 // One code of a unit list: its description copied from units_code, or the list's own text.
 struct UnitCode {
     constexpr UnitCode(int32_t code) : code(code) {}

@@ -20,11 +20,6 @@ constexpr std::u16string_view AnalogValueLabel = u"Vol flo anlog valu|fr|Val ana
 constexpr std::u16string_view UpperRangeValueLabel = u"Vol flo URV|fr|VHE déb vol|de|Meßende Vol.fluß|kt|taiseki ryuuryou .b.URV.e.";
 constexpr std::u16string_view LowerRangeValueLabel = u"Vol flo LRV|fr|VBE déb vol|de|Meßanf.Vol.fluß|kt|taiseki ryuuryou .b.LRV.e.";
 
-// When each frequency-output factor does not apply, by the scaling method (0 frequency equals
-// flow, 1 pulses per unit, 2 units per pulse).
-constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
-constexpr ValueTest PulsesPerUnitInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 2)};
-constexpr ValueTest UnitsPerPulseInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 1)};
 
 }  // namespace
 }  // namespace volume_flow_variables
@@ -82,22 +77,22 @@ void vol_flow_minimum_span(VarBuilder& v) {
 }
 
 void vol_flow_hzfreq(VarBuilder& v) {
-    family::FrequencyScaling(v, volume_flow_variables::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz,
+    family::FrequencyScaling(v, family::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz,
                              family_texts::FrequencyFactorLabel, Format::Fixed(u"8.2f"));
 }
 
 void vol_flow_hzrate(VarBuilder& v) {
-    family::FrequencyScaling(v, volume_flow_variables::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt,
+    family::FrequencyScaling(v, family::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt,
                              family_texts::RateFactorLabel, family::VolumeFlowLadder);
 }
 
 void vol_flow_p_u(VarBuilder& v) {
-    family::FrequencyScaling(v, volume_flow_variables::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"",
+    family::FrequencyScaling(v, family::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"",
                              family_texts::PulsesPerUnitLabel, Format::Fixed(u"8.3f"));
 }
 
 void vol_flow_u_p(VarBuilder& v) {
-    family::FrequencyScaling(v, volume_flow_variables::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"",
+    family::FrequencyScaling(v, family::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"",
                              family_texts::UnitsPerPulseLabel, Format::Fixed(u"8.6f"));
 }
 
