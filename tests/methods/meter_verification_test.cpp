@@ -1,6 +1,7 @@
 // The meter verification and its abort method against a device that runs a verification: the two
 // settings, the start, the poll, each outcome, the device's refusals, aborts at each prompt, a poll
 // that never ends, and a run as an abort method.
+#include "host/recorder.h"
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -182,6 +183,58 @@ TEST_F(MeterVerification, AsAnAbortMethod) {
                          {"Response of command 245: 7 In write protect mode", kDeviceError, "  > ok", "Abort requested by the method",
                           "Method ended"}}));
     EXPECT_TRUE(Starting(t, "Send 166").empty());
+}
+
+}  // namespace
+}  // namespace meter_verification_test
+}  // namespace qz::methods_test
+
+namespace qz::methods_test {
+namespace meter_verification_test {
+namespace {
+
+// The method-context members that a run calls, in order.
+class MeterVerificationCalls : public MethodTest {
+protected:
+    Lines Calls(std::u16string_view method, const std::string& script, bool inAbort = false) {
+        if (!host_) Frame();
+        Recorder::Get().StartTrace();
+        Run(method, script, inAbort);
+        Lines calls;
+        for (const std::string& line : Recorder::Get().StopTrace())
+            if (line.rfind("IDDMethodContext.", 0) == 0) {
+                size_t dot = line.find('.');
+                calls.push_back(line.substr(dot + 1, line.find(' ', dot) - dot - 1));
+            }
+        return calls;
+    }
+};
+
+TEST_F(MeterVerificationCalls, AbortMethodSequence) {
+    EXPECT_EQ(Calls(u"abort_meter_verification", "ok\n"),
+              (Lines{"SetXmtrStatusAction", "SetXmtrResponseAction", "SetStatusAction", "SetResponseAction", "IAssign", "Send", "Aborted",
+                     "GetLanguageText", "SetLocals", "Acknowledge", "Aborted"}));
+    // Run as an abort method after an abort, every step still runs.
+    EXPECT_EQ(Calls(u"abort_meter_verification", "ok\n", true).size(), 11u);
+}
+
+// The first list loads its options before its prompt, the second its prompt first; the abort
+// method is registered before the first command.
+TEST_F(MeterVerificationCalls, StartOfARun) {
+    Lines calls = Calls(u"meth_meter_verification", "device verification pass after 1\nchoose 1\nchoose 3\nok\nok\nok\n");
+    Lines start(calls.begin() + 4, calls.begin() + 18);
+    EXPECT_EQ(start, (Lines{"GetLanguageText", "GetLanguageText", "SetLocals", "SelectFromList", "Aborted", "IAssign", "GetLanguageText",
+                            "GetLanguageText", "SetLocals", "SelectFromList", "Aborted", "FAssign", "AddAbortMethod", "IAssign"}));
+    Recorder::Get().StartTrace();
+    Run(u"meth_meter_verification", "device verification pass after 1\nchoose 1\nchoose 3\nok\nok\nok\n");
+    Lines texts;
+    for (const std::string& line : Recorder::Get().StopTrace())
+        if (line.rfind("IDDMethodContext.GetLanguageText", 0) == 0) texts.push_back(line);
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_NE(texts[0].find("Last Value;Fault"), std::string::npos);
+    EXPECT_NE(texts[1].find("Select output behavior:"), std::string::npos);
+    EXPECT_NE(texts[2].find("Stiffness setpoint (percentage):"), std::string::npos);
+    EXPECT_NE(texts[3].find("0.04;0.1;0.5;1.0;2.0;3.0"), std::string::npos);
 }
 
 }  // namespace
