@@ -24,13 +24,11 @@ ComputeOperation Operation(const char* op, int32_t kind,
                            HRESULT (IDDDataModel::*fn)(IDDKernel*, IDDComponentModel*, BStr*, I**, I**)) {
     return {op, kind, [fn](Host& host, const ComPtr<IUnknown>& obj, BStr* name, ComPtr<IUnknown>& objAfter,
                            ComPtr<IUnknown>& result) {
-                ComPtr<I> typed = obj.as<I>();
-                I* var = typed.get();
-                var->AddRef();  // the frame's own variable
-                I* out = nullptr;
-                HRESULT hr = (host.Model().get()->*fn)(host.Kernel().get(), host.ComponentModel().get(), name, &var, &out);
-                objAfter = ComPtr<IUnknown>::Attach(var);
-                result = ComPtr<IUnknown>::Attach(out);
+                ComPtr<I> var = obj.as<I>();  // the frame's own variable
+                ComPtr<I> out;
+                HRESULT hr = (host.Model().get()->*fn)(host.Kernel().get(), host.ComponentModel().get(), name, var.inout(), out.put());
+                objAfter = var;
+                result = out;
                 return hr;
             }};
 }
@@ -201,13 +199,11 @@ TEST_F(DispatchTest, MethodBodyWithAnUnknownNameRunsNothingAndKeepsInAbort) {
                          (inAbort ? " in abort" : " not in abort"));
             std::optional<std::u16string> text = Str(n);
             BStr name = text ? BStr(*text) : BStr::Null();
-            IDDItem* obj = view.get();
-            obj->AddRef();
+            ComPtr<IDDItem> after = view;  // the frame's own variable
             VARIANT_BOOL flag = inAbort;
             Recorder::Get().ResetCount();
-            HRESULT hr = host.Model()->ExecuteMethodBody(host.Kernel().get(), host.ComponentModel().get(), &name, &obj, &flag);
+            HRESULT hr = host.Model()->ExecuteMethodBody(host.Kernel().get(), host.ComponentModel().get(), &name, after.inout(), &flag);
             EXPECT_EQ(Recorder::Get().Calls(), 0) << "no method context asked for";
-            ComPtr<IDDItem> after = ComPtr<IDDItem>::Attach(obj);
             EXPECT_EQ(hr, S_OK);
             EXPECT_EQ(flag, inAbort);
             EXPECT_EQ(after.get(), view.get());
@@ -249,13 +245,10 @@ TEST_F(DispatchTest, CompilerAttributesAreANewEmptyCollectionEachTime) {
 TEST_F(DispatchTest, ComputeBeforeRegistrationWorksOnTheObjectPassed) {
     Host host(LibraryPath());
     ComPtr<IDDVariable> variable = CreateInstance<IDDVariable>(clsid::DDVariable);
-    IDDVariable* var = variable.get();
-    var->AddRef();
-    IDDVariable* out = nullptr;
+    ComPtr<IDDVariable> after = variable;  // the frame's own variable
+    ComPtr<IDDVariable> result;
     BStr name(u"no_such_variable");
-    ASSERT_EQ(host.Model()->ComputeVarAttrs(host.Kernel().get(), host.ComponentModel().get(), &name, &var, &out), S_OK);
-    ComPtr<IDDVariable> after = ComPtr<IDDVariable>::Attach(var);
-    ComPtr<IDDVariable> result = ComPtr<IDDVariable>::Attach(out);
+    ASSERT_EQ(host.Model()->ComputeVarAttrs(host.Kernel().get(), host.ComponentModel().get(), &name, after.inout(), result.put()), S_OK);
     EXPECT_EQ(after.get(), variable.get());
     EXPECT_EQ(result.get(), variable.get());
 }

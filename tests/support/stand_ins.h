@@ -12,9 +12,8 @@
 
 namespace qz::items_test {
 
-using namespace qz;
-using namespace qz::host;
-using namespace qz::frame;
+#include "frame/names.inc"
+#include "host/names.inc"
 
 struct TableEntry {
     int32_t value;

@@ -6,12 +6,8 @@
 
 namespace qz::component::vars {
 
-using namespace qz::component::family;
-
 namespace mass_flow_ranges {
 namespace {
-
-
 
 // When each frequency-output factor does not apply: the scaling method (0 frequency equals flow,
 // 1 pulses per unit, 2 units per pulse) and the function of channel B (1 the frequency output).
@@ -25,15 +21,15 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {NotEquals(u"chan_b", 1), Equals(u"
 }  // namespace mass_flow_ranges
 
 void mass_flow_upper_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::UpperRangeValueHelp, family_texts::MassFlowUpperRangeValueLabel, MassFlowLadder);
+    family::RangeValue(v, family_texts::UpperRangeValueHelp, family_texts::MassFlowUpperRangeValueLabel, family::MassFlowLadder);
 }
 
 void mass_flow_lower_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::LowerRangeValueHelp, family_texts::MassFlowLowerRangeValueLabel, MassFlowLadder);
+    family::RangeValue(v, family_texts::LowerRangeValueHelp, family_texts::MassFlowLowerRangeValueLabel, family::MassFlowLadder);
 }
 
 void mass_flow_digital_damping(VarBuilder& v) {
-    Damping(v, family_texts::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
+    family::Damping(v, family_texts::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
 }
 
 void serial_number(VarBuilder& v) {
@@ -47,33 +43,33 @@ void serial_number(VarBuilder& v) {
 }
 
 void mass_flow_upper_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::UpperSensorLimitHelp, family_texts::MassFlowUpperSensorLimitLabel);
+    family::SensorLimit(v, family_texts::UpperSensorLimitHelp, family_texts::MassFlowUpperSensorLimitLabel);
 }
 
 void mass_flow_lower_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::LowerSensorLimitHelp, family_texts::MassFlowLowerSensorLimitLabel);
+    family::SensorLimit(v, family_texts::LowerSensorLimitHelp, family_texts::MassFlowLowerSensorLimitLabel);
 }
 
 void mass_flow_minimum_span(VarBuilder& v) {
-    SensorLimit(v, family_texts::MinimumSpanHelp, family_texts::MassFlowMinimumSpanLabel);
+    family::SensorLimit(v, family_texts::MinimumSpanHelp, family_texts::MassFlowMinimumSpanLabel);
 }
 
 void mass_flow_hzfreq(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz, family_texts::FrequencyFactorLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz, family_texts::FrequencyFactorLabel,
                      Format::Fixed(u"8.2f"));
 }
 
 void mass_flow_hzrate(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, MassFlowLadder);
+    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, family::MassFlowLadder);
 }
 
 void mass_flow_p_u(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"", family_texts::PulsesPerUnitLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"", family_texts::PulsesPerUnitLabel,
                      Format::Fixed(u"8.3f"));
 }
 
 void mass_flow_u_p(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"", family_texts::UnitsPerPulseLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"", family_texts::UnitsPerPulseLabel,
                      Format::Fixed(u"8.6f"));
 }
 

@@ -8,47 +8,36 @@
 
 namespace qz::component::vars {
 
-using namespace qz::component::family;
-
-namespace mass_flow_variables {
-namespace {
-
-
-
-
-}  // namespace
-}  // namespace mass_flow_variables
-
 void mass_flow_digital_units(VarBuilder& v) {
-    DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, MassFlowUnitCodes);
+    family::DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, family::MassFlowUnitCodes);
 }
 
 void mass_flow_digital_value(VarBuilder& v) {
-    DigitalValue(v, family_texts::MassFlowLabel, MassFlowLadder);
+    family::DigitalValue(v, family_texts::MassFlowLabel, family::MassFlowLadder);
 }
 
 void mass_flow_digital_cutoff(VarBuilder& v) {
-    DigitalCutoff(v, family_texts::MassFlowCutoffHelp, family_texts::MassFlowCutoffLabel, MassFlowLadder);
+    family::DigitalCutoff(v, family_texts::MassFlowCutoffHelp, family_texts::MassFlowCutoffLabel, family::MassFlowLadder);
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    AnalogValue(v, family_texts::MassFlowAnalogValueLabel);
+    family::AnalogValue(v, family_texts::MassFlowAnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
 }
 
 void mass_flow_analog_lower_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
 }
 
 void mass_flow_additional_analog_damping(VarBuilder& v) {
-    Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
+    family::Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    PercentRange(v, family_texts::PercentRangeHelp, family_texts::MassFlowPercentRangeLabel);
+    family::PercentRange(v, family_texts::PercentRangeHelp, family_texts::MassFlowPercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.
