@@ -433,7 +433,9 @@ private:
         return ShowValue(value, withFormat ? DisplayFormat(var) : std::string(), IsUnsigned(var));
     }
     // An integer assigned to an unsigned integer variable of 1 to 4 bytes, as the variable holds
-    // it: the number its bytes give (modulo 2 to the power of its bits); anything else unchanged.
+    // it: a negative number given for a 4-byte variable is its 32-bit pattern (how a value above
+    // 2147483647 arrives); a number the variable's bytes cannot hold is an overflow, never cut
+    // short to a wrong value. Anything else unchanged.
     static Variant InType(Entry& var, const Variant& value) {
         const VarType type = value.ValueType();
         if (!IsUnsigned(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1)) return value;
@@ -442,7 +444,10 @@ private:
         const int32_t bytes = size ? size->ToI4() : 0;
         if (bytes < 1 || bytes > 4) return value;
         const uint64_t modulus = uint64_t(1) << (8 * bytes);
-        const uint64_t held = uint64_t(int64_t(value.ToI4()) + int64_t(modulus)) % modulus;
+        const int64_t given = value.ToI4();
+        if (given >= int64_t(modulus) || (given < 0 && bytes < 4))
+            Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
+        const uint64_t held = uint64_t(given + int64_t(modulus)) % modulus;
         if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
         return Variant::R8(double(held));
     }

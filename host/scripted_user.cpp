@@ -2,6 +2,7 @@
 #include "host/scripted_user.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "host/value_text.h"
@@ -98,8 +99,35 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         device_->SetValue(FromUtf8(assignment.substr(0, eq)), *value);
         return std::nullopt;
     }
+    if (first == "verification") {
+        // device verification pass|fail-left|fail-right|never|abort CODE|state N [after READS]
+        using Outcome = VerificationPlan::Outcome;
+        const std::map<std::string, Outcome> outcomes = {{"pass", Outcome::Pass}, {"fail-left", Outcome::FailLeft},
+                                                         {"fail-right", Outcome::FailRight}, {"never", Outcome::Never},
+                                                         {"abort", Outcome::AbortCode}, {"state", Outcome::State}};
+        std::string word, value;
+        args >> word;
+        auto outcome = outcomes.find(word);
+        if (outcome == outcomes.end())
+            Fail(line, "'device verification' needs pass, fail-left, fail-right, never, abort CODE or state N");
+        VerificationPlan plan;
+        plan.outcome = outcome->second;
+        if (plan.outcome == Outcome::AbortCode || plan.outcome == Outcome::State) {
+            auto n = args >> value ? Number(value, plan.outcome == Outcome::AbortCode ? 1 : 0, 255) : std::nullopt;
+            if (!n) Fail(line, "'" + word + "' needs " + (plan.outcome == Outcome::AbortCode ? "an abort code 1-255" : "a state 0-255"));
+            plan.value = *n;
+        }
+        if (args >> value) {
+            std::string reads;
+            auto n = value == "after" && args >> reads ? Number(reads, 1, 1000) : std::nullopt;
+            if (!n || (args >> value)) Fail(line, "'device verification' ends with 'after READS' (1-1000) or nothing");
+            plan.reads = *n;
+        }
+        device_->PlanVerification(plan);
+        return std::nullopt;
+    }
     auto command = Number(first, 0, 255);
-    if (!command) Fail(line, "'device' needs a command number 0-255 or 'set'");
+    if (!command) Fail(line, "'device' needs a command number 0-255, 'set' or 'verification'");
     DeviceReply reply;
     std::string key;
     while (args >> key) {

@@ -347,6 +347,12 @@ int16_t MethodRun::LVarValue(std::u16string_view variable) {
     return value;
 }
 
+double MethodRun::FVarValue(std::u16string_view variable) {
+    double value = 0;
+    Check(Context()->FVarValue(BStr(variable), &value));
+    return value;
+}
+
 uint8_t MethodRun::Byte(IDDCharArray* array, int32_t index) {
     uint8_t value = 0;
     Check(array->Element(index, &value));

@@ -146,6 +146,8 @@ public:
     // Current values as 16-bit integers.
     int16_t IVarValue(std::u16string_view variable);
     int16_t LVarValue(std::u16string_view variable);
+    // The current value as a number.
+    double FVarValue(std::u16string_view variable);
 
     // Counts one more pass of a loop that only the device or an abort can end. True once a run
     // as an abort method, which no abort can end, has made its last allowed pass.

@@ -76,7 +76,7 @@ TEST_F(DispatchTest, NamesThatSelectNoItemReturnTheObjectUnchanged) {
           "alarm_integer_information_", "Status_change_information",
           nullptr, "mass_flow", "__QZR__process_variables"}},
         {Operation<IDDCollection>("ComputeCollectionAttrs", 9, &IDDDataModel::ComputeCollectionAttrs), "mass_flow",
-         {"mass_flow_", "live_zero", "live_Zero", " mass_flow", "", nullptr, "transmitter_variables",
+         {"mass_flow_", "live_zero", "Live_Zero", " mass_flow", "", nullptr, "transmitter_variables",
           "__QZR__process_variables"}},
     };
     Host host(LibraryPath());

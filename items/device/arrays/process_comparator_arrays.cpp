@@ -6,6 +6,7 @@
 
 #include "items/builders.h"
 #include "items/device/device_files.h"
+#include "items/device/arrays/device_variables.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::arrays {

@@ -5,6 +5,7 @@
 
 #include "items/builders.h"
 #include "items/device/device_files.h"
+#include "items/device/arrays/device_variables.h"
 #include "items/device/variables/discrete_io_texts.h"
 #include "items/device/variables/process_comparator_texts.h"
 
