@@ -45,8 +45,7 @@ public:
     // Raises an error for a definition that holds a data item without a variable.
     SentCommand Send(int32_t number);
 
-    // The command's identifier and the multilingual text of a response code (empty when none).
-    std::u16string CommandName(int32_t number) const;
+    // The multilingual text of a response code (empty when none).
     std::u16string ResponseText(int32_t number, int32_t code) const;
     const std::vector<SentCommand>& Sent() const { return sent_; }
 

@@ -11,8 +11,6 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
-
 namespace {
 constexpr std::u16string_view kNothing = u"!Nothing!";
 constexpr std::u16string_view kMustBeCollections = u"reference must evaluate to collections";
@@ -150,29 +148,27 @@ void MethodRun::AbortCheck() {
 }
 
 void MethodRun::RunAbortMethods() {
-    ComPtr<IDDItemRefList> list;
-    Check(Context()->get_AbortMethods(list.put()));
+    ComPtr<IDDItemRefList> list = Required(Context(), &IDDMethodContext::get_AbortMethods);
     int32_t count = 0;
-    Check(list.as<IDDItemRefList>()->get_Count(&count));
+    Check(list->get_Count(&count));
     for (int32_t i = 1; i <= count; ++i) {
         ComPtr<IDDItemRef> entry;
         Check(list->get_Item(i, entry.put()));
-        ComPtr<IDDItemCollection> items;
-        Check(componentModel_->get_Items(items.put()));
+        ComPtr<IDDItemCollection> items = Required(componentModel_.get(), &IDDComponentModel::get_Items);
         ComPtr<IDDItem> item;
-        Check(items.as<IDDItemCollection>()->Find(entry.get(), item.put()));
+        Check(items->Find(entry.get(), item.put()));
         ComPtr<IDDMethod> method;
         if (item) Check(item->get_Method(method.put()));
         if (!method && lookup_ == AbortEntryLookup::Required) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
         BStr name;
-        Check(entry.as<IDDItemRef>()->get_Name(&name));
+        if (!entry) Throw(CTL_E_OBJECTNOTSET);
+        Check(entry->get_Name(&name));
         VARIANT_BOOL inAbort = VARIANT_TRUE;
         IDDItem* obj = obj_ ? *obj_ : nullptr;
         runBody_(kernel_.get(), componentModel_.get(), name, obj, inAbort);
     }
-    ComPtr<IDDItemRefList> again;
-    Check(Context()->get_AbortMethods(again.put()));
-    Check(again.as<IDDItemRefList>()->get_Count(&count));
+    ComPtr<IDDItemRefList> again = Required(Context(), &IDDMethodContext::get_AbortMethods);
+    Check(again->get_Count(&count));
     for (int32_t i = 1; i <= count; ++i) {
         ComPtr<IDDItemRef> entry;
         Check(again->get_Item(i, entry.put()));
@@ -349,27 +345,24 @@ std::u16string MethodRun::Reference(std::u16string_view array, const ElementInde
     ComPtr<IDDItem> element;
     Check(kernel_->ResolveElement(resolved.get(), i, element.put()));
     if (!element) return std::u16string(kNothing);
-    ComPtr<IDDItemRef> elementRef;
-    Check(element->get_ItemRef(elementRef.put()));
+    ComPtr<IDDItemRef> elementRef = Required(element.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
-    Check(elementRef.as<IDDItemRef>()->get_Kind(&kind));
+    Check(elementRef->get_Kind(&kind));
     if (kind != ITEM_COLLECTION) {
         WriteSourcePositionMessage(componentModel_.get(), site.collection, kMustBeCollections);
         return std::u16string(kNothing);
     }
-    ComPtr<IDDCollection> collection;
-    Check(element->get_Collection(collection.put()));
+    ComPtr<IDDCollection> collection = Required(element.get(), &IDDItem::get_Collection);
     ComPtr<IDDItem> found;
-    Check(kernel_->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(member)), found.put()));
+    Check(kernel_->ResolveMember(collection.get(), Variant::Str(BStr(member)), found.put()));
     SourcePosition memberSite = site.collection;
     memberSite.column = site.memberColumn;
     if (!found) {
         WriteSourcePositionMessage(componentModel_.get(), memberSite, texts::EvaluatesToNothing);
         return std::u16string(kNothing);
     }
-    ComPtr<IDDItemRef> memberRef;
-    Check(found->get_ItemRef(memberRef.put()));
-    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
+    Check(memberRef->get_Kind(&kind));
     if (kind != ITEM_VARIABLE) {
         WriteSourcePositionMessage(componentModel_.get(), memberSite, kMustBeVariable);
         return std::u16string(kNothing);

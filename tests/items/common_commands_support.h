@@ -108,8 +108,8 @@ inline void Assign(Host& host, std::u16string_view code, int16_t deviceVariable)
 inline std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
-    for (const Entry& e : host->Entries())
-        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) e.computed = true;
     StandInCollection(*host, u"mass_total", MassTotal());
     for (const auto& [name, value] : env.values) SetValue(*host, name, value);
     for (const char16_t* name : {u"transmitter_variables", u"transmitter_variables_1", u"dynamic_variables",

@@ -1,6 +1,7 @@
 // Stand-ins for items that later work builds (code tables, reference arrays, collections), filled
 // directly on the reference frame's objects, and small readers of dumped items.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +13,8 @@
 
 namespace qz::items_test {
 
-using namespace qz;
-using namespace qz::host;
-using namespace qz::frame;
+#include "frame/names.inc"
+#include "host/names.inc"
 
 struct TableEntry {
     int32_t value;
@@ -103,6 +103,11 @@ inline std::vector<std::string> Trace(Host& host, std::u16string_view name) {
     Recorder::Get().StartTrace();
     host.Compute(*host.FindEntry(name));
     return Recorder::Get().StopTrace();
+}
+
+// The calls of a trace made on frame objects, the objects' creations left out.
+inline size_t OwnCalls(const std::vector<std::string>& trace) {
+    return size_t(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return !l.starts_with("new "); }));
 }
 
 // The trace lines that start with one of the prefixes.

@@ -364,7 +364,7 @@ TEST(AlarmAndEventCommands, EachIndexedItemResolvesItsArrayAndReadsItsIndexAnew)
 // is set, fills three different entries: the command is built anew before each send.
 TEST(AlarmAndEventCommands, AlarmLogEntriesReadOneByOneLandInTheirOwnVariables) {
     auto host = MakeHost();
-    SimulatedDevice device(*host);
+    qz::host::SimulatedDevice device(*host);
     const size_t before = host->Messages().size();
     for (int n : {0, 1, 2}) {
         const std::u16string s = FromUtf8(std::to_string(n));
@@ -375,7 +375,7 @@ TEST(AlarmAndEventCommands, AlarmLogEntriesReadOneByOneLandInTheirOwnVariables) 
     }
     for (int n : {0, 1, 2}) {
         SetValue(*host, u"history_index", Variant::I2(int16_t(n)));
-        SentCommand sent = device.Send(186);
+        qz::host::SentCommand sent = device.Send(186);
         EXPECT_EQ(sent.reply.responseCode, 0);
         ASSERT_EQ(sent.request.size(), 1u);
         EXPECT_EQ(sent.request[0].first, u"history_index");
