@@ -2,13 +2,10 @@
 // user in the chosen language, commands answered by the simulated device, and a transcript.
 #include "host/method_context.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <cstdio>
 #include <limits>
 
 #include "host/language.h"
+#include "host/prompt_text.h"
 #include "host/value_text.h"
 
 namespace qz::host {
@@ -49,54 +46,6 @@ void DDCharArray::Fill(const std::vector<uint8_t>& bytes) {
 namespace {
 
 constexpr const char* kContextIface = "IDDMethodContext";
-
-std::string Narrow(std::u16string_view s) { return ToUtf8(s); }
-
-// A printf format of a variable's display format ("5.2f", "%G"): an optional '%', a width of up to
-// two digits, optionally '.' and a precision of one or two digits, and one of f g G e E d. Anything
-// else is none (empty), so device data never reaches printf as a format of its own.
-std::string PrintfFormat(const std::string& format) {
-    size_t at = format.starts_with('%') ? 1 : 0;
-    auto digits = [&](size_t most) {
-        size_t n = 0;
-        while (n < most && at < format.size() && format[at] >= '0' && format[at] <= '9') ++at, ++n;
-        return n;
-    };
-    digits(2);
-    if (at < format.size() && format[at] == '.' && (++at, digits(2) == 0)) return {};
-    if (at + 1 != format.size() || std::string_view("fgGeEd").find(format[at]) == std::string_view::npos) return {};
-    return format[0] == '%' ? format : "%" + format;
-}
-
-std::string ShowValue(const Variant& value, const std::string& displayFormat = {}) {
-    const Variant& v = value.Deref();
-    char buf[64];
-    switch (v.ValueType()) {
-        case VT_EMPTY: return "(no value)";
-        case VT_BSTR: return v.GetStr().Utf8();
-        case VT_R4:
-        case VT_R8: {
-            double d = v.ToR8();
-            std::string f = PrintfFormat(displayFormat);
-            if (!f.empty() && f.back() == 'd') f.clear();
-            std::snprintf(buf, sizeof buf, f.empty() ? "%.7g" : f.c_str(), d);
-            return buf;
-        }
-        case VT_I2:
-        case VT_I4:
-        case VT_UI1:
-        case VT_BOOL: return std::to_string(v.ToI4());
-        default: return "(value)";
-    }
-}
-
-// Removes the ".b." and ".e." markers of romanised sections; a line break shows as LF.
-std::u16string WithoutMarkers(std::u16string text) {
-    for (size_t at; (at = text.find(u"\r\n")) != std::u16string::npos;) text.erase(at, 1);
-    for (std::u16string_view marker : {u".b.", u".e."})
-        for (size_t at; (at = text.find(marker)) != std::u16string::npos;) text.erase(at, marker.size());
-    return text;
-}
 
 class DDMethodContext final
     : public Implements<DDMethodContext, Impl_IDDMethodContext<DDMethodContext>, Impl_IDDMethodContext2<DDMethodContext>, IHostObject>,
@@ -210,11 +159,11 @@ public:
         return Op(Result, "GetDevVarValue", [&] {
             Interacting();
             Entry& var = Variable(Name);
-            Variant current = Current(var);
+            Variant current = CurrentValue(var);
             ScriptAnswer a = Ask(PromptKind::EditValue,
-                           "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " + ShowValue(current, DisplayFormat(var)) + ")");
+                           "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " + ShowValue(current, DisplayFormatOf(var)) + ")");
             if (a.kind == ScriptAnswer::Kind::Value) {
-                Variant entered = Entered(a, current.ValueType() == VT_R4 || IsFloat(var) ? VT_R4 : VT_EMPTY);
+                Variant entered = Entered(a, current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY);
                 session_->HostRef().SetValue(var, entered);
                 Say("Assign " + Name.Utf8() + " = " + ShowValue(entered));
             }
@@ -306,7 +255,7 @@ public:
     }
     HRESULT AssignVar(const BStr& Dest, const BStr& Source, VARIANT_BOOL* Result) override {
         return Op(Result, "AssignVar", [&] {
-            Variant value = Current(Variable(Source));
+            Variant value = CurrentValue(Variable(Source));
             Entry& dest = Variable(Dest);
             session_->HostRef().SetValue(dest, value);
             Say("Assign " + Dest.Utf8() + " = " + ShowValue(value) + " (from " + Source.Utf8() + ")");
@@ -314,13 +263,13 @@ public:
         }, Dest, Source);
     }
     HRESULT FVarValue(const BStr& Name, double* Result) override {
-        return Op(Result, "FVarValue", [&] { return Current(Variable(Name)).ToR8(); }, Name);
+        return Op(Result, "FVarValue", [&] { return CurrentValue(Variable(Name)).ToR8(); }, Name);
     }
     HRESULT IVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "IVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "IVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT LVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "LVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "LVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT NaNValue(float* Result) override {
         return Op(Result, "NaNValue", [] { return std::numeric_limits<float>::quiet_NaN(); });
@@ -372,9 +321,7 @@ private:
         run_->aborted = true;
         Say("(the user aborts during the next call)");
     }
-    std::string Section(std::u16string_view text) const {
-        return Narrow(WithoutMarkers(session_->InLanguage(text)));
-    }
+    std::string Section(std::u16string_view text) const { return Text().Section(text); }
 
     // Shows a prompt and takes the user's answer; an abort marks the run aborted.
     // The locals table serves this prompt only: its entries refer to the body's locals.
@@ -396,25 +343,6 @@ private:
         session_->HostRef().EnsureComputed(*e);
         return *e;
     }
-    static Variant Current(Entry& var) {
-        HostObjectBase* h = HostOf(var.object.get());
-        const Variant* v = h ? h->Find("Value") : nullptr;
-        return v ? *v : Variant();
-    }
-    static HostObjectBase* TypeOf(Entry& var) {
-        HostObjectBase* h = HostOf(var.object.get());
-        return h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
-    }
-    static std::string DisplayFormat(Entry& var) {
-        HostObjectBase* t = TypeOf(var);
-        const Variant* f = t ? t->Find("DisplayFormat") : nullptr;
-        return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
-    }
-    static bool IsFloat(Entry& var) {
-        HostObjectBase* t = TypeOf(var);
-        const Variant* c = t ? t->Find("TypeCode") : nullptr;
-        return c && c->ToI4() == TYPE_FLOAT;
-    }
     // The value of an answer in the type that receives it.
     static Variant Entered(const ScriptAnswer& a, VarType type) {
         Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
@@ -429,76 +357,13 @@ private:
         return v;
     }
 
-    // The prompt as the user sees it: the section of the language, markers removed, placeholders filled.
-    std::string Render(const BStr& prompt, const Variant* ids) const {
-        std::u16string text = WithoutMarkers(session_->InLanguage(prompt.View()));
-        std::string out;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != u'%' || i + 1 >= text.size()) {
-                out += Narrow(std::u16string_view(&text[i], 1));
-                continue;
-            }
-            size_t end = i + 1;
-            std::u16string key;
-            if (text[end] >= u'0' && text[end] <= u'9') {
-                key = text.substr(end, 1);
-                end += 1;
-            } else if (text[end] == u'{' && text.find(u'}', end) != std::u16string::npos) {
-                size_t close = text.find(u'}', end);
-                key = text.substr(end + 1, close - end - 1);
-                end = close + 1;
-            }
-            std::optional<std::string> value = key.empty() ? std::nullopt : Placeholder(key, ids);
-            if (!value) {
-                out += '%';
-                continue;
-            }
-            out += *value;
-            i = end - 1;
-        }
-        return out;
-    }
-    std::optional<std::string> Placeholder(const std::u16string& key, const Variant* ids) const {
-        if (std::all_of(key.begin(), key.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
-            const Variant& v = ids ? ids->Deref() : Variant();
-            if (v.ValueType() != VarType(VT_ARRAY | VT_I4)) return std::nullopt;
-            const auto& idList = v.GetArrayI4();
-            size_t n = std::stoul(Narrow(key));
-            if (n >= idList.size()) return std::nullopt;
-            const auto& entries = session_->HostRef().Entries();
-            int32_t id = idList[n];
-            if (id < 1 || size_t(id) > entries.size() || entries[size_t(id - 1)].kind != ITEM_VARIABLE) return "?";
-            Entry& var = const_cast<Entry&>(entries[size_t(id - 1)]);
-            return ShowValue(Current(var), DisplayFormat(var));
-        }
-        Variant local;
-        if (!locals_ || Failed(locals_->Item(Variant::Str(BStr(key)), &local))) return std::nullopt;
-        const Variant& v = local.Deref();
-        if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {
-            HostObjectBase* h = HostOf(v.GetObject().get());
-            const Variant* text = h ? h->Find("Text") : nullptr;
-            return text && text->ValueType() == VT_BSTR ? text->GetStr().Utf8() : std::string();
-        }
-        return ShowValue(v);
-    }
+    // The prompt as the user sees it, its placeholders filled from the ids and this prompt's locals.
+    std::string Render(const BStr& prompt, const Variant* ids) const { return Text().Render(prompt.View(), ids, locals_.get()); }
+    PromptText Text() const { return session_->Text(); }
 
     SentCommand Exchange(int32_t command) {
         SentCommand sent = session_->Device().Send(command);
-        std::string line = "Send " + std::to_string(command);
-        if (!sent.name.empty()) line += " " + Narrow(sent.name);
-        std::string request;
-        for (const auto& [name, value] : sent.request) request += (request.empty() ? "" : ", ") + Narrow(name) + "=" + ShowValue(value);
-        if (!request.empty()) line += " (" + request + ")";
-        line += " -> " + std::to_string(sent.reply.responseCode);
-        std::u16string text = session_->Device().ResponseText(command, sent.reply.responseCode);
-        if (!text.empty()) line += " " + Section(text);
-        if (sent.reply.deviceStatus) line += ", device status " + std::to_string(sent.reply.deviceStatus);
-        for (const auto& [i, b] : sent.reply.bytes) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, ", byte %d=0x%02X", i, b);
-            line += buf;
-        }
-        Say(line);
+        Say(Text().SentLine(sent, session_->Device()));
         return sent;
     }
     static void FillStatus(IDDCharArray* status, const SentCommand& sent) {
@@ -554,13 +419,11 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     run_ = std::make_shared<MethodRunState>();
     run_->abortAt = abortAt_;
     ComPtr<DDItem> view = DDItem::Make(entry->object);
-    IDDItem* obj = nullptr;
-    Check(view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(&obj)));
+    ComPtr<IDDItem> obj = view.as<IDDItem>();
     BStr name(method);
     VARIANT_BOOL flag = inAbort ? VARIANT_TRUE : VARIANT_FALSE;
     Say("Method " + name.Utf8() + ":");
-    HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, &obj, &flag);
-    if (obj) obj->Release();
+    HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, obj.inout(), &flag);
     Check(hr);
     if (run_->contexts.empty()) Say("(the method's body is not built yet)");
     Say(run_->aborted && !inAbort ? "Method ended by abort" : "Method ended");

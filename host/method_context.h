@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/language.h"
+#include "host/prompt_text.h"
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 
@@ -71,6 +72,8 @@ public:
     ScriptedUser& User() { return user_; }
     // A text as the user sees it: its section of the run's language.
     std::u16string InLanguage(std::u16string_view text) const { return LanguageText(text, language_); }
+    // Texts as the user of this run sees them.
+    PromptText Text() { return PromptText(host_, language_); }
 
 private:
     Host& host_;

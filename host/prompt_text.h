@@ -1,0 +1,44 @@
+// What a method run shows its user: prompts in the run's language with their placeholders filled,
+// values as the frame displays them, and the transcript line of a command sent.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/host.h"
+#include "host/language.h"
+#include "host/simulated_device.h"
+#include "platform/collection.h"
+
+namespace qz::host {
+
+// A value as the user sees it, in the variable's display format where one is given ("5.2f").
+std::string ShowValue(const Variant& value, const std::string& displayFormat = {});
+
+// A variable's current value in the frame (Empty when it has none), its display format (empty when
+// none) and whether it is a float.
+Variant CurrentValue(Entry& var);
+std::string DisplayFormatOf(Entry& var);
+bool IsFloatVariable(Entry& var);
+
+// Texts of one run as its user sees them.
+class PromptText {
+public:
+    PromptText(Host& host, Language language) : host_(host), language_(language) {}
+
+    // The section of the run's language, without the romanised markers; a line break shows as LF.
+    std::string Section(std::u16string_view text) const;
+    // The prompt as the user sees it: its section, placeholders filled: %n and %{n} from the
+    // variables whose ids `ids` holds, %{name} from the locals table (when one is given).
+    std::string Render(std::u16string_view prompt, const Variant* ids, ICollection* locals) const;
+    // The transcript line of a command sent and its reply.
+    std::string SentLine(const SentCommand& sent, const SimulatedDevice& device) const;
+
+private:
+    std::optional<std::string> Placeholder(const std::u16string& key, const Variant* ids, ICollection* locals) const;
+
+    Host& host_;
+    Language language_;
+};
+
+}  // namespace qz::host
