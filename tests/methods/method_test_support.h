@@ -43,11 +43,13 @@ protected:
         return Start(method, inAbort, language);
     }
     // Runs the method with a user who takes every default, aborting during the n-th interacting
-    // call of its body (0: never).
-    Lines RunWithDefaults(std::u16string_view method, int64_t abortAt) {
+    // call of its body (0: never), with a device set up by the device lines of `deviceScript`.
+    Lines RunWithDefaults(std::u16string_view method, int64_t abortAt, const std::string& deviceScript = {}) {
         if (!host_) Frame();
         session_.reset();
         device_ = std::make_unique<SimulatedDevice>(*host_);
+        std::istringstream in(deviceScript);
+        ScriptedUser::FromStream(in, "script", *device_);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::Defaults(*device_));
         session_.reset();
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);

@@ -117,12 +117,13 @@ TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
 TEST_F(ZeroCalibration, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingAsAFailure) {
     std::string script = "abort\nok\ndevice 48 byte 5=0x10\n";
     for (int pass = 0; pass < 10; ++pass) script += "ok\n";
-    Lines t = Run(u"zov_auto_zero", script + "ok\nok\n", /*inAbort=*/true);
+    Lines t = Run(u"zov_auto_zero", script + "ok\nok\nok\n", /*inAbort=*/true);
     EXPECT_FALSE(error_);
     EXPECT_TRUE(Starting(t, "Abort").empty());
     EXPECT_EQ(Starting(t, "Delay").size(), 10u);
-    ExpectLines(Lines(t.end() - 6, t.end()), {
+    ExpectLines(Lines(t.end() - 8, t.end()), {
         "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10",
+        "Acknowledge: The device did not finish in time", "  > ok",
         "Acknowledge: Auto Zero Failed", "  > ok",
         kNote, "  > ok",
         "Method ended",
