@@ -122,20 +122,20 @@ public:
     HRESULT Acknowledge(const BStr& Prompt, Variant* Ids, int32_t* Result) override {
         return Op(Result, "Acknowledge", [&] {
             Interacting();
-            Ask(PromptKind::Acknowledge, "Acknowledge: " + Render(Prompt, Ids));
+            Ask({.kind = PromptKind::Acknowledge, .shown = "Acknowledge: " + Render(Prompt, Ids)});
             return 0;
         }, Prompt, Deref(Ids));
     }
     HRESULT Delay(int32_t Seconds, const BStr& Prompt, Variant* Ids) override {
         return Op("Delay", [&] {
             Interacting();
-            Ask(PromptKind::Delay, "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids));
+            Ask({.kind = PromptKind::Delay, .shown = "Delay " + std::to_string(Seconds) + " s: " + Render(Prompt, Ids), .seconds = Seconds});
         }, Seconds, Prompt, Deref(Ids));
     }
     HRESULT PutMessage(const BStr& Prompt, Variant* Ids) override {
         return Op("PutMessage", [&] {
             Interacting();
-            Ask(PromptKind::Message, "Message: " + Render(Prompt, Ids));
+            Ask({.kind = PromptKind::Message, .shown = "Message: " + Render(Prompt, Ids)});
         }, Prompt, Deref(Ids));
     }
     HRESULT SelectFromList(const BStr& Prompt, Variant* Ids, const BStr& Options, int32_t* Result) override {
@@ -151,7 +151,8 @@ public:
             }
             std::string list;
             for (size_t i = 0; i < options.size(); ++i) list += (i ? "; " : "") + std::to_string(i) + " " + options[i];
-            ScriptAnswer a = Ask(PromptKind::Select, "Select: " + Render(Prompt, Ids) + " [" + list + "]", int32_t(options.size()));
+            ScriptAnswer a = Ask({.kind = PromptKind::Select, .shown = "Select: " + Render(Prompt, Ids) + " [" + list + "]",
+                                  .options = int32_t(options.size())});
             return a.kind == ScriptAnswer::Kind::Choose ? a.choice : 0;
         }, Prompt, Deref(Ids), Options);
     }
@@ -160,12 +161,13 @@ public:
             Interacting();
             Entry& var = Variable(Name);
             Variant current = CurrentValue(var);
-            ScriptAnswer a = Ask(PromptKind::EditValue,
-                           "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " + ShowValue(current, DisplayFormatOf(var)) + ")");
+            ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
+                                  .shown = "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " +
+                                           ShowValue(current, DisplayFormatOf(var)) + ")",
+                                  .valueType = current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY});
             if (a.kind == ScriptAnswer::Kind::Value) {
-                Variant entered = Entered(a, current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY);
-                session_->HostRef().SetValue(var, entered);
-                Say("Assign " + Name.Utf8() + " = " + ShowValue(entered));
+                session_->HostRef().SetValue(var, a.entered);
+                Say("Assign " + Name.Utf8() + " = " + ShowValue(a.entered));
             }
             return 0;
         }, Prompt, Deref(Ids), Name);
@@ -174,8 +176,10 @@ public:
         return Op(Result, "GetLocalVarValue", [&] {
             Interacting();
             if (!Local) Throw(E_POINTER, u"DDMethodContext", u"no local to enter a value into");
-            ScriptAnswer a = Ask(PromptKind::EditValue, "Enter value: " + Render(Prompt, Ids) + " (now " + ShowValue(*Local) + ")");
-            if (a.kind == ScriptAnswer::Kind::Value) *Local = Entered(a, Local->ValueType());
+            ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
+                                  .shown = "Enter value: " + Render(Prompt, Ids) + " (now " + ShowValue(*Local) + ")",
+                                  .valueType = Local->ValueType()});
+            if (a.kind == ScriptAnswer::Kind::Value) *Local = a.entered;
             return 0;
         }, Prompt, Deref(Ids), Deref(Local));
     }
@@ -318,20 +322,20 @@ private:
     // Counts an interacting call of the run's own body; the user may abort during it.
     void Interacting() {
         if (nested_ || ++run_->interactions != run_->abortAt) return;
-        run_->aborted = true;
+        run_->aborted = run_->userAborted = true;
         Say("(the user aborts during the next call)");
     }
     std::string Section(std::u16string_view text) const { return Text().Section(text); }
 
     // Shows a prompt and takes the user's answer; an abort marks the run aborted.
     // The locals table serves this prompt only: its entries refer to the body's locals.
-    ScriptAnswer Ask(PromptKind kind, const std::string& shown, int32_t options = 0) {
+    ScriptAnswer Ask(const PromptShown& prompt) {
         session_->LookAtLocals(locals_.get());
         locals_ = nullptr;
-        Say(shown);
-        ScriptAnswer a = session_->User().Next(kind, options, shown);
+        Say(prompt.shown);
+        ScriptAnswer a = session_->User().Next(prompt);
         Say("  > " + a.text);
-        if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = true;
+        if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = run_->userAborted = true;
         return a;
     }
 
@@ -343,20 +347,6 @@ private:
         session_->HostRef().EnsureComputed(*e);
         return *e;
     }
-    // The value of an answer in the type that receives it.
-    static Variant Entered(const ScriptAnswer& a, VarType type) {
-        Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
-        try {
-            if (type == VT_R4) return Variant::R4(v.ToR4());
-            if (type == VT_I4) return Variant::I4(v.ToI4());
-            if (type == VT_I2) return Variant::I2(v.ToI2());
-        } catch (const ComError&) {
-            Throw(E_INVALIDARG, u"ScriptedUser",
-                  FromUtf8("line " + std::to_string(a.line) + ": '" + a.value + "' is not a value this prompt takes"));
-        }
-        return v;
-    }
-
     // The prompt as the user sees it, its placeholders filled from the ids and this prompt's locals.
     std::string Render(const BStr& prompt, const Variant* ids) const { return Text().Render(prompt.View(), ids, locals_.get()); }
     PromptText Text() const { return session_->Text(); }
@@ -426,7 +416,9 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, obj.inout(), &flag);
     Check(hr);
     if (run_->contexts.empty()) Say("(the method's body is not built yet)");
-    Say(run_->aborted && !inAbort ? "Method ended by abort" : "Method ended");
+    // The last line tells a user's abort from a method that ends itself through its abort methods.
+    if (!run_->aborted || inAbort) Say("Method ended");
+    else Say(run_->userAborted ? "Method aborted by the user" : "Method ended through its abort methods");
 }
 
 }  // namespace qz::host

@@ -32,6 +32,7 @@ private:
 // What belongs to one run and is shared by its nested abort methods.
 struct MethodRunState {
     bool aborted = false;
+    bool userAborted = false;  // the user aborted (not the method itself)
     ComPtr<DDItemRefList> abortList = DDItemRefList::Make();
     std::vector<std::u16string> contexts;  // methods that took a context, in order
     int64_t interactions = 0;               // interacting calls of the run's own body

@@ -92,7 +92,7 @@ struct RefusalCase {
 // never writes back values the read did not bring.
 TEST_F(ChannelSetup, RefusalsShowTheirTextThenAbort) {
     const std::string answers = "ok\nchoose 0\nchoose 1\nok\n";
-    const Lines aborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended by abort"};
+    const Lines aborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"};
     auto tail = [&](Lines head) {
         head.insert(head.end(), aborted.begin(), aborted.end());
         return head;
@@ -196,7 +196,7 @@ TEST_F(ChannelSetup, AnAbortDuringEachStepEndsTheRunThere) {
         EXPECT_EQ(Starting(t, "Assign"), c.assigned);
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(DensityCalibration, AnAbortRunsAbortSendOnlyOnceItIsOnTheList) {
     Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\nok\n");
     ExpectLines(Lines(whilePolling.end() - 5, whilePolling.end()),
                 {"Abort: the abort methods run: abort_send", "Abort method abort_send:", "  " + std::string(kNote), "    > ok",
-                 "Method ended by abort"});
+                 "Method aborted by the user"});
     EXPECT_TRUE(Starting(whilePolling, "Send 198").empty());
 }
 
@@ -290,7 +290,7 @@ TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     EXPECT_FALSE(error_);
     Lines tail = {"  > abort", std::string("Abort: the abort methods run: ") + c.ran};
     if (sends) tail.insert(tail.end(), {"Abort method abort_send:", "  " + std::string(kNote), "    > ok"});
-    tail.push_back("Method ended by abort");
+    tail.push_back("Method aborted by the user");
     ExpectLines(Lines(t.end() - tail.size(), t.end()), tail);
     EXPECT_EQ(Sent(t), c.sent);
     if (std::string(c.ran) == "(none)") {

@@ -113,7 +113,7 @@ TEST_F(FixAnalogOutput, FixesTheChosenLevelsShowsEachAcceptedOneAndEndsThroughIt
         "  " + kFix66 + "nan) -> 0 No specific error",
         "  Delay 3 s: " + kReturningText, "    > ok",
         "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -121,7 +121,7 @@ TEST_F(FixAnalogOutput, RegistersItsAbortMethodBeforeTheWarning) {
     Lines t = Run(u"fix_ao_1", "abort\nok\n");
     ExpectLines(t, {"Method fix_ao_1:", kWarning, "  > abort", "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1",
                     "Abort method zov_leave_analog_fixed_current_mode1:", "  Send 48*", "  " + kNote, "    > ok",
-                    "Method ended by abort"});
+                    "Method aborted by the user"});
     EXPECT_TRUE(Starting(t, "Assign").empty());
 }
 
@@ -140,7 +140,7 @@ TEST_P(LoopTestDeviceError, ShowsTheCodeThenTheErrorTextAndRunsTheAbortMethod) {
     Lines t = Run(c.method, c.script);
     ASSERT_FALSE(error_) << ToUtf8(error_->description);
     ExpectInRow(t, c.row);
-    EXPECT_EQ(t.back(), "Method ended by abort");
+    EXPECT_EQ(t.back(), "Method ended through its abort methods");
 }
 const DeviceErrorCase kDeviceErrors[] = {
     {"AnalogAccessRestricted", u"fix_ao_1", 0, "device 66 code 16\nok\nchoose 0\nok\nok\n",
@@ -151,13 +151,13 @@ const DeviceErrorCase kDeviceErrors[] = {
       "Abort: the abort methods run: leave_fixed_freq_mode", "Abort method leave_fixed_freq_mode:",
       "  Delay 3 s: " + kReturningText, "    > ok", "  Assign fixfreq = 0",
       "  Send 145 enter_fixed_freq_mode (fixfreq=0) -> 8 FO Disabled", "  Response of command 145: 8 FO Disabled",
-      "Method ended by abort"}},
+      "Method ended through its abort methods"}},
     {"DiscreteWriteProtected", u"fix_do_1", 4, "device 174 code 7\nok\nchoose 0\nok\nok\n",
      {"Response of command 174: 7 In write protect mode", kDeviceError, "  > ok", "Abort requested by the method",
       "Abort: the abort methods run: leave_fixed_do1_mode", "Abort method leave_fixed_do1_mode:",
       "  Delay 3 s: " + kReturningText, "    > ok", "  Assign do_index = 0", "  Assign do1_state = 255",
       "  Send 174 enter_fixed_do_mode (do_index=0, do1_state=255) -> 7 In write protect mode",
-      "  Response of command 174: 7 In write protect mode", "Method ended by abort"}},
+      "  Response of command 174: 7 In write protect mode", "Method ended through its abort methods"}},
     {"DiscreteDisabled", u"fix_do_1", 4, "device 174 code 11\nok\nchoose 1\nok\nok\n",
      {"Response of command 174: 11 DO Disabled", kDeviceError, "  > ok", "Abort requested by the method"}},
 };
@@ -202,7 +202,7 @@ TEST_P(LoopTestChannel, AnotherChannelSetupAbortsBeforeAnythingIsWritten) {
     Frame({{u"chan_b", Variant::I2(c.chanB)}});
     Lines t = Run(c.method, "ok\n");
     ExpectLines(t, {"Method " + ToUtf8(c.method) + ":", "Send 210*", "Delay 2 s: " + kNotEnabledText, "  > ok",
-                    "Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended by abort"});
+                    "Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"});
 }
 const ChannelCase kChannels[] = {{u"fix_frequency", 4}, {u"fix_frequency", 5}, {u"fix_do_1", 1}, {u"fix_do_1", 5}};
 INSTANTIATE_TEST_SUITE_P(Channels, LoopTestChannel, ::testing::ValuesIn(kChannels));
@@ -237,7 +237,7 @@ TEST_F(FixFrequency, ReadsBackEachAcceptedFrequencyAndReleasesTheOutputAtEnd) {
         "  Assign fixfreq = 0",
         "  Send 145 enter_fixed_freq_mode (fixfreq=0) -> 0 No specific error",
         "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -261,7 +261,7 @@ TEST_F(FixDiscreteOutput, OffOnEndSendsTheLevelsAndTheReleaseTwice) {
     EXPECT_EQ(Starting(t, "  Send 174"), Lines{"  Send 174 enter_fixed_do_mode (do_index=0, do1_state=255) -> 0 No specific error"});
     EXPECT_EQ(Starting(t, "Assign do_index = 0").size(), 3u);
     EXPECT_EQ(Starting(t, "  Assign do_index = 0").size(), 1u);
-    ExpectLines(Lines(t.end() - 4, t.end()), {"  Send 174*", "  " + kNote, "    > ok", "Method ended by abort"});
+    ExpectLines(Lines(t.end() - 4, t.end()), {"  Send 174*", "  " + kNote, "    > ok", "Method ended through its abort methods"});
 }
 
 using AnalogTrim = OutputTest;
@@ -293,7 +293,7 @@ TEST_F(AnalogTrim, TrimsBothEndpointsInOrderAndReleasesTheOutputAtTheEnd) {
         "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1",
         "Abort method zov_leave_analog_fixed_current_mode1:",
         "  Send 48*", "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 

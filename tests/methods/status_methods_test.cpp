@@ -295,7 +295,7 @@ TEST_P(PostEditNote, ShowsTheNoteWithThePolicyBeforeOrAfterIt) {
 
     Lines aborted = Calls(c.method, "abort\n", members);
     EXPECT_EQ(aborted.size(), c.policyAfter ? 1u : 3u) << "no policy after a note the user aborted at";
-    EXPECT_EQ(transcript_.back(), "Method ended by abort");
+    EXPECT_EQ(transcript_.back(), "Method aborted by the user");
 }
 INSTANTIATE_TEST_SUITE_P(Notes, PostEditNote,
                          ::testing::Values(NoteCase{u"abort_send", kNoteText, false}, NoteCase{u"must_send_pv", kPvNote, false},
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, PostEditNote,
 TEST_F(PostEditNote, TheTvNoteAbortedShowsTheLoopNoteOfAbortSend) {
     Lines t = Run(u"must_send_tv", "abort\nok\n");
     ExpectLines(t, {"Method must_send_tv:", "Acknowledge: " + kTvNote, "  > abort", "Abort: the abort methods run: abort_send",
-                    "Abort method abort_send:", "  " + kNote, "    > ok", "Method ended by abort"});
+                    "Abort method abort_send:", "  " + kNote, "    > ok", "Method aborted by the user"});
     Lines pv = Run(u"must_send_pv", "abort\n");
     EXPECT_EQ(pv[3], "Abort: the abort methods run: (none)");
 }

@@ -123,7 +123,7 @@ TEST_F(TemperatureCalibration, AnAbortDuringEachStepRunsAbortSendFromTheSecondOn
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(Starting(t, "Abort: the abort methods run:"),
                   Lines{n == 1 ? "Abort: the abort methods run: (none)" : "Abort: the abort methods run: abort_send"});
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
         EXPECT_EQ(Starting(t, "Send").size(), sendsBy[n]);
     }
 }

@@ -99,11 +99,11 @@ TEST_F(ZeroCalibration, AFailedFinalStatusReadIsNoSuccess) {
 TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
     // At the loop warning nothing is on the list yet; from the confirmation on, abort_auto_zero is.
     Lines atWarning = Run(u"zov_auto_zero", "abort\n");
-    ExpectLines(atWarning, {"Method zov_auto_zero:", kWarning, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+    ExpectLines(atWarning, {"Method zov_auto_zero:", kWarning, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
 
     // abort_auto_zero stops the zeroing (command 184) and shows the loop note.
     const Lines abortAutoZero = {"Abort: the abort methods run: abort_auto_zero", "Abort method abort_auto_zero:", "  Send 184*",
-                                 "  " + std::string(kNote), "    > ok", "Method ended by abort"};
+                                 "  " + std::string(kNote), "    > ok", "Method aborted by the user"};
     Lines atConfirmation = Run(u"zov_auto_zero", "ok\nabort\nok\n");
     ExpectLines(Lines(atConfirmation.begin() + 3, atConfirmation.end()), {kConfirmation, "  > abort", "..."});
     ExpectLines(Lines(atConfirmation.begin() + 5, atConfirmation.end()), abortAutoZero);
