@@ -339,3 +339,69 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
 
 }  // namespace
 }  // namespace method_context_test
+
+namespace method_context_test {
+namespace {
+
+// A list of N options takes choose 0 to choose N-1; choose N names no option, in a script and at
+// the terminal alike.
+TEST(ListAnswers, TheOptionNumbersAreThoseOfTheList) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    struct Case {
+        std::string line;
+        bool fits;
+    };
+    for (const Case& c : {Case{"choose 0", true}, Case{"choose 2", true}, Case{"choose 3", false}, Case{"choose 4", false}}) {
+        SCOPED_TRACE(c.line);
+        std::istringstream script(c.line + "\n");
+        ScriptedUser fromFile = ScriptedUser::FromStream(script, "script", device);
+        if (c.fits) {
+            EXPECT_EQ(fromFile.Next(PromptKind::Select, 3).choice, std::stoi(c.line.substr(7)));
+        } else {
+            try {
+                fromFile.Next(PromptKind::Select, 3);
+                ADD_FAILURE() << "taken";
+            } catch (const ComError& e) {
+                EXPECT_EQ(ToUtf8(e.Info().description), "script line 1: option " + c.line.substr(7) + " is not one of the 3 options");
+            }
+        }
+        std::istringstream typed(c.line + "\nchoose 1\n");
+        std::ostringstream errors;
+        ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+        EXPECT_EQ(person.Next(PromptKind::Select, 3).choice, c.fits ? std::stoi(c.line.substr(7)) : 1);
+        EXPECT_EQ(errors.str().empty(), c.fits) << errors.str();
+    }
+}
+
+// A value a value prompt cannot take: in a script, one error naming the line; at the terminal,
+// reported with its source and asked again.
+TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const PromptShown floatPrompt{.kind = PromptKind::EditValue, .shown = "Enter value", .valueType = VT_R4};
+
+    std::istringstream script("ok\nvalue fast\n");
+    ScriptedUser fromFile = ScriptedUser::FromStream(script, "script", device);
+    EXPECT_EQ(fromFile.Next(floatPrompt).kind, ScriptAnswer::Kind::Ok);
+    try {
+        fromFile.Next(floatPrompt);
+        ADD_FAILURE() << "taken";
+    } catch (const ComError& e) {
+        EXPECT_EQ(ToUtf8(e.Info().description), "script line 2: 'fast' is not a value this prompt takes");
+    }
+
+    std::istringstream typed("value fast\nvalue 1e400\nvalue 2.5\n");
+    std::ostringstream errors;
+    ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+    ScriptAnswer a = person.Next(floatPrompt);
+    EXPECT_EQ(a.entered, Variant::R4(2.5f));
+    EXPECT_EQ(errors.str(),
+              "input line 1: 'fast' is not a value this prompt takes\n"
+              "input line 2: '1e400' is not a value this prompt takes\n");
+}
+
+}  // namespace
+}  // namespace method_context_test
