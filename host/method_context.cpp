@@ -204,8 +204,9 @@ public:
             Interacting();
             SentCommand sent = Exchange(48);
             FillStatus(Status, sent);
-            // A failed read leaves the data bytes as they were and answers the response code.
-            if (sent.reply.responseCode != 0) return sent.reply.responseCode;
+            // A failed read leaves the data bytes as they were and answers the response code; a
+            // warning is a read that succeeded (the transcript has shown its code).
+            if (!session_->Device().Accepted(48, sent.reply.responseCode)) return sent.reply.responseCode;
             if (auto* more = dynamic_cast<DDCharArray*>(HostOf(MoreStatus))) {
                 std::vector<uint8_t> bytes(XMTR_STATUS_SIZE, 0);
                 for (const auto& [i, b] : sent.reply.bytes) bytes[size_t(i)] = b;
@@ -226,14 +227,8 @@ public:
         return Op("DisplayXmtrStatus", [&] {
             Interacting();
             Entry& var = Variable(Name);
-            std::string text = "(no text for this bit)";
-            HostObjectBase* v = HostOf(var.object.get());
-            HostObjectBase* type = v ? HostOf(v->Object<IUnknown>("TypeInfo").get()) : nullptr;
-            const Variant* entry = type ? type->FindIndexed("BitEnumEntry", Value) : nullptr;
-            if (entry && entry->ValueType() == VT_UNKNOWN)
-                if (HostObjectBase* e = HostOf(entry->GetObject().get()); e && e->Find("Description"))
-                    text = Section(e->Find("Description")->GetStr().View());
-            Say("Status " + Name.Utf8() + ": " + text);
+            std::optional<std::u16string> text = EntryText(var, "BitEnumEntry", Variant::I4(Value));
+            Say("Status " + Name.Utf8() + ": " + (text ? Section(*text) : std::string("(no text for this bit)")));
         }, Name, Value);
     }
     HRESULT VarId(const BStr& Name, int16_t* Result) override {

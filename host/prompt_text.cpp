@@ -2,6 +2,8 @@
 #include "host/prompt_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace qz::host {
@@ -59,6 +61,20 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat) {
         case VT_BOOL: return std::to_string(v.ToI4());
         default: return "(value)";
     }
+}
+
+std::optional<std::u16string> EntryText(Entry& var, std::string_view list, const Variant& value) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant& v = value.Deref();
+    if (!t || !v.IsNumeric()) return std::nullopt;
+    const double number = v.ToR8();
+    if (!(number >= INT32_MIN && number <= INT32_MAX) || number != std::trunc(number)) return std::nullopt;
+    const Variant* entry = t->FindIndexed(list, int32_t(number));
+    if (!entry || entry->ValueType() != VT_UNKNOWN) return std::nullopt;
+    HostObjectBase* e = HostOf(entry->GetObject().get());
+    const Variant* text = e ? e->Find("Description") : nullptr;
+    if (!text || text->ValueType() != VT_BSTR) return std::nullopt;
+    return std::u16string(text->GetStr().View());
 }
 
 Variant CurrentValue(Entry& var) {
@@ -123,7 +139,10 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
         int32_t id = idList[n];
         if (id < 1 || size_t(id) > entries.size() || entries[size_t(id - 1)].kind != ITEM_VARIABLE) return "?";
         Entry& var = const_cast<Entry&>(entries[size_t(id - 1)]);
-        return ShowValue(CurrentValue(var), DisplayFormatOf(var));
+        const Variant value = CurrentValue(var);
+        // An enumerated variable shows its entry's text; numbers show in their display format.
+        if (std::optional<std::u16string> text = EntryText(var, "EnumEntry", value)) return Section(*text);
+        return ShowValue(value, DisplayFormatOf(var));
     }
     Variant local;
     if (!locals || Failed(locals->Item(Variant::Str(BStr(key)), &local))) return std::nullopt;

@@ -20,6 +20,9 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat = {
 Variant CurrentValue(Entry& var);
 std::string DisplayFormatOf(Entry& var);
 bool IsFloatVariable(Entry& var);
+// The text of the entry that a value selects in a variable's entry list ("EnumEntry" or
+// "BitEnumEntry"); none when the value selects none.
+std::optional<std::u16string> EntryText(Entry& var, std::string_view list, const Variant& value);
 
 // Texts of one run as its user sees them.
 class PromptText {

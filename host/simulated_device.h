@@ -26,6 +26,8 @@ struct SentCommand {
 
 // HART's response code of a command the device does not implement.
 constexpr int32_t kCommandNotImplemented = 64;
+// HART's response code of a request shorter than the command's (a request item without a value).
+constexpr int32_t kTooFewDataBytes = 5;
 
 class SimulatedDevice {
 public:
@@ -41,9 +43,14 @@ public:
 
     // Sends the numbered command: the request variables' current values in the frame are stored
     // by the device; on success (or a warning) the reply variables take the device's values. A
-    // number no command defines is answered as not implemented unless a reply is scripted.
-    // Raises an error for a definition that holds a data item without a variable.
+    // number no command defines is answered as not implemented unless a reply is scripted; a
+    // request item that holds no value in the frame makes the request short, answered with
+    // kTooFewDataBytes (the command's scripted replies are kept for a complete request).
+    // The device starts from a plausible value for every variable it answers with: the first
+    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits.
     SentCommand Send(int32_t number);
+    // True for a response code that the command accepts: 0, or a code it defines as a warning.
+    bool Accepted(int32_t number, int32_t code) const;
 
     // The command's identifier and the multilingual text of a response code (empty when none).
     std::u16string CommandName(int32_t number) const;
@@ -60,6 +67,9 @@ private:
     // variables are all valid (the first when none is).
     HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
     DeviceReply NextReply(int32_t number);
+    // The value the device starts from for a variable it holds nothing for (Empty when the
+    // variable's type is not known).
+    Variant InitialValue(std::u16string_view name);
 
     Host& host_;
     std::map<int32_t, Definition> definitions_;

@@ -246,8 +246,34 @@ TEST_F(MethodContextTest, AFailedStatusReadLeavesTheDataBytesAndAnswersItsCode) 
     EXPECT_EQ(byte, 0x10);
 }
 
+// A code that command 48 defines as a warning is a read that succeeded; an error is a failure.
+TEST_F(MethodContextTest, AWarningToTheStatusReadIsASuccessfulRead) {
+    struct Case {
+        int code;
+        int result;
+        uint8_t byte;
+    };
+    for (const Case& c : {Case{8, 0, 0x10}, Case{6, 6, 0x00}}) {
+        SCOPED_TRACE(c.code);
+        context_ = nullptr;
+        session_.reset();
+        Start("device 48 code " + std::to_string(c.code) + " byte 5=0x10\n");
+        ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+        ComPtr<DDCharArray> more = Chars(XMTR_STATUS_SIZE);
+        int32_t result = -1;
+        Check(context_->GetMoreStatus(status.get(), more.get(), &result));
+        EXPECT_EQ(result, c.result);
+        uint8_t byte = 0xFF;
+        Check(more->Element(5, &byte));
+        EXPECT_EQ(byte, c.byte);
+        EXPECT_EQ(session_->Transcript().size(), 1u) << "the code is shown once, with the command";
+    }
+}
+
 TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
     Start("device 185 code 9\n");
+    host_->SetValue(*host_->FindEntry(u"density_for_cal", ITEM_VARIABLE), Variant::R4(1.0f));
+    host_->SetValue(*host_->FindEntry(u"point_code", ITEM_VARIABLE), Variant::I2(1));
     ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
     int32_t result = 0;
     uint8_t code = 0;
@@ -256,7 +282,7 @@ TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
     EXPECT_EQ(code, kCommandNotImplemented);
     Check(context_->Send(185, status.get(), &result));
     Check(status->Element(0, &code));
-    EXPECT_EQ(code, 9) << "a scripted reply answers for a command the description lacks";
+    EXPECT_EQ(code, 9) << "a scripted reply answers for a command the description has";
 }
 
 TEST_F(MethodContextTest, ResponseAndStatusTextsComeFromTheDefinitions) {

@@ -15,7 +15,13 @@ const std::string kPower = "Select: " "Channel Power Assign:" " [0 External; 1 I
 const std::string kHartLost = "Acknowledge: " "WARN-HART communication will be lost until an external power supply is added to the loop.";
 const std::string kDeviceError = "Delay 2 s: " "Aborting due to field device error";
 const std::string kBAndC = "Delay 2 s: " "Aborting due to invalid Channel B and C combination";
-class ChannelSetup : public MethodTest {};
+class ChannelSetup : public MethodTest {
+protected:
+    // Command 51 writes the four variable codes back.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"secondary_variable_code", Variant::I2(1)}, {u"tertiary_variable_code", Variant::I2(2)}, {u"fourth_variable_code", Variant::I2(3)}};
+    }
+};
 
 TEST_F(ChannelSetup, ChannelAWithAnInternalSourceSendsTheFourCommandsInOrder) {
     Lines t = Run(u"set_chana", "ok\nchoose 0\nchoose 1\n");

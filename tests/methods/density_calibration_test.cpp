@@ -280,7 +280,13 @@ const AbortCase kAborts[] = {
 
 void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
-class DensityAbort : public MethodTest, public ::testing::WithParamInterface<AbortCase> {};
+class DensityAbort : public MethodTest, public ::testing::WithParamInterface<AbortCase> {
+protected:
+    // The constants offered as reference densities, so that the start commands are complete.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"D2", Variant::R4(0.9982f)}, {u"D3", Variant::R4(0.7f)}, {u"D4", Variant::R4(1.25f)}};
+    }
+};
 
 TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     const AbortCase& c = GetParam();

@@ -32,7 +32,13 @@ const WaitCase kWaits[] = {
      {"Response of command 40: 6*", "Method ended"}},
 };
 
-class DeviceWait : public MethodTest, public ::testing::WithParamInterface<WaitCase> {};
+class DeviceWait : public MethodTest, public ::testing::WithParamInterface<WaitCase> {
+protected:
+    // What the commands of the waits carry, so that the device takes them.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"D1", Variant::R4(0.0012f)}, {u"D2", Variant::R4(0.9982f)}, {u"analog_units", Variant::I2(39)}};
+    }
+};
 
 TEST_P(DeviceWait, EndsAfterTheBoundOnTheFailurePath) {
     const WaitCase& c = GetParam();

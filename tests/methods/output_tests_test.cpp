@@ -54,7 +54,7 @@ const std::string kDeviceError = "Delay 2 s: " + kDeviceErrorText;
 const std::string kAoSelect = Select(kAoPrompt, kAoOptions);
 const std::string kFreqSelect = Select(kFreqPrompt, kFreqOptions);
 const std::string kDoSelect = Select(kDoPrompt, kDoOptions);
-const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=";
+const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=39, mass_flow_analog_value=";
 
 // Where the transcript holds the lines in a row (a line ending in '*' matches its start).
 void ExpectInRow(const Lines& t, const Lines& row) {
@@ -71,6 +71,8 @@ void ExpectInRow(const Lines& t, const Lines& row) {
 
 class OutputTest : public MethodTest {
 protected:
+    // Command 66 carries the unit of the analog output: milliamperes.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override { return {{u"analog_units", Variant::I2(39)}}; }
     // Channel B as the discrete output, with do_setup[0].DISCRETE_STATE naming do1_state.
     void DiscreteOutputFrame() {
         Frame({{u"chan_b", Variant::I2(4)}});
@@ -279,7 +281,7 @@ TEST_F(AnalogTrim, TrimsBothEndpointsInOrderAndReleasesTheOutputAtTheEnd) {
         "Assign mass_flow_analog_value = 4",
         "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 4.00)", "  > value 4.02",
         "Assign mass_flow_analog_value = 4.02",
-        "Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=4.02) -> 0 No specific error",
+        "Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=39, mass_flow_analog_value=4.02) -> 0 No specific error",
         Select(kZeroQuestion, kYesNo), "  > choose 0",
         "Assign mass_flow_analog_value = 20",
         "Acknowledge: " + Filled(kAboutToSet, "20.00"), "  > ok",
@@ -287,7 +289,7 @@ TEST_F(AnalogTrim, TrimsBothEndpointsInOrderAndReleasesTheOutputAtTheEnd) {
         "Assign mass_flow_analog_value = 20",
         "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 20.00)", "  > value 19.98",
         "Assign mass_flow_analog_value = 19.98",
-        "Send 68 trim_analog_output_gain (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=19.98) -> 0 No specific error",
+        "Send 68 trim_analog_output_gain (analog_output_code=1, analog_units=39, mass_flow_analog_value=19.98) -> 0 No specific error",
         Select(kGainQuestion, kYesNo), "  > choose 0",
         "Abort requested by the method",
         "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1",
@@ -302,7 +304,7 @@ TEST_F(AnalogTrim, NoRepeatsThePassAndAValueOutOfRangeAsksForANewReadingAtOnce) 
                   "device 67 code 0\ndevice 67 code 0\ndevice 67 code 4\ndevice 67 code 0\n"
                   "ok\nok\nok\nvalue 1\nchoose 1\nvalue 2\nchoose 1\nvalue 3\nvalue 4\nchoose 0\nabort\nok\n");
     EXPECT_EQ(Starting(t, "Send 67").size(), 4u);
-    ExpectInRow(t, {"Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=3) -> 4 Value was too low",
+    ExpectInRow(t, {"Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=39, mass_flow_analog_value=3) -> 4 Value was too low",
                     "Response of command 67: 4 Value was too low", "Assign mass_flow_analog_value = 4",
                     "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 4.00)"});
     EXPECT_EQ(Starting(t, "Select: " + kZeroQuestion).size(), 3u);

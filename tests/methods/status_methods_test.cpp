@@ -34,7 +34,7 @@ const std::string kUnitsGermanEnd = "bermittelt wurde.";
 const std::string kNote = "Acknowledge: " + kNoteText;
 const std::string kFailed = "Acknowledge: " + kDeviceErrorText;
 const std::string kRead48 = "Send 48 read_additional_transmitter_status -> ";
-const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=nan) -> ";
+const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=39, mass_flow_analog_value=nan) -> ";
 constexpr int kPassesInAbort = 10;  // passes of a loop that a run as an abort method makes at most
 
 // A text shown whole, its section starting with a line break.
@@ -42,6 +42,8 @@ std::string Broken(const std::string& text) { return "Acknowledge: \n" + text; }
 
 class StatusTest : public MethodTest {
 protected:
+    // Command 66 carries the unit of the analog output: milliamperes.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override { return {{u"analog_units", Variant::I2(39)}}; }
     // The run's calls of the method context with the given members ("DisplayXmtrStatus", ...).
     Lines Calls(std::u16string_view method, const std::string& script, const std::vector<std::string>& members, bool inAbort = false) {
         if (!host_) Frame();

@@ -23,6 +23,8 @@ protected:
 TEST_F(ZeroCalibration, PollsWhileTheDeviceCalibratesThenShowsTheNewZero) {
     Lines t = Run(u"zov_auto_zero",
                   "ok\nok\n"
+                  "# the zero and its deviation that command 179 brings\n"
+                  "device set rt_zero=0.25\ndevice set rt_sigma=0.5\n"
                   "device 48 byte 5=0x10\ndevice 48 byte 5=0x00 byte 1=0x20\n"
                   "ok\nok\nok\nok\n");
     ExpectLines(t, {
