@@ -66,6 +66,15 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
 }
 
+TEST_F(RunCommand, TheReadmePlaceholderExampleShowsTheUnitText) {
+    fs::path script = Write("offset.txt", "ok\nabort\nok\n");
+    Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Edit temp_for_cal: Offset Calibration\nEnter Temp in degC (now  21.50)\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("Abort method abort_send:\n  Acknowledge: NOTE-Loop may be returned to automatic control\n    > ok\n"
+                                "Method aborted by the user\n")) << r.out;
+}
+
 TEST_F(RunCommand, APersonAnswersAtTheTerminal) {
     // A device line applies when it is read: before the answer after which the command goes out.
     fs::path typed = Write("typed.txt", "ok\nchose 1\ndevice 52 code 16\nok\nchoose 0\nok\n");
