@@ -10,6 +10,127 @@ namespace qz::component {
 
 namespace {
 
+// Each kind's identifiers and builders, as arrays named after the kind (kNames_ITEM_VARIABLE, ...).
+#define QZ_ITEM(n) u"" #n,
+#define QZ_TWIN(n, plain) QZ_ITEM(n)
+constexpr std::array kNames_ITEM_VARIABLE = std::to_array<std::u16string_view>({
+#include "items/catalogue/variables.inc"
+});
+#undef QZ_TWIN
+constexpr std::array kNames_ITEM_COMMAND = std::to_array<std::u16string_view>({
+#include "items/catalogue/commands.inc"
+});
+constexpr std::array kNames_ITEM_MENU = std::to_array<std::u16string_view>({
+#include "items/catalogue/menus.inc"
+});
+constexpr std::array kNames_ITEM_EDIT_DISPLAY = std::to_array<std::u16string_view>({
+#include "items/catalogue/edit_displays.inc"
+});
+constexpr std::array kNames_ITEM_METHOD = std::to_array<std::u16string_view>({
+#include "items/catalogue/methods.inc"
+});
+constexpr std::array kNames_ITEM_ARRAY = std::to_array<std::u16string_view>({
+#include "items/catalogue/arrays.inc"
+});
+constexpr std::array kNames_ITEM_COLLECTION = std::to_array<std::u16string_view>({
+#include "items/catalogue/collections.inc"
+});
+#undef QZ_ITEM
+
+#define QZ_RELATION(n, kind) RelationRow{u"" #n, kind},
+constexpr std::array kRelationRows = std::to_array<RelationRow>({
+#include "items/catalogue/relations.inc"
+});
+#undef QZ_RELATION
+
+template <ItemKind K>
+constexpr size_t RelationCount() {
+    size_t n = 0;
+    for (const auto& r : kRelationRows) n += r.kind == K;
+    return n;
+}
+template <ItemKind K>
+constexpr auto RelationNamesOf() {
+    std::array<std::u16string_view, RelationCount<K>()> names{};
+    size_t i = 0;
+    for (const auto& r : kRelationRows)
+        if (r.kind == K) names[i++] = r.name;
+    return names;
+}
+static_assert(RelationCount<ITEM_REFRESH_RELATION>() + RelationCount<ITEM_UNIT_RELATION>() +
+                      RelationCount<ITEM_WRITE_AS_ONE_RELATION>() ==
+                  kRelationRows.size(),
+              "every relation row has a relation kind");
+constexpr auto kNames_ITEM_REFRESH_RELATION = RelationNamesOf<ITEM_REFRESH_RELATION>();
+constexpr auto kNames_ITEM_UNIT_RELATION = RelationNamesOf<ITEM_UNIT_RELATION>();
+constexpr auto kNames_ITEM_WRITE_AS_ONE_RELATION = RelationNamesOf<ITEM_WRITE_AS_ONE_RELATION>();
+
+#define QZ_ITEM(n) &vars::n,
+#define QZ_TWIN(n, plain) &vars::plain,
+const BuilderFn<ITEM_VARIABLE> kBuilders_ITEM_VARIABLE[] = {
+#include "items/catalogue/variables.inc"
+};
+#undef QZ_TWIN
+#undef QZ_ITEM
+#define QZ_ITEM(n) &cmds::n,
+const BuilderFn<ITEM_COMMAND> kBuilders_ITEM_COMMAND[] = {
+#include "items/catalogue/commands.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) &menus::n,
+const BuilderFn<ITEM_MENU> kBuilders_ITEM_MENU[] = {
+#include "items/catalogue/menus.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) &edit_displays::n,
+const BuilderFn<ITEM_EDIT_DISPLAY> kBuilders_ITEM_EDIT_DISPLAY[] = {
+#include "items/catalogue/edit_displays.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) static_cast<BuilderFn<ITEM_METHOD>>(&methods::n),
+const BuilderFn<ITEM_METHOD> kBuilders_ITEM_METHOD[] = {
+#include "items/catalogue/methods.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) static_cast<MethodBodyFn>(&methods::n),
+const MethodBodyFn kMethodBodies[] = {
+#include "items/catalogue/methods.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) &arrays::n,
+const BuilderFn<ITEM_ARRAY> kBuilders_ITEM_ARRAY[] = {
+#include "items/catalogue/arrays.inc"
+};
+#undef QZ_ITEM
+#define QZ_ITEM(n) &collections::n,
+const BuilderFn<ITEM_COLLECTION> kBuilders_ITEM_COLLECTION[] = {
+#include "items/catalogue/collections.inc"
+};
+#undef QZ_ITEM
+
+// Relation builders of one kind in their order among that kind; rows of other kinds are skipped.
+template <ItemKind K>
+std::array<BuilderFn<K>, RelationCount<K>()> RelationBuildersOf() {
+    std::array<BuilderFn<K>, RelationCount<K>()> out{};
+    size_t i = 0;
+    auto add = [&](auto builder) {
+        if constexpr (std::is_same_v<decltype(builder), BuilderFn<K>>) out[i++] = builder;
+    };
+#define QZ_RELATION(n, kind) add(&relations::n);
+#include "items/catalogue/relations.inc"
+#undef QZ_RELATION
+    return out;
+}
+const auto kBuilders_ITEM_REFRESH_RELATION = RelationBuildersOf<ITEM_REFRESH_RELATION>();
+const auto kBuilders_ITEM_UNIT_RELATION = RelationBuildersOf<ITEM_UNIT_RELATION>();
+const auto kBuilders_ITEM_WRITE_AS_ONE_RELATION = RelationBuildersOf<ITEM_WRITE_AS_ONE_RELATION>();
+
+static_assert(std::size(kNames_ITEM_VARIABLE) == 779 && std::size(kNames_ITEM_COMMAND) == 135 &&
+              std::size(kNames_ITEM_MENU) == 127 && std::size(kNames_ITEM_EDIT_DISPLAY) == 3 &&
+              std::size(kNames_ITEM_METHOD) == 60 && std::size(kNames_ITEM_ARRAY) == 24 &&
+              std::size(kNames_ITEM_COLLECTION) == 53 && std::size(kRelationRows) == 38);
+
+// Positions of a kind's identifiers ordered by name; a duplicate identifier fails the build.
 template <size_t N>
 constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_view, N>& names) {
     std::array<uint16_t, N> order{};
@@ -20,95 +141,26 @@ constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_vi
     return order;
 }
 
-#define QZ_ITEM(n) u"" #n,
-#define QZ_TWIN(n, plain) QZ_ITEM(n)
-constexpr std::array kVariableNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/variables.inc"
-});
-#undef QZ_TWIN
-constexpr std::array kCommandNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/commands.inc"
-});
-constexpr std::array kMenuNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/menus.inc"
-});
-constexpr std::array kEditDisplayNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/edit_displays.inc"
-});
-constexpr std::array kMethodNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/methods.inc"
-});
-constexpr std::array kArrayNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/arrays.inc"
-});
-constexpr std::array kCollectionNames = std::to_array<std::u16string_view>({
-#include "component/catalogue/collections.inc"
-});
-#undef QZ_ITEM
-
-#define QZ_RELATION(n, kind) RelationRow{u"" #n, kind},
-constexpr std::array kRelationRows = std::to_array<RelationRow>({
-#include "component/catalogue/relations.inc"
-});
-#undef QZ_RELATION
-
-template <ItemKind Kind>
-constexpr size_t CountOf() {
-    size_t n = 0;
-    for (const auto& r : kRelationRows) n += r.kind == Kind;
-    return n;
-}
-template <ItemKind Kind>
-constexpr auto RelationNamesOf() {
-    std::array<std::u16string_view, CountOf<Kind>()> names{};
-    size_t i = 0;
-    for (const auto& r : kRelationRows)
-        if (r.kind == Kind) names[i++] = r.name;
-    return names;
-}
-static_assert(CountOf<ITEM_REFRESH_RELATION>() + CountOf<ITEM_UNIT_RELATION>() + CountOf<ITEM_WRITE_AS_ONE_RELATION>() ==
-                  kRelationRows.size(),
-              "every relation row has a relation kind");
-constexpr auto kRefreshNames = RelationNamesOf<ITEM_REFRESH_RELATION>();
-constexpr auto kUnitNames = RelationNamesOf<ITEM_UNIT_RELATION>();
-constexpr auto kWriteAsOneNames = RelationNamesOf<ITEM_WRITE_AS_ONE_RELATION>();
-
-#define QZ_ORDER(table) constexpr auto table##Order = SortedOrder(table);
-QZ_ORDER(kVariableNames)
-QZ_ORDER(kCommandNames)
-QZ_ORDER(kMenuNames)
-QZ_ORDER(kEditDisplayNames)
-QZ_ORDER(kMethodNames)
-QZ_ORDER(kArrayNames)
-QZ_ORDER(kCollectionNames)
-QZ_ORDER(kRefreshNames)
-QZ_ORDER(kUnitNames)
-QZ_ORDER(kWriteAsOneNames)
-#undef QZ_ORDER
-
-#define QZ_TABLE(fn, table) \
-    const NameTable& fn() { static constexpr NameTable t{table, table##Order}; return t; }
 }  // namespace
 
-QZ_TABLE(VariableNames, kVariableNames)
-QZ_TABLE(CommandNames, kCommandNames)
-QZ_TABLE(MenuNames, kMenuNames)
-QZ_TABLE(EditDisplayNames, kEditDisplayNames)
-QZ_TABLE(MethodNames, kMethodNames)
-QZ_TABLE(ArrayNames, kArrayNames)
-QZ_TABLE(CollectionNames, kCollectionNames)
-namespace {
-QZ_TABLE(RefreshNames, kRefreshNames)
-QZ_TABLE(UnitNames, kUnitNames)
-QZ_TABLE(WriteAsOneNames, kWriteAsOneNames)
-}  // namespace
-#undef QZ_TABLE
+// Every kind's name table and builder look-up, from the arrays named after it.
+#define QZ_KIND(Kind, ...)                                                                          \
+    template <>                                                                                     \
+    const NameTable& NamesOf<Kind>() {                                                              \
+        static constexpr auto order = SortedOrder(kNames_##Kind);                                   \
+        static constexpr NameTable table{kNames_##Kind, order};                                     \
+        return table;                                                                               \
+    }                                                                                               \
+    template <>                                                                                     \
+    BuilderFn<Kind> BuilderOf<Kind>(size_t p) {                                                     \
+        return p < std::size(kBuilders_##Kind) ? kBuilders_##Kind[p] : nullptr;                     \
+    }
+#include "frame/kinds.def"
+#undef QZ_KIND
+
+MethodBodyFn MethodBodyOf(size_t p) { return p < std::size(kMethodBodies) ? kMethodBodies[p] : nullptr; }
 
 std::span<const RelationRow> RelationRows() { return kRelationRows; }
-
-const NameTable& RelationNames(ItemKind kind) {
-    return kind == ITEM_REFRESH_RELATION ? RefreshNames() : kind == ITEM_UNIT_RELATION ? UnitNames() : WriteAsOneNames();
-}
 
 std::optional<size_t> NameTable::Find(std::u16string_view name) const {
     auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
@@ -116,87 +168,5 @@ std::optional<size_t> NameTable::Find(std::u16string_view name) const {
     if (it == sorted.end() || names[*it] != name) return std::nullopt;
     return *it;
 }
-
-namespace {
-#define QZ_ITEM(n) &vars::n,
-#define QZ_TWIN(n, plain) &vars::plain,
-const VarBuilderFn kVariableBuilders[] = {
-#include "component/catalogue/variables.inc"
-};
-#undef QZ_TWIN
-#undef QZ_ITEM
-#define QZ_ITEM(n) &cmds::n,
-const CmdBuilderFn kCommandBuilders[] = {
-#include "component/catalogue/commands.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) &menus::n,
-const MenuBuilderFn kMenuBuilders[] = {
-#include "component/catalogue/menus.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) &edit_displays::n,
-const EditDisplayBuilderFn kEditDisplayBuilders[] = {
-#include "component/catalogue/edit_displays.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) static_cast<MethodBuilderFn>(&methods::n),
-const MethodBuilderFn kMethodBuilders[] = {
-#include "component/catalogue/methods.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) static_cast<MethodBodyFn>(&methods::n),
-const MethodBodyFn kMethodBodies[] = {
-#include "component/catalogue/methods.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) &arrays::n,
-const ArrayBuilderFn kArrayBuilders[] = {
-#include "component/catalogue/arrays.inc"
-};
-#undef QZ_ITEM
-#define QZ_ITEM(n) &collections::n,
-const CollectionBuilderFn kCollectionBuilders[] = {
-#include "component/catalogue/collections.inc"
-};
-#undef QZ_ITEM
-
-// Relation builders of each kind in their order among that kind; rows of other kinds are skipped.
-template <ItemKind Kind>
-struct Pick {
-    template <class F>
-    static constexpr void Add(std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()>& out, size_t& i, F f) {
-        if constexpr (std::is_same_v<F, void (*)(RelationBuilder<Kind>&)>) out[i++] = f;
-    }
-};
-template <ItemKind Kind>
-std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> RelationBuilders() {
-    std::array<void (*)(RelationBuilder<Kind>&), CountOf<Kind>()> out{};
-    size_t i = 0;
-#define QZ_RELATION(n, kind) Pick<Kind>::Add(out, i, &relations::n);
-#include "component/catalogue/relations.inc"
-#undef QZ_RELATION
-    return out;
-}
-const auto kRefreshBuilders = RelationBuilders<ITEM_REFRESH_RELATION>();
-const auto kUnitBuilders = RelationBuilders<ITEM_UNIT_RELATION>();
-const auto kWriteAsOneBuilders = RelationBuilders<ITEM_WRITE_AS_ONE_RELATION>();
-
-static_assert(std::size(kVariableNames) == 779 && std::size(kCommandNames) == 135 && std::size(kMenuNames) == 127 &&
-              std::size(kEditDisplayNames) == 3 && std::size(kMethodNames) == 60 && std::size(kArrayNames) == 24 &&
-              std::size(kCollectionNames) == 53 && std::size(kRelationRows) == 38);
-}  // namespace
-
-VarBuilderFn VariableBuilder(size_t p) { return p < std::size(kVariableBuilders) ? kVariableBuilders[p] : nullptr; }
-CmdBuilderFn CommandBuilder(size_t p) { return p < std::size(kCommandBuilders) ? kCommandBuilders[p] : nullptr; }
-MenuBuilderFn MenuBuilderAt(size_t p) { return p < std::size(kMenuBuilders) ? kMenuBuilders[p] : nullptr; }
-EditDisplayBuilderFn EditDisplayBuilderAt(size_t p) { return p < std::size(kEditDisplayBuilders) ? kEditDisplayBuilders[p] : nullptr; }
-MethodBuilderFn MethodBuilderAt(size_t p) { return p < std::size(kMethodBuilders) ? kMethodBuilders[p] : nullptr; }
-MethodBodyFn MethodBody(size_t p) { return p < std::size(kMethodBodies) ? kMethodBodies[p] : nullptr; }
-ArrayBuilderFn ArrayBuilderAt(size_t p) { return p < std::size(kArrayBuilders) ? kArrayBuilders[p] : nullptr; }
-CollectionBuilderFn CollectionBuilderAt(size_t p) { return p < std::size(kCollectionBuilders) ? kCollectionBuilders[p] : nullptr; }
-RefreshBuilderFn RefreshBuilderAt(size_t p) { return p < kRefreshBuilders.size() ? kRefreshBuilders[p] : nullptr; }
-UnitBuilderFn UnitBuilderAt(size_t p) { return p < kUnitBuilders.size() ? kUnitBuilders[p] : nullptr; }
-WriteAsOneBuilderFn WriteAsOneBuilderAt(size_t p) { return p < kWriteAsOneBuilders.size() ? kWriteAsOneBuilders[p] : nullptr; }
 
 }  // namespace qz::component

@@ -6,21 +6,23 @@
 #include <span>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component {
 
-using VarBuilderFn = void (*)(VarBuilder&);
-using CmdBuilderFn = void (*)(CmdBuilder&);
-using MenuBuilderFn = void (*)(MenuBuilder&);
-using EditDisplayBuilderFn = void (*)(EditDisplayBuilder&);
-using MethodBuilderFn = void (*)(MethodBuilder&);
+// The builder object of each kind, and the type of its builders.
+template <ItemKind K>
+struct BuilderKind;
+#define QZ_KIND(Kind, Value, Name, Interface, Class, Compute, Dispatch, List, Builder, Namespace) \
+    template <>                                                                                 \
+    struct BuilderKind<Kind> {                                                                  \
+        using Object = Builder;                                                                 \
+    };
+#include "frame/kinds.def"
+#undef QZ_KIND
+template <ItemKind K>
+using BuilderFn = void (*)(typename BuilderKind<K>::Object&);
 using MethodBodyFn = void (*)(MethodRun&);
-using ArrayBuilderFn = void (*)(ArrayBuilder&);
-using CollectionBuilderFn = void (*)(CollectionBuilder&);
-using RefreshBuilderFn = void (*)(RefreshBuilder&);
-using UnitBuilderFn = void (*)(UnitBuilder&);
-using WriteAsOneBuilderFn = void (*)(WriteAsOneBuilder&);
 
 // One kind's identifiers in registration order, with an exact look-up.
 struct NameTable {
@@ -36,28 +38,17 @@ struct RelationRow {
     ItemKind kind;
 };
 
-const NameTable& VariableNames();
-const NameTable& CommandNames();
-const NameTable& MenuNames();
-const NameTable& EditDisplayNames();
-const NameTable& MethodNames();
-const NameTable& ArrayNames();
-const NameTable& CollectionNames();
+// The identifiers of one kind in registration order (of a relation kind: in their order among
+// that kind).
+template <ItemKind K>
+const NameTable& NamesOf();
+// The relations of every kind, in registration order.
 std::span<const RelationRow> RelationRows();
-// The relations of one kind, in their order among that kind.
-const NameTable& RelationNames(ItemKind kind);
 
-// Builders by position in their table; null where the item's builder is not built yet.
-VarBuilderFn VariableBuilder(size_t position);
-CmdBuilderFn CommandBuilder(size_t position);
-MenuBuilderFn MenuBuilderAt(size_t position);
-EditDisplayBuilderFn EditDisplayBuilderAt(size_t position);
-MethodBuilderFn MethodBuilderAt(size_t position);
-MethodBodyFn MethodBody(size_t position);
-ArrayBuilderFn ArrayBuilderAt(size_t position);
-CollectionBuilderFn CollectionBuilderAt(size_t position);
-RefreshBuilderFn RefreshBuilderAt(size_t position);
-UnitBuilderFn UnitBuilderAt(size_t position);
-WriteAsOneBuilderFn WriteAsOneBuilderAt(size_t position);
+// The builder of the item at position p of kind K's identifiers; null where it is not built yet.
+template <ItemKind K>
+BuilderFn<K> BuilderOf(size_t position);
+// The body of the method at position p of the methods; null where it is not built yet.
+MethodBodyFn MethodBodyOf(size_t position);
 
 }  // namespace qz::component

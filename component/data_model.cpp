@@ -37,7 +37,7 @@ const char16_t* MissingInRequest(IDDKernel* Kernel, IDDComponentModel* Component
 
 // Clears the result, dispatches with the caller's own Name and Obj, answers what the dispatch answers.
 template <class I, class Fn>
-HRESULT Compute(Fn dispatch, IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, I** result) {
+HRESULT ComputeThrough(Fn dispatch, IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, I** result) {
     if (!result) return RefuseMissing(u"result");
     *result = nullptr;
     if (const char16_t* missing = MissingInRequest(Kernel, ComponentModel, Name, Obj)) return RefuseMissing(missing);
@@ -70,16 +70,12 @@ HRESULT DDDataModel::InitMethods(IDDComponentModel* cm, IDDItemRefList* c, IDDIt
 HRESULT DDDataModel::InitRelations(IDDComponentModel* cm, IDDItemRefList* c, IDDItemRefList* r) { return Register(RegisterRelations, cm, c, r, false, true); }
 HRESULT DDDataModel::InitArrays(IDDComponentModel* cm, IDDItemRefList* c, IDDItemRefList* r) { return Register(RegisterArrays, cm, c, r); }
 
-HRESULT DDDataModel::ComputeArrayAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDArray** o, IDDArray** r) { return Compute(DispatchArrayAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeCmdAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDCommand** o, IDDCommand** r) { return Compute(DispatchCmdAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeCollectionAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDCollection** o, IDDCollection** r) { return Compute(DispatchCollectionAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeEditDisplayAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDEditDisplay** o, IDDEditDisplay** r) { return Compute(DispatchEditDisplayAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeMenuAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDMenu** o, IDDMenu** r) { return Compute(DispatchMenuAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeMethodAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDMethod** o, IDDMethod** r) { return Compute(DispatchMethodAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeRefreshSpecifier(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDRefreshRelation** o, IDDRefreshRelation** r) { return Compute(DispatchRefreshSpecifier, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeUnitSpecifier(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDUnitRelation** o, IDDUnitRelation** r) { return Compute(DispatchUnitSpecifier, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeVarAttrs(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDVariable** o, IDDVariable** r) { return Compute(DispatchVarAttrs, k, cm, n, o, r); }
-HRESULT DDDataModel::ComputeWriteAsOneSpecifier(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDWriteAsOneRelation** o, IDDWriteAsOneRelation** r) { return Compute(DispatchWriteAsOneSpecifier, k, cm, n, o, r); }
+#define QZ_KIND(K, Value, KindName, I, Class, Op, Dispatch, List, Builder, Namespace)                      \
+    HRESULT DDDataModel::Op(IDDKernel* k, IDDComponentModel* cm, BStr* n, I** o, I** r) { \
+        return ComputeThrough(Dispatch, k, cm, n, o, r);                                                            \
+    }
+#include "frame/kinds.def"
+#undef QZ_KIND
 
 // The same operation as ComputeVarAttrs, called directly.
 HRESULT DDDataModel::ComputeVarType(IDDKernel* k, IDDComponentModel* cm, BStr* n, IDDVariable** o, IDDVariable** r) { return ComputeVarAttrs(k, cm, n, o, r); }

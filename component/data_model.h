@@ -22,16 +22,10 @@ public:
     HRESULT InitMethods(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
     HRESULT InitRelations(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
     HRESULT InitArrays(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) override;
-    HRESULT ComputeArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDArray** Obj, IDDArray** result) override;
-    HRESULT ComputeCmdAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDCommand** Obj, IDDCommand** result) override;
-    HRESULT ComputeCollectionAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDCollection** Obj, IDDCollection** result) override;
-    HRESULT ComputeEditDisplayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDEditDisplay** Obj, IDDEditDisplay** result) override;
-    HRESULT ComputeMenuAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMenu** Obj, IDDMenu** result) override;
-    HRESULT ComputeMethodAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMethod** Obj, IDDMethod** result) override;
-    HRESULT ComputeRefreshSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDRefreshRelation** Obj, IDDRefreshRelation** result) override;
-    HRESULT ComputeUnitSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDUnitRelation** Obj, IDDUnitRelation** result) override;
-    HRESULT ComputeVarAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDVariable** Obj, IDDVariable** result) override;
-    HRESULT ComputeWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDWriteAsOneRelation** Obj, IDDWriteAsOneRelation** result) override;
+#define QZ_KIND(K, Value, KindName, I, Class, Op, Dispatch, List, Builder, Namespace) \
+    HRESULT Op(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, I** Obj, I** result) override;
+#include "frame/kinds.def"
+#undef QZ_KIND
     HRESULT ExecuteMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDItem** Obj, VARIANT_BOOL* InAbort) override;
     HRESULT ComputeMethodValidity(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDMethod** Obj, VARIANT_BOOL* result) override;
     HRESULT ComputeVarType(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr* Name, IDDVariable** Obj, IDDVariable** result) override;

@@ -1,4 +1,4 @@
-// The eleven dispatch functions over the catalogue tables.
+// The dispatch functions over the catalogue tables: one per kind, and the method bodies.
 #include "component/dispatch.h"
 
 #include "component/catalogue.h"
@@ -9,14 +9,13 @@ namespace {
 
 // The common procedure: find the builder and run it on the caller's Obj, which the builder answers
 // unchanged; the answer carries a reference of its own for the caller.
-template <class Builder, class I, class Lookup>
-ComPtr<I> Dispatch(const NameTable& table, Lookup builderAt, IDDKernel* Kernel, IDDComponentModel* ComponentModel,
-                   const BStr& Name, I*& Obj) {
+template <ItemKind K, class I>
+ComPtr<I> DispatchTo(IDDKernel* Kernel, IDDComponentModel* ComponentModel, const BStr& Name, I*& Obj) {
     ComPtr<I> answer(Obj);
     std::u16string name(Name.View());  // a null name compares as the empty string
-    if (std::optional<size_t> position = table.Find(name)) {
-        if (auto build = builderAt(*position)) {
-            Builder builder(Kernel, ComponentModel, answer.get());
+    if (std::optional<size_t> position = NamesOf<K>().Find(name)) {
+        if (BuilderFn<K> build = BuilderOf<K>(*position)) {
+            typename BuilderKind<K>::Object builder(Kernel, ComponentModel, answer.get());
             build(builder);
         }
     }
@@ -25,44 +24,20 @@ ComPtr<I> Dispatch(const NameTable& table, Lookup builderAt, IDDKernel* Kernel, 
 
 }  // namespace
 
-ComPtr<IDDVariable> DispatchVarAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDVariable*& Obj) {
-    return Dispatch<VarBuilder>(VariableNames(), VariableBuilder, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDCommand> DispatchCmdAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCommand*& Obj) {
-    return Dispatch<CmdBuilder>(CommandNames(), CommandBuilder, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDMenu> DispatchMenuAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMenu*& Obj) {
-    return Dispatch<MenuBuilder>(MenuNames(), MenuBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDEditDisplay> DispatchEditDisplayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDEditDisplay*& Obj) {
-    return Dispatch<EditDisplayBuilder>(EditDisplayNames(), EditDisplayBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDMethod> DispatchMethodAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDMethod*& Obj) {
-    return Dispatch<MethodBuilder>(MethodNames(), MethodBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDRefreshRelation> DispatchRefreshSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDRefreshRelation*& Obj) {
-    return Dispatch<RefreshBuilder>(RelationNames(ITEM_REFRESH_RELATION), RefreshBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDUnitRelation> DispatchUnitSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDUnitRelation*& Obj) {
-    return Dispatch<UnitBuilder>(RelationNames(ITEM_UNIT_RELATION), UnitBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDWriteAsOneRelation> DispatchWriteAsOneSpecifier(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDWriteAsOneRelation*& Obj) {
-    return Dispatch<WriteAsOneBuilder>(RelationNames(ITEM_WRITE_AS_ONE_RELATION), WriteAsOneBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDArray> DispatchArrayAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDArray*& Obj) {
-    return Dispatch<ArrayBuilder>(ArrayNames(), ArrayBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
-ComPtr<IDDCollection> DispatchCollectionAttrs(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDCollection*& Obj) {
-    return Dispatch<CollectionBuilder>(CollectionNames(), CollectionBuilderAt, Kernel, ComponentModel, Name, Obj);
-}
+#define QZ_KIND(K, Value, KindName, I, Class, Op, Dispatch, List, Builder, Namespace)                 \
+    ComPtr<I> Dispatch(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, I*& Obj) { \
+        return DispatchTo<K>(Kernel, ComponentModel, Name, Obj);                                            \
+    }
+#include "frame/kinds.def"
+#undef QZ_KIND
 
 void DispatchMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDItem*& Obj, VARIANT_BOOL& InAbort) {
     ComPtr<IDDKernel> kernel(Kernel);
     ComPtr<IDDComponentModel> componentModel(ComponentModel);
-    std::optional<size_t> position = MethodNames().Find(std::u16string(Name.View()));
+    std::optional<size_t> position = NamesOf<ITEM_METHOD>().Find(std::u16string(Name.View()));
     if (!position) return;
-    if (MethodBodyFn body = MethodBody(*position)) {
-        MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort);
+    if (MethodBodyFn body = MethodBodyOf(*position)) {
+        MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort, DispatchMethodBody);
         try {
             body(run);
         } catch (const MethodAborted&) {

@@ -4,25 +4,25 @@
 
 #include "component/catalogue.h"
 #include "frame/item_registration.h"
+#include "frame/kinds.h"
 #include "platform/runtime.h"
 
 namespace qz::component {
 
 namespace {
 
-constexpr IDDItemRefList* kNoList = nullptr;
+using frame::KindTraits;
+using frame::VisitKind;
 
-template <class I>
-void RegisterItem(IDDComponentModel* ComponentModel, const GUID& itemClass, std::u16string_view name, int32_t kind,
-                  bool usesList, IDDItemRefList* list) {
-    RegisterItemCalls<I>(ComponentModel, itemClass, name, kind, usesList, list);
-}
-
-template <class I>
-void RegisterTable(IDDComponentModel* ComponentModel, const NameTable& table, const GUID& itemClass, int32_t kind,
-                   bool usesList = false, IDDItemRefList* list = kNoList) {
-    for (std::u16string_view name : table.names) RegisterItem<I>(ComponentModel, itemClass, name, kind, usesList, list);
-}
+// The registration list an item's reference also goes to, by kind.
+enum class RegistrationList { NoList, CommandList, RelationList };
+template <ItemKind K>
+constexpr RegistrationList kListOf = RegistrationList::NoList;
+#define QZ_KIND(K, Value, KindName, I, Class, Op, Dispatch, List, Builder, Namespace) \
+    template <>                                                                       \
+    constexpr RegistrationList kListOf<K> = RegistrationList::List;
+#include "frame/kinds.def"
+#undef QZ_KIND
 
 // Holds the request's arguments for the length of the call.
 struct Hold {
@@ -31,71 +31,66 @@ struct Hold {
     ComPtr<IDDItemRefList> relationList;
 };
 
+// Registers one item of kind K: its object of the kind's class, its reference, and the list its
+// kind uses.
+template <ItemKind K>
+void RegisterOne(const Hold& hold, std::u16string_view name) {
+    constexpr RegistrationList list = kListOf<K>;
+    IDDItemRefList* target = list == RegistrationList::CommandList    ? hold.commandList.get()
+                             : list == RegistrationList::RelationList ? hold.relationList.get()
+                                                                      : nullptr;
+    RegisterItemCalls<typename KindTraits<K>::Item>(hold.componentModel.get(), KindTraits<K>::kClass, name, K,
+                                                    list != RegistrationList::NoList, target);
+}
+
+// Registers every item of kind K in registration order.
+template <ItemKind K>
+void RegisterKind(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
+    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
+    for (std::u16string_view name : NamesOf<K>().names) RegisterOne<K>(hold, name);
+}
+
 }  // namespace
 
 void RegisterVariable(IDDComponentModel* ComponentModel, const BStr& Name) {
-    RegisterItem<IDDVariable>(ComponentModel, clsid::DDVariable, Name.View(), ITEM_VARIABLE, false, kNoList);
+    RegisterOne<ITEM_VARIABLE>(Hold{ComPtr(ComponentModel), {}, {}}, Name.View());
 }
 
+// Each variable through RegisterVariable.
 void RegisterVariables(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
     Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    for (std::u16string_view name : VariableNames().names) RegisterVariable(ComponentModel, BStr(name));
+    for (std::u16string_view name : NamesOf<ITEM_VARIABLE>().names) RegisterVariable(ComponentModel, BStr(name));
 }
 
 void RegisterCommands(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDCommand>(ComponentModel, CommandNames(), clsid::DDCommand, ITEM_COMMAND, true, CommandList);
+    RegisterKind<ITEM_COMMAND>(ComponentModel, CommandList, RelationList);
 }
 
 void RegisterMenus(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDMenu>(ComponentModel, MenuNames(), clsid::DDMenu, ITEM_MENU);
+    RegisterKind<ITEM_MENU>(ComponentModel, CommandList, RelationList);
 }
 
 void RegisterEditDisplays(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDEditDisplay>(ComponentModel, EditDisplayNames(), clsid::DDEditDisplay, ITEM_EDIT_DISPLAY);
+    RegisterKind<ITEM_EDIT_DISPLAY>(ComponentModel, CommandList, RelationList);
 }
 
 void RegisterMethods(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDMethod>(ComponentModel, MethodNames(), clsid::DDMethod, ITEM_METHOD);
+    RegisterKind<ITEM_METHOD>(ComponentModel, CommandList, RelationList);
 }
 
+// The relations of every kind, interleaved in their one registration order.
 void RegisterRelations(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
     Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    for (const RelationRow& row : RelationRows()) {
-        switch (row.kind) {
-            case ITEM_UNIT_RELATION:
-                RegisterItem<IDDUnitRelation>(ComponentModel, clsid::DDUnitRelation, row.name, row.kind, true, RelationList);
-                break;
-            case ITEM_REFRESH_RELATION:
-                RegisterItem<IDDRefreshRelation>(ComponentModel, clsid::DDRefreshRelation, row.name, row.kind, true, RelationList);
-                break;
-            case ITEM_WRITE_AS_ONE_RELATION:
-                RegisterItem<IDDWriteAsOneRelation>(ComponentModel, clsid::DDWriteAsOneRelation, row.name, row.kind, false, kNoList);
-                break;
-            // The catalogue holds relation kinds only (checked when it compiles).
-            case ITEM_VARIABLE:
-            case ITEM_COMMAND:
-            case ITEM_MENU:
-            case ITEM_EDIT_DISPLAY:
-            case ITEM_METHOD:
-            case ITEM_ARRAY:
-            case ITEM_COLLECTION:
-                break;
-        }
-    }
+    for (const RelationRow& row : RelationRows())
+        VisitKind(row.kind, [&]<ItemKind K>() { RegisterOne<K>(hold, row.name); });
 }
 
 void RegisterArrays(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDArray>(ComponentModel, ArrayNames(), clsid::DDArray, ITEM_ARRAY);
+    RegisterKind<ITEM_ARRAY>(ComponentModel, CommandList, RelationList);
 }
 
 void RegisterCollections(IDDComponentModel* ComponentModel, IDDItemRefList* CommandList, IDDItemRefList* RelationList) {
-    Hold hold{ComPtr(ComponentModel), ComPtr(CommandList), ComPtr(RelationList)};
-    RegisterTable<IDDCollection>(ComponentModel, CollectionNames(), clsid::DDCollection, ITEM_COLLECTION);
+    RegisterKind<ITEM_COLLECTION>(ComponentModel, CommandList, RelationList);
 }
 
 }  // namespace qz::component

@@ -5,18 +5,15 @@
 namespace qz::frame {
 
 enum ItemKind : int32_t {
-    ITEM_VARIABLE = 0,
-    ITEM_COMMAND = 1,
-    ITEM_MENU = 2,
-    ITEM_EDIT_DISPLAY = 3,
-    ITEM_METHOD = 4,
-    ITEM_REFRESH_RELATION = 5,
-    ITEM_UNIT_RELATION = 6,
-    ITEM_WRITE_AS_ONE_RELATION = 7,
-    ITEM_ARRAY = 8,
-    ITEM_COLLECTION = 9,
+#define QZ_KIND(Kind, Value, ...) Kind = Value,
+#include "frame/kinds.def"
+#undef QZ_KIND
 };
-constexpr int32_t kItemKindCount = 10;
+constexpr int32_t kItemKindCount = 0
+#define QZ_KIND(...) +1
+#include "frame/kinds.def"
+#undef QZ_KIND
+    ;
 
 enum VarClass : int32_t {
     CLASS_INPUT = 0,

@@ -30,11 +30,9 @@ constexpr size_t kShownInputBytes = 200;
 constexpr size_t kErrorLineBytes = 2000;
 
 const std::map<std::string, int32_t> kKinds = {
-    {"variable", ITEM_VARIABLE},       {"command", ITEM_COMMAND},
-    {"menu", ITEM_MENU},               {"edit_display", ITEM_EDIT_DISPLAY},
-    {"method", ITEM_METHOD},           {"refresh_relation", ITEM_REFRESH_RELATION},
-    {"unit_relation", ITEM_UNIT_RELATION}, {"write_as_one_relation", ITEM_WRITE_AS_ONE_RELATION},
-    {"array", ITEM_ARRAY},             {"collection", ITEM_COLLECTION},
+#define QZ_KIND(Kind, Value, Name, ...) {#Name, Kind},
+#include "frame/kinds.def"
+#undef QZ_KIND
 };
 
 // Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/kinds.h"
+
 namespace qz::host {
 
 Host::Host(const std::string& libraryPath) {
@@ -101,13 +103,18 @@ Entry* Host::Lookup(std::u16string_view name, int32_t kind) {
 }
 
 namespace {
-template <class I, class Fn>
-void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, Fn fn) {
+using frame::KindTraits;
+using frame::VisitKind;
+
+// Computes the entry through the data-model operation of its kind K.
+template <ItemKind K>
+void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, IDDDataModel* model) {
+    using I = typename KindTraits<K>::Item;
     ComPtr<I> obj = entry.object.as<I>();
     BStr name(entry.name);
     ComPtr<I> frameVariable = obj;  // Obj is the frame's own variable; the operation may store into it
     ComPtr<I> result;
-    Check(fn(kernel, cm, &name, frameVariable.inout(), result.put()));
+    Check((model->*KindTraits<K>::kCompute)(kernel, cm, &name, frameVariable.inout(), result.put()));
     // The frame's own variable must still hold the object it passed, and the result be that object.
     if (frameVariable != obj || result != obj) Throw(E_UNEXPECTED, u"Host", u"the component did not answer the object it was given");
 }
@@ -124,38 +131,7 @@ void Host::Compute(Entry& entry) {
         Entry& e;
         ~Done() { e.computing = false; }
     } done{entry};
-    switch (entry.kind) {
-        case ITEM_VARIABLE:
-            ComputeAs<IDDVariable>(entry, k, cm, [m](auto... a) { return m->ComputeVarAttrs(a...); });
-            break;
-        case ITEM_COMMAND:
-            ComputeAs<IDDCommand>(entry, k, cm, [m](auto... a) { return m->ComputeCmdAttrs(a...); });
-            break;
-        case ITEM_MENU:
-            ComputeAs<IDDMenu>(entry, k, cm, [m](auto... a) { return m->ComputeMenuAttrs(a...); });
-            break;
-        case ITEM_EDIT_DISPLAY:
-            ComputeAs<IDDEditDisplay>(entry, k, cm, [m](auto... a) { return m->ComputeEditDisplayAttrs(a...); });
-            break;
-        case ITEM_METHOD:
-            ComputeAs<IDDMethod>(entry, k, cm, [m](auto... a) { return m->ComputeMethodAttrs(a...); });
-            break;
-        case ITEM_REFRESH_RELATION:
-            ComputeAs<IDDRefreshRelation>(entry, k, cm, [m](auto... a) { return m->ComputeRefreshSpecifier(a...); });
-            break;
-        case ITEM_UNIT_RELATION:
-            ComputeAs<IDDUnitRelation>(entry, k, cm, [m](auto... a) { return m->ComputeUnitSpecifier(a...); });
-            break;
-        case ITEM_WRITE_AS_ONE_RELATION:
-            ComputeAs<IDDWriteAsOneRelation>(entry, k, cm, [m](auto... a) { return m->ComputeWriteAsOneSpecifier(a...); });
-            break;
-        case ITEM_ARRAY:
-            ComputeAs<IDDArray>(entry, k, cm, [m](auto... a) { return m->ComputeArrayAttrs(a...); });
-            break;
-        case ITEM_COLLECTION:
-            ComputeAs<IDDCollection>(entry, k, cm, [m](auto... a) { return m->ComputeCollectionAttrs(a...); });
-            break;
-    }
+    VisitKind(entry.kind, [&]<ItemKind K>() { ComputeAs<K>(entry, k, cm, m); });
     entry.computed = true;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "component/dispatch.h"
 #include "items/engine/lookup.h"
 #include "items/engine/texts.h"
 #include "platform/collection.h"
@@ -34,8 +33,9 @@ void VarIds::Set(size_t index, int16_t id) {
     ids_[index] = id;
 }
 
-MethodRun::MethodRun(IDDKernel* kernel, IDDComponentModel* componentModel, BStr& name, IDDItem** obj, VARIANT_BOOL* inAbort)
-    : kernel_(kernel), componentModel_(componentModel), name_(name), obj_(obj), inAbort_(inAbort) {}
+MethodRun::MethodRun(IDDKernel* kernel, IDDComponentModel* componentModel, BStr& name, IDDItem** obj, VARIANT_BOOL* inAbort,
+                     MethodBodyDispatcher runBody)
+    : kernel_(kernel), componentModel_(componentModel), name_(name), obj_(obj), inAbort_(inAbort), runBody_(runBody) {}
 
 IDDCharArray* MethodRun::CharArray(std::u16string_view name, int32_t size) {
     ComPtr<IDDCharArray> array = CreateInstance<IDDCharArray>(clsid::DDCharArray);
@@ -168,7 +168,7 @@ void MethodRun::RunAbortMethods() {
         Check(entry.as<IDDItemRef>()->get_Name(&name));
         VARIANT_BOOL inAbort = VARIANT_TRUE;
         IDDItem* obj = obj_ ? *obj_ : nullptr;
-        DispatchMethodBody(kernel_.get(), componentModel_.get(), name, obj, inAbort);
+        runBody_(kernel_.get(), componentModel_.get(), name, obj, inAbort);
     }
     ComPtr<IDDItemRefList> again;
     Check(Context()->get_AbortMethods(again.put()));

@@ -18,7 +18,7 @@
 
 namespace qz::component {
 
-// Ends a body after its abort methods have run; DispatchMethodBody turns it into a normal return.
+// Ends a body after its abort methods have run; the body's dispatcher turns it into a normal return.
 struct MethodAborted {};
 
 // How the abort methods take an abort-list entry that the item collection does not find: passed
@@ -58,10 +58,15 @@ private:
 // The prompt of a prompting call: the text of a text buffer, or a multilingual literal.
 using Prompt = std::variant<frame::IDDCharArray*, std::u16string_view>;
 
+// Runs the body of the method named Name with the caller's own Name, Obj and InAbort: how a run
+// starts its abort methods, given by the component that knows the bodies.
+using MethodBodyDispatcher = void (*)(frame::IDDKernel* Kernel, frame::IDDComponentModel* ComponentModel, BStr& Name,
+                                      frame::IDDItem*& Obj, VARIANT_BOOL& InAbort);
+
 class MethodRun {
 public:
     MethodRun(frame::IDDKernel* kernel, frame::IDDComponentModel* componentModel, BStr& name, frame::IDDItem** obj,
-              VARIANT_BOOL* inAbort);
+              VARIANT_BOOL* inAbort, MethodBodyDispatcher runBody);
     frame::IDDKernel* Kernel() const { return kernel_.get(); }
     frame::IDDComponentModel* ComponentModel() const { return componentModel_.get(); }
     BStr& Name() const { return name_; }
@@ -173,6 +178,7 @@ private:
     BStr& name_;
     frame::IDDItem** obj_;
     VARIANT_BOOL* inAbort_;
+    MethodBodyDispatcher runBody_;
     AbortEntryLookup lookup_ = AbortEntryLookup::PassOver;
     std::vector<ComPtr<frame::IDDCharArray>> charArrays_;
     std::deque<Slot> locals_;

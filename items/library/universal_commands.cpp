@@ -1,6 +1,5 @@
-// Builders of the HART universal commands 0 to 3, 6 and 11 to 19.
-#include "component/builders.h"
-#include "items/device/device_files.h"
+// Builders of the HART universal commands 0 to 2, 6 and 11 to 19 (command 3 is the device's own).
+#include "items/builders.h"
 #include "items/library/library_texts.h"
 
 namespace qz::component::cmds {
@@ -61,20 +60,6 @@ void read_pv_current_and_percent_range(CmdBuilder& c) {
                    universal_commands::Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
                    universal_commands::Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
     c.ResponseCodes(texts::UniversalRows({0, 6, 8, 16}));
-}
-
-// The device's own definition: PV current, PV and SV only.
-void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
-    c.Number(3);
-    c.Operation(OPERATION_READ);
-    c.Transaction(0, {},
-                  {Var(u"response_code"), Var(u"device_status"),
-                   universal_commands::Dynamic(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
-                   universal_commands::Dynamic(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
-                   universal_commands::Dynamic(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
-                   universal_commands::Dynamic(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
-                   universal_commands::Dynamic(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
-    c.ResponseCodes({texts::Command3Success, texts::Command3UpdateFail});
 }
 
 // Sensor and output information

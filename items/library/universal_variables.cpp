@@ -1,7 +1,6 @@
 // Builders of the HART universal variables: identity, reply status, manufacturer, addressing and texts.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/library_texts.h"
-#include "items/library/device_identity.h"
 #include "items/library/universal_texts.h"
 
 namespace qz::component::vars {
@@ -30,15 +29,6 @@ void unique_device_type_code(VarBuilder& v) {
     v.Enum(253, Special);
     v.Enum(254, u"Expansion|fr|Expansion|de|Expansion|kt|kakutyou");
     v.Classes({CLASS_LOCAL});
-}
-
-void device_type(VarBuilder& v) {
-    v.Help(universal_texts::DeviceTypeHelp);
-    v.Label(u"Model|fr|Type d'instrument|de|Gerätetyp|kt|moderu");
-    v.Handling(ReadOnly);
-    v.Classes({CLASS_HART});
-    v.EnumType(kDeviceTypeCode);
-    v.Enum(kDeviceTypeCode, u"5170K Analog|de|5170K Abgleich|fr|5170K");
 }
 
 void request_preambles(VarBuilder& v) {

@@ -259,7 +259,8 @@ TEST_F(ServerTest, ExportsExactlyTheFourEntryPoints) {
     }
     EXPECT_EQ(exported, expected);
     for (const std::string& name : expected) EXPECT_NE(lib_.Symbol(name.c_str()), nullptr) << name;
-    for (const char* internal : {"_ZN2qz9component13VariableNamesEv", "_ZN2qz9component14VariableNamesEv"})
+    for (const char* internal : {"_ZN2qz9component12MethodBodyOfEm",
+                                 "_ZN2qz9component16DispatchVarAttrsEPNS_5frame9IDDKernelEPNS1_17IDDComponentModelERNS_4BStrERPNS1_11IDDVariableE"})
         EXPECT_EQ(lib_.Symbol(internal), nullptr) << internal;
 }
 

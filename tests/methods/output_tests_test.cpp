@@ -363,8 +363,7 @@ TEST_P(OutputValueReference, WritesTheMessageOfItsPlace) {
     Run(c.method, c.script);
     Lines messages = MessagesOf("5170Kmeth_r2.dd");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].size() >= c.message.size() && messages[0].compare(messages[0].size() - c.message.size(), c.message.size(), c.message) == 0)
-        << messages[0];
+    EXPECT_EQ(messages[0], items_test::SourceFolderMessage(c.message)) << "the whole message, with the source folder";
     ASSERT_TRUE(error_) << "nothing is assigned to a variable that does not exist";
 }
 const ReferenceCase kReferences[] = {

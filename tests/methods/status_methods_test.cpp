@@ -257,7 +257,7 @@ TEST_P(ReleaseReference, WritesTheMessageOfLine2186) {
         EXPECT_TRUE(messages.empty());
     } else {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].substr(messages[0].size() - c.message.size()), c.message);
+        EXPECT_EQ(messages[0], items_test::SourceFolderMessage(c.message)) << "the whole message, with the source folder";
     }
     ASSERT_TRUE(error_) << "nothing is assigned to a variable that does not exist";
 }

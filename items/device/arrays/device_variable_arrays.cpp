@@ -1,6 +1,6 @@
 // Builders of the device-variable arrays: each device-variable code leads to the collection of its
 // quantity, and through transmitter_variables_1 to its secondary-variable collection where it has one.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 #include "platform/error.h"
 

@@ -71,7 +71,4 @@ inline constexpr DeviceVariable DeviceVariables[] = {
 // The name of a device variable; a code outside the table is a fault of the definition.
 std::u16string_view DeviceVariableText(DeviceVariableCode code);
 
-// A position in the device's variables file.
-inline SourcePosition VariablesFileAt(int line, int column) { return DeviceFileAt(texts::DeviceVariablesFile, line, column); }
-
 }  // namespace qz::component

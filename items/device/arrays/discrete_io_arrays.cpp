@@ -1,6 +1,6 @@
 // Builders of the discrete output and input setup arrays: one element each, index 0, that refers to
 // the setup collection of output or input 1.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::arrays {

@@ -1,6 +1,6 @@
 // Builders of the dynamic-variable arrays: PV, SV, TV and QV, and analog output 1, lead to the
 // collection of the quantity that is assigned to them when the array is built.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 
 namespace qz::component::arrays {

@@ -1,5 +1,5 @@
 // Builders of the arrays that select an output's fault setup and a cutoff by code.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/cutoff_texts.h"
 #include "items/library/tables/code_table.h"
 

@@ -2,7 +2,7 @@
 // QV assignments (the QV array also serves the burst variables) and the process comparators.
 #include <initializer_list>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 
 namespace qz::component::arrays {

@@ -1,6 +1,6 @@
 // Builder of the milliamp output's cutoff collection: the cutoff, and the units of the quantity
 // that is the primary variable when the collection is built.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/arrays/device_variables.h"
 #include "items/device/collections/cutoff_texts.h"
 

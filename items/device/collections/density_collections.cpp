@@ -1,7 +1,7 @@
 // Builders of the density collections: density as a device variable, and in its
 // secondary-variable form. The density has no milliamp cutoff, so AO1_CUTOFF refers to the
 // placeholder variable.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

@@ -3,7 +3,7 @@
 // their own, so those members refer to the placeholder variables.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 
 namespace qz::component::collections {

@@ -1,6 +1,6 @@
 // Builders of the setup collections of discrete output 1 and discrete input 1: each member carries
 // the label of the variable it names.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/discrete_io_texts.h"
 
 namespace qz::component::collections {

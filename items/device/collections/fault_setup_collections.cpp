@@ -1,7 +1,7 @@
 // Builders of the fault setup collections: per output, its fault code and its fault level.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::collections {
 

@@ -1,6 +1,6 @@
 // Builders of the mass flow collections: mass flow as a device variable, and in its
 // secondary-variable form.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 
 namespace qz::component::collections {

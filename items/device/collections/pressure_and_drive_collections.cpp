@@ -1,7 +1,7 @@
 // Builders of the external pressure and drive gain collections, each as a device variable and in
 // its secondary-variable form. These quantities have no cutoff, digital damping, added analog
 // damping or milliamp cutoff: those members refer to the placeholder variable.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

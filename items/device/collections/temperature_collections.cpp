@@ -1,7 +1,7 @@
 // Builders of the temperature collections: temperature as a device variable, and in its
 // secondary-variable form; and the external temperature's, which borrows the temperature's items.
 // The temperature has no cutoff, so DIGITAL_CUTOFF and AO1_CUTOFF refer to the placeholder variable.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

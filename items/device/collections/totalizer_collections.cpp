@@ -1,7 +1,7 @@
 // Builders of the totalizer collections: the mass total, mass inventory, volume total and volume
 // inventory, each with the digital-value members, where the placeholders stand for what a
 // totalizer lacks (cutoff, damping, sensor serial number, sensor limits, minimum span).
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

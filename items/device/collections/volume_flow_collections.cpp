@@ -1,6 +1,6 @@
 // Builders of the volume flow collections: volume flow as a device variable, and in its
 // secondary-variable form. The volume flow shares the flow damping of the mass flow.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
 #include "items/device/variables/process_variable_texts.h"
 

@@ -56,7 +56,7 @@ void DeviceCommand::Codes(std::span<const texts::ResponseCodeRow> own) {
 DataItem IndexedArray::Index() const { return InfoIndex(Var(indexVariable)); }
 
 DataItem IndexedArray::Member(std::u16string_view member, int line, int column, int32_t mask) const {
-    DataItem item = ArrayMember(array, indexVariable, member, DeviceFileAt(CommandFile, line, column));
+    DataItem item = ArrayMember(array, indexVariable, member, CommandFileAt(line, column));
     item.mask = mask;
     return item;
 }

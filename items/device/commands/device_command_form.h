@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/device_files.h"
 
 namespace qz::component::device_command_form {
 
 // The device's file of command definitions, as messages name it.
-inline constexpr std::u16string_view CommandFile = u"5170Kcmd_r2.dd";
 
 // A device command, built in the order of its frame calls: number and operation when it is made,
 // then each transaction as it is added, then the response codes.

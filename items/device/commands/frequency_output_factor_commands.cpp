@@ -14,7 +14,7 @@ namespace {
 std::vector<DataItem> Scaling(int firstLine) {
     auto tv = [&](int offset, std::u16string_view member) {
         return ArrayMember(u"dynamic_variables", int16_t(3), member,
-                           DeviceFileAt(device_command_form::CommandFile, firstLine + offset, 56));
+                           CommandFileAt(firstLine + offset, 56));
     };
     return {Var(u"fo_scaling_method"), tv(0, u"HZFREQ"),      Masked(tv(1, u"DIGITAL_UNITS"), 0xFF),
             tv(2, u"HZRATE"),          tv(3, u"PULSES_UNIT"), tv(4, u"UNITS_PULSE"),

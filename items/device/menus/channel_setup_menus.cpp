@@ -1,5 +1,5 @@
 // The channel, milliamp output, frequency output, discrete I/O, HART and MODBUS setup menus.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/engine/menu_builder.h"
 

@@ -2,7 +2,7 @@
 // density and the constant that the calibration produces, read only.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
 
 namespace qz::component::menus {

@@ -1,5 +1,5 @@
 // The detailed-setup branch: sensor characterization, variables, outputs, device information and the local display.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_texts.h"
 #include "items/engine/menu_builder.h"
 

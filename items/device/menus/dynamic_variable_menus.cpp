@@ -1,5 +1,5 @@
 // The views of the four dynamic variables and the zero and density calibration menus.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/engine/menu_builder.h"
 

@@ -1,5 +1,5 @@
 // The setup menus of bubble remediation, gas standard volume and the local display's functions.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
 
 namespace qz::component::menus {

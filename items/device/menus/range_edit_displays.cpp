@@ -1,5 +1,5 @@
 // The three range edit displays of the primary variable.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/device/menus/menu_texts.h"
 #include "items/engine/menu_builder.h"

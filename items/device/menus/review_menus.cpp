@@ -1,5 +1,5 @@
 // The review menus of the device, its calibration and its field-device variables.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_texts.h"
 #include "items/engine/menu_builder.h"
 

@@ -1,5 +1,5 @@
 // The review menu of the outputs and the local display.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/engine/menu_builder.h"
 

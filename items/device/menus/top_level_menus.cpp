@@ -1,5 +1,5 @@
 // The top of the online menu tree: the root and its five branches.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/engine/menu_builder.h"
 

@@ -1,5 +1,5 @@
 // The special unit, frequency-output scaling, fault setup, materials and revision menus.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/menus/menu_rows.h"
 #include "items/device/menus/menu_texts.h"
 #include "items/engine/menu_builder.h"

@@ -1,5 +1,5 @@
 // The views of the process variables and outputs, the totalizer, test, status and test-point menus.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/engine/menu_builder.h"
 
 namespace qz::component::menus {

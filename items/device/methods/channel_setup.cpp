@@ -1,19 +1,14 @@
 // The channel setups: channel A as the milliamp output, channel B as a frequency output, discrete
 // output or discrete input, each with its power source; read with command 210, written with 211,
 // then the transmitter variable assignments written (51) and read back (50).
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 #include "items/device/methods/setup_locals.h"
 
 namespace qz::component::methods {
 namespace channel_setup {
 namespace {
-constexpr std::u16string_view ChannelALabel = u"Channel A Setup|fr|Config canal A|de|Einrichten Kanal A";
-constexpr std::u16string_view ChannelAHelp =
-    u"This function will allow the user to setup channel A to act as a milliamp output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal A pour qu'il fonctionne en sortie analogique. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal A als mA-Ausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
-constexpr std::u16string_view ChannelBLabel = u"Channel B Setup|fr|Config canal B|de|Einrichten Kanal B";
-constexpr std::u16string_view ChannelBHelp =
-    u"This function will allow the user to setup channel B to act as a frequency output, discrete input or a discrete output. The appropriate configuration parameters will be displayed to the user once this selection has been made.|fr|Cette fonction permet à l'utilisateur de configurer le canal B pour qu'il fonctionne en sortie analogique, en sortie impulsions ou en sortie TOR. Les paramètres de configuration appropriés s'afficheront une fois que la sélection aura été faite.|de|Diese Funktion ermöglicht dem Benutzer, den Kanal B als mA-Ausgang, Frequenzausgang oder Binärausgang zu nutzen. Die entsprechenden Konfigurationsparameter werden dem Benutzer angezeigt, sobald diese Auswahl getroffen wurde.";
 constexpr std::u16string_view ChannelAssign = u"Channel Assign:|de|Kanal Zuweisung|fr|Affectation canal:";
 constexpr std::u16string_view Milliamp = u"Milliamp|fr|Sortie analogique|de|mA";
 constexpr std::u16string_view ChannelBFunctions =
@@ -26,41 +21,32 @@ constexpr std::u16string_view HartCommunicationLost =
 constexpr std::u16string_view InvalidBAndC =
     u"Aborting due to invalid Channel B and C combination|fr|Opération interrompue: combinaison invalide des canaux B et C|de|Abbruch, da ungültige Kombination von Kanal B und C";
 
-constexpr int32_t kReadChannels = 210;
-constexpr int32_t kWriteChannels = 211;
-constexpr int32_t kWriteAssignments = 51;
-constexpr int32_t kReadAssignments = 50;
 constexpr uint8_t kInvalidBAndC = 15;  // of command 211
 
 // The loop warning, then command 210. False when the device did not answer it with 0: command 211
 // writes back the channel the method does not set up, which only a good read makes current.
 bool ReadChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt) {
     m.AcknowledgeText(prompt, method_texts::LoopWarning);
-    m.Send(kReadChannels, status);
+    m.Send(command_numbers::kReadChannels, status);
     uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE);
     if (code == 0) return true;
-    m.AbortForResponse(kReadChannels, code, 2, prompt, method_texts::FieldDeviceError);
+    m.AbortForResponse(command_numbers::kReadChannels, code, 2, prompt, method_texts::DeviceError);
     return false;
 }
 
 // Commands 211, 51 and 50; a code other than 0 of 211 or 51 is shown and aborts the run, with the
 // message for code 15 of 211 given.
 void WriteChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt, std::u16string_view invalidBAndC) {
-    m.Send(kWriteChannels, status);
+    m.Send(command_numbers::kWriteChannels, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::FieldDeviceError);
-    m.Send(kWriteAssignments, status);
+        m.AbortForResponse(command_numbers::kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::DeviceError);
+    m.Send(command_numbers::kWriteAssignments, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(kWriteAssignments, code, 2, prompt, method_texts::FieldDeviceError);
-    m.Send(kReadAssignments, status);
+        m.AbortForResponse(command_numbers::kWriteAssignments, code, 2, prompt, method_texts::DeviceError);
+    m.Send(command_numbers::kReadAssignments, status);
 }
 }  // namespace
 }  // namespace channel_setup
-
-void set_chana(MethodBuilder& b) {
-    b.Label(channel_setup::ChannelALabel);
-    b.Help(channel_setup::ChannelAHelp);
-}
 
 void set_chana(MethodRun& m) {
     namespace c = channel_setup;
@@ -87,12 +73,7 @@ void set_chana(MethodRun& m) {
         m.ProcessAbort();
     }
 
-    c::WriteChannels(m, status, disp_string, method_texts::FieldDeviceError);
-}
-
-void set_chanb(MethodBuilder& b) {
-    b.Label(channel_setup::ChannelBLabel);
-    b.Help(channel_setup::ChannelBHelp);
+    c::WriteChannels(m, status, disp_string, method_texts::DeviceError);
 }
 
 void set_chanb(MethodRun& m) {

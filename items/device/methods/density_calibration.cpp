@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -17,11 +18,6 @@ constexpr std::u16string_view FlowNote = u"NOTE: Flow rate must be greater than 
 constexpr std::u16string_view Progress = u"Calibration in Progress...|de|Kalibration laeuft...|fr|Etalonnage en cours...";
 constexpr std::u16string_view Complete = u"Density Calibration Complete|de|Dichtekalibration beendet|fr|Etalonnage en masse vol. terminé";
 
-constexpr int32_t kDensityCalibration = 185;
-constexpr int32_t kFlowingDensityCalibration = 187;
-constexpr int32_t kReadAdditionalDensityParameters = 190;
-constexpr int32_t kReadDensityParameters = 198;
-constexpr int32_t kAdditionalStatus = 48;
 constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
 
 // What sets one density calibration apart from the others.
@@ -37,21 +33,16 @@ struct Calibration {
 };
 
 constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, int32_t readBack) {
-    return {.command = kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
+    return {.command = command_numbers::kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
             .confirmation = method_texts::CalibrationConfirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
 }
-constexpr Calibration PointA = AtPoint(1, u"D1", kReadDensityParameters);
-constexpr Calibration PointB = AtPoint(2, u"D2", kReadDensityParameters);
-constexpr Calibration PointC = AtPoint(3, u"D3", kReadAdditionalDensityParameters);
-constexpr Calibration PointD = AtPoint(4, u"D4", kReadAdditionalDensityParameters);
-constexpr Calibration Flowing = {.command = kFlowingDensityCalibration, .density = u"densityfd_for_cal", .source = u"D2",
+constexpr Calibration PointA = AtPoint(1, u"D1", command_numbers::kReadDensityParameters);
+constexpr Calibration PointB = AtPoint(2, u"D2", command_numbers::kReadDensityParameters);
+constexpr Calibration PointC = AtPoint(3, u"D3", command_numbers::kReadAdditionalDensityParameters);
+constexpr Calibration PointD = AtPoint(4, u"D4", command_numbers::kReadAdditionalDensityParameters);
+constexpr Calibration Flowing = {.command = command_numbers::kFlowingDensityCalibration, .density = u"densityfd_for_cal", .source = u"D2",
                                   .pointCode = std::nullopt, .confirmation = FlowNote, .confirmOnRetry = false,
                                   .readBack = std::nullopt, .varId = true};
-
-void Attributes(MethodBuilder& b) {
-    b.Label(method_texts::CalibrationLabel);
-    b.Help(method_texts::CalibrationHelp);
-}
 
 void Calibrate(MethodRun& m, const Calibration& c) {
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
@@ -112,7 +103,7 @@ void Calibrate(MethodRun& m, const Calibration& c) {
     if (c.readBack) m.Send(*c.readBack, status);
     // Completion is announced only after a status read that succeeded and found the calibration over.
     if (stat != 0) {
-        m.DisplayResponseStatus(kAdditionalStatus, uint8_t(stat));
+        m.DisplayResponseStatus(command_numbers::kAdditionalStatus, uint8_t(stat));
     } else if (gaveUp) {
         m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
     } else {
@@ -123,15 +114,10 @@ void Calibrate(MethodRun& m, const Calibration& c) {
 }  // namespace
 }  // namespace density_calibration
 
-void dencal_a(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_a(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointA); }
-void dencal_b(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_b(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointB); }
-void dencal_c(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_c(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointC); }
-void dencal_d(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_d(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::PointD); }
-void dencal_fd(MethodBuilder& b) { density_calibration::Attributes(b); }
 void dencal_fd(MethodRun& m) { density_calibration::Calibrate(m, density_calibration::Flowing); }
 
 }  // namespace qz::component::methods

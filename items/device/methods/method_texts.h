@@ -18,8 +18,6 @@ inline constexpr std::u16string_view ProblemDetected = u"A problem was detected|
 // Option 0 ends the method, option 1 tries again.
 inline constexpr std::u16string_view AbortOrRetry =
     u"Abort;Fix and Retry|de|Abbruch;Korrigieren und erneut versuchen|fr|Arrêt prématuré; corriger et recommencer";
-inline constexpr std::u16string_view FieldDeviceError =
-    u"Aborting due to field device error|de|Abbruch durch Geraetefehler|fr|Arrêt prématuré dû à une erreur du transmetteur";
 // Label, help and confirmation of the calibrations against an entered reference.
 inline constexpr std::u16string_view CalibrationLabel = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
 inline constexpr std::u16string_view CalibrationHelp =

@@ -6,16 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
+#include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
 namespace output_tests {
 namespace {
-constexpr std::u16string_view TrimLabel =
-    u"Trim Analog Out 1|de|Abgleich Stromausg.1|fr|Ajust sortie mA1";
-constexpr std::u16string_view TrimHelp =
-    u"Digital to Analog Trim- Allows the calibration of a selected Analog Output with an external reference at the operating endpoints of the Analog Output.|fr|Ajustage de sortie analogique- Permet l'étalonnage d'une sortie analogique sélectionnée par rapport à une référence externe aux limites de la plage de fonctionnement de la sortie analogique.|de|Digital zu Analog Abgleich- ermöglicht die Einstellung eines gewählten Analogausgangs mit einem Referenznormal an den Endpunkten des analogen Ausgangs.|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu enndopoinntonitaisuru anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu.";
 constexpr std::u16string_view ConnectMeter =
     u"Connect reference meter|de|Referenzanzeige anschl.|fr|Brancher un appareil de mesure de référence";
 constexpr std::u16string_view AboutToSet =
@@ -28,10 +26,6 @@ constexpr std::u16string_view YesNo =
     u"Yes;No|de|Ja;Nein|fr|Oui;Non";
 constexpr std::u16string_view GainQuestion =
     u"Is fld dev 20.00 mA output equal to reference meter?|de|Ausg.Transmitter (20.00 mA) = Ref.Anzeige?|fr|Est-ce que l'appareil de mesure indique 20,00 mA?";
-constexpr std::u16string_view FixAoLabel =
-    u"Fix Analog Out 1|de|Setzen-Stromausgang 1|fr|Test sortie mA1";
-constexpr std::u16string_view FixAoHelp =
-    u"Fix Analog Output- Allows the User to manually manipulate a selected Analog Output to a selected constant output value.|fr|Sortie analogique constante- Permet à l'utilisateur de donner manuellement à la sortie analogique sélectionnée une valeur constante.|de|Fest-Analogausgang- ermöglicht den Analogausgang auf einen festen Ausgangswert einzustellen.|kt|kotei anarogusyuturyoku - yu-za-gasenntakusita anarogusyuturyokuwo senntakusita ataidekoteisyuturyokusimasu.";
 constexpr std::u16string_view AoPrompt =
     u"Choose analog output level|de|Stromausgangswert auswaehlen|fr|Choisir un niveau pour la sortie analogique";
 constexpr std::u16string_view AoOptions =
@@ -40,10 +34,6 @@ constexpr std::u16string_view AoValuePrompt =
     u"Output value:|de|Ausgangswert:|fr|Niveau en sortie:";
 constexpr std::u16string_view AoFixedAt =
     u"Analog Output 1 is fixed at %0|de|Stromausg.1 gesetzt auf %0|fr|La sortie analogique 1 est forcée à %0";
-constexpr std::u16string_view FreqLabel =
-    u"Fix Frequency Out|fr|Test sortie impuls|de|Fest-Frequenz aus";
-constexpr std::u16string_view FreqHelp =
-    u"Outputs a user-programmed frequency to the frequency output.|de|Meßkreistest: Setzt Impuls-/Frequenzausgang auf gewünschten Wert.|fr|Test de la sortie impulsions: le transmetteur génère une fréquence fixée par l'utilisateur sur la sortie impulsions.";
 constexpr std::u16string_view FreqPrompt =
     u"Choose frequency output level|de|Frequenzwert auswaehlen|fr|Choisir une fréquence";
 constexpr std::u16string_view FreqOptions =
@@ -52,29 +42,13 @@ constexpr std::u16string_view FreqValuePrompt =
     u"Output|de|Ausgang|fr|Sortie";
 constexpr std::u16string_view FreqFixedAt =
     u"Frequency output is fixed at %0 Hz|de|Frequenzausgang gesetzt auf %0 Hz|fr|La sortie impulsions est forcée à %0 Hz";
-constexpr std::u16string_view DoLabel =
-    u"Fix Discrete Out 1|fr|Forcer la STOR1|de|Fixer Binärausgang 1";
-constexpr std::u16string_view DoHelp =
-    u"Outputs a user-programmed discrete state to the discrete output.|fr|Force l'état de la sortie TOR à un état choisi par l'utilisateur.|de|Ausgabe eines benutzer-programmierten Binärstatus an dem Binärausgang.";
-constexpr std::u16string_view LeaveDoHelp =
-    u"Exits fixed mode and returns the discrete output to its active state.|fr|Cette option permet de sortir du mode de forçage de la sortie TOR et de remettre la sortie TOR en mode de fonctionnement normal.|de|Verlässt festgelegten Modus und bringt den Binärausgang in seinen aktiven Status zurück.";
 constexpr std::u16string_view DoPrompt =
     u"Choose discrete output level|fr|Choisir le niveau de la sortie TOR|de|Auswahl Binärausgangslevel";
 constexpr std::u16string_view DoOptions =
     u"Off;On;End|fr|Désactivé;Activé;Terminé|de|Aus; Ein; Ende";
-constexpr std::u16string_view LeaveFreqHelp =
-    u"Exits fixed mode and returns the frequency output to its active state.|de|Abbruch des Meßkreistests. Ausgang geht auf aktuellen Meßwert.|fr|Commande permettant de quitter le mode de test et qui remet la sortie impulsions en mode de mesure de la variable de procédé.";
 
 constexpr std::u16string_view LeaveAnalogFixed = u"zov_leave_analog_fixed_current_mode1";
-constexpr std::u16string_view MethodFile = u"5170Kmeth_r2.dd";
 
-constexpr int32_t kFixAnalogOutput = 66;
-constexpr int32_t kTrimZero = 67;
-constexpr int32_t kTrimGain = 68;
-constexpr int32_t kFixFrequency = 145;
-constexpr int32_t kFixDiscreteOutput = 174;
-constexpr int32_t kReadPresentFrequency = 197;
-constexpr int32_t kReadChannelSetup = 210;
 constexpr int16_t kChannelFrequency = 1;  // chan_b "FO"
 constexpr int16_t kChannelDiscrete = 4;   // chan_b "DO1"
 constexpr int16_t kDiscreteRelease = 255;
@@ -82,7 +56,7 @@ constexpr int16_t kDiscreteRelease = 255;
 // The output value of analog output 1: dynamic_variables[1].ANALOG_VALUE, resolved anew at each place.
 std::u16string OutputValue(MethodRun& m, int line, int collectionColumn, int memberColumn) {
     return m.Reference(u"dynamic_variables", 1, u"ANALOG_VALUE",
-                       {{std::u16string(MethodFile), line, collectionColumn}, memberColumn});
+                       {MethodFileAt(line, collectionColumn), memberColumn});
 }
 
 uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
@@ -105,7 +79,7 @@ bool ShowDeviceError(MethodRun& m, IDDCharArray* disp_string, int32_t command, u
 // that puts the output back, the error policy and the loop warning.
 void StartLoopTest(MethodRun& m, IDDCharArray* status, IDDCharArray* disp_string, int32_t& chan_b_assignment,
                    int16_t channel, std::u16string_view abortMethod) {
-    m.Send(kReadChannelSetup, status);
+    m.Send(command_numbers::kReadChannels, status);
     chan_b_assignment = m.IVarValue(u"chan_b");
     if (chan_b_assignment != channel) {
         m.LanguageText(disp_string, method_texts::OutputNotEnabled);
@@ -157,8 +131,8 @@ struct TrimLocals {
 // Shows the level about to be set and fixes the output there (command 66).
 void FixLevel(MethodRun& m, TrimLocals& l) {
     m.AcknowledgeText(l.disp_string, AboutToSet, &l.var_id);
-    m.Send(kFixAnalogOutput, l.status);
-    if (uint8_t code = ResponseCode(m, l.status); code != 0) ShowDeviceError(m, l.disp_string, kFixAnalogOutput, code, {});
+    m.Send(command_numbers::kFixAnalogOutput, l.status);
+    if (uint8_t code = ResponseCode(m, l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
 }
 
 // One endpoint's trim: the reading of the reference meter sent with the trim command, pass after
@@ -182,11 +156,6 @@ void TrimEndpoint(MethodRun& m, TrimLocals& l, double level, const TrimSites& at
 }  // namespace
 }  // namespace output_tests
 
-void fix_do_1(MethodBuilder& b) {
-    b.Label(output_tests::DoLabel);
-    b.Help(output_tests::DoHelp);
-}
-
 void fix_do_1(MethodRun& m) {
     namespace o = output_tests;
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
@@ -208,31 +177,21 @@ void fix_do_1(MethodRun& m) {
             m.AssignInt(u"do1_state", choice);
         } else {
             m.AssignInt(u"do1_state", o::kDiscreteRelease);
-            m.Send(o::kFixDiscreteOutput, status);
+            m.Send(command_numbers::kFixDiscreteOutput, status);
             m.ProcessAbort();
         }
         m.AssignInt(u"do_index", 0);
-        m.Send(o::kFixDiscreteOutput, status);
+        m.Send(command_numbers::kFixDiscreteOutput, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0)
-            o::ShowDeviceError(m, disp_string, o::kFixDiscreteOutput, code, {2, 9, 10});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixDiscreteOutput, code, {2, 9, 10});
     } while (choice < 2);
 }
 
-void leave_fixed_do1_mode(MethodBuilder& b) {
-    b.Label(u"");
-    b.Help(output_tests::LeaveDoHelp);
-}
-
 void leave_fixed_do1_mode(MethodRun& m) {
-    output_tests::ReleaseOutput(m, output_tests::kFixDiscreteOutput, false, [&] {
+    output_tests::ReleaseOutput(m, command_numbers::kFixDiscreteOutput, false, [&] {
         m.AssignInt(u"do_index", 0);
         m.AssignInt(u"do1_state", output_tests::kDiscreteRelease);
     });
-}
-
-void fix_frequency(MethodBuilder& b) {
-    b.Label(output_tests::FreqLabel);
-    b.Help(output_tests::FreqHelp);
 }
 
 void fix_frequency(MethodRun& m) {
@@ -261,29 +220,19 @@ void fix_frequency(MethodRun& m) {
         } else {
             m.ProcessAbort();
         }
-        m.Send(o::kFixFrequency, status);
+        m.Send(command_numbers::kFixFrequency, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0) {
-            o::ShowDeviceError(m, disp_string, o::kFixFrequency, code, {3, 4});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixFrequency, code, {3, 4});
         } else {
-            m.SendCommand(o::kReadPresentFrequency);
+            m.SendCommand(command_numbers::kReadPresentFrequency);
             var_id.Set(0, m.VarId(u"rt_freq"));
             m.AcknowledgeText(disp_string, o::FreqFixedAt, &var_id);
         }
     } while (choice < 2);
 }
 
-void leave_fixed_freq_mode(MethodBuilder& b) {
-    b.Label(u"");
-    b.Help(output_tests::LeaveFreqHelp);
-}
-
 void leave_fixed_freq_mode(MethodRun& m) {
-    output_tests::ReleaseOutput(m, output_tests::kFixFrequency, true, [&] { m.AssignFloat(u"fixfreq", 0); });
-}
-
-void fix_ao_1(MethodBuilder& b) {
-    b.Label(output_tests::FixAoLabel);
-    b.Help(output_tests::FixAoHelp);
+    output_tests::ReleaseOutput(m, command_numbers::kFixFrequency, true, [&] { m.AssignFloat(u"fixfreq", 0); });
 }
 
 void fix_ao_1(MethodRun& m) {
@@ -315,19 +264,14 @@ void fix_ao_1(MethodRun& m) {
         } else {
             m.ProcessAbort();
         }
-        m.Send(o::kFixAnalogOutput, status);
+        m.Send(command_numbers::kFixAnalogOutput, status);
         if (uint8_t code = o::ResponseCode(m, status); code != 0) {
-            o::ShowDeviceError(m, disp_string, o::kFixAnalogOutput, code, {3, 4});
+            o::ShowDeviceError(m, disp_string, command_numbers::kFixAnalogOutput, code, {3, 4});
         } else {
             var_id.Set(0, m.VarId(o::OutputValue(m, 1327, 66, 72)));
             m.AcknowledgeText(disp_string, o::AoFixedAt, &var_id);
         }
     } while (choice < 3);
-}
-
-void analog_1_trim(MethodBuilder& b) {
-    b.Label(output_tests::TrimLabel);
-    b.Help(output_tests::TrimHelp);
 }
 
 void analog_1_trim(MethodRun& m) {
@@ -349,10 +293,10 @@ void analog_1_trim(MethodRun& m) {
     m.AssignFloat(o::OutputValue(m, 1370, 47, 53), 4.0);
     l.var_id.Set(0, m.VarId(o::OutputValue(m, 1371, 52, 58)));
     o::FixLevel(m, l);
-    o::TrimEndpoint(m, l, 4.0, {1385, 55, 1387, 78}, o::kTrimZero, o::ZeroQuestion);
+    o::TrimEndpoint(m, l, 4.0, {1385, 55, 1387, 78}, command_numbers::kTrimAnalogOutputZero, o::ZeroQuestion);
     m.AssignFloat(o::OutputValue(m, 1407, 47, 53), 20.0);
     o::FixLevel(m, l);
-    o::TrimEndpoint(m, l, 20.0, {1421, 55, 1423, 78}, o::kTrimGain, o::GainQuestion);
+    o::TrimEndpoint(m, l, 20.0, {1421, 55, 1423, 78}, command_numbers::kTrimAnalogOutputGain, o::GainQuestion);
     // Every run that got this far leaves fixed-current mode through its abort method.
     m.ProcessAbort();
 }

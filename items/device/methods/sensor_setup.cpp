@@ -1,28 +1,19 @@
 // The sensor type setup: read the static sensor data (command 128), let the user choose the sensor
 // type, write the static data back (command 129) and read them again.
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 #include "items/device/methods/setup_locals.h"
 
 namespace qz::component::methods {
 namespace sensor_setup {
 namespace {
-constexpr std::u16string_view Label = u"Sensor Selection|de|Sensor Auswahl|fr|Sélection capteur";
-constexpr std::u16string_view Help =
-    u"This selection must be made to enable calibration parameters to be visible for the selected sensor type.|de|Diese Auswahl muss erfolgen um die Kalibrierparameter für den ausgewählten Sensor anzusehen.|fr|Sélection permettant de visualiser les paramètres d'étalonnage correspondant au type de capteur sélectionné.";
 constexpr std::u16string_view Prompt = u"Sensor type:|de|Sensor Typ:|fr|Type capteur:";
 // Option 0 is the Velta series (code 1), option 1 another sensor (code 0).
 constexpr std::u16string_view Options = u"Velta;Other|de|Velta-Sensor; Anderer|fr|Série Velta; Autre";
 
-constexpr int32_t kReadStaticData = 128;
-constexpr int32_t kWriteStaticData = 129;
 }  // namespace
 }  // namespace sensor_setup
-
-void sensor_setup_meth(MethodBuilder& b) {
-    b.Label(sensor_setup::Label);
-    b.Help(sensor_setup::Help);
-}
 
 void sensor_setup_meth(MethodRun& m) {
     namespace s = sensor_setup;
@@ -32,9 +23,9 @@ void sensor_setup_meth(MethodRun& m) {
     IDDCharArray* disp_string1 = locals.text[1];
 
     // Command 129 writes back the static data this read brings; after a failed read they would be stale.
-    m.Send(s::kReadStaticData, status);
+    m.Send(command_numbers::kReadStaticData, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-        m.AbortForResponse(s::kReadStaticData, code, 2, disp_string, method_texts::FieldDeviceError);
+        m.AbortForResponse(command_numbers::kReadStaticData, code, 2, disp_string, method_texts::DeviceError);
         return;
     }
 
@@ -44,10 +35,10 @@ void sensor_setup_meth(MethodRun& m) {
     else if (choice == 1) m.AssignInt(u"sens_type_code", 0);
     else m.ProcessAbort();
 
-    m.Send(s::kWriteStaticData, status);
+    m.Send(command_numbers::kWriteStaticData, status);
     if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0)
-        m.AbortForResponse(s::kWriteStaticData, code, 2, disp_string, method_texts::FieldDeviceError);
-    m.Send(s::kReadStaticData, status);
+        m.AbortForResponse(command_numbers::kWriteStaticData, code, 2, disp_string, method_texts::DeviceError);
+    m.Send(command_numbers::kReadStaticData, status);
 }
 
 }  // namespace qz::component::methods

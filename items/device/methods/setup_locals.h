@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::setup_locals {
 

@@ -3,53 +3,23 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
+#include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
 #include "support/binary_shift.h"
 
 namespace qz::component::methods {
 namespace status_methods {
 namespace {
-constexpr std::u16string_view SelfTestLabel =
-    u"Self test|fr|Autotest|de|Selbsttest|kt|seruhu tesuto";
-constexpr std::u16string_view SelfTestHelp =
-    u"Instructs transmitter to perform internal self test.|de|Befehl an den Transmitter zur Durchführung eines Selbsttest.|fr|Commande de vérification des circuits internes du transmetteur.";
 constexpr std::u16string_view SelfTestComplete =
     u"Selftest complete|de|Selbsttest beendet|fr|Auto-test terminé";
 constexpr std::u16string_view SelfTestNoProblems =
     u"No Device Problems seen during Selftest|de|Keine Geraetefehler waehrend des Selbsttests|fr|Aucun défaut détecté lors de l'auto-test";
-constexpr std::u16string_view StatusLabel =
-    u"View status|de|Status anzeigen|fr|Visu état";
-constexpr std::u16string_view StatusHelp =
-    u"Reports any currently active device status information.|de|Zeigt alle aktiven Statusmeldungen.|fr|Affiche les informations d'état du transmetteur connecté.";
 constexpr std::u16string_view StatusComplete =
     u"Transmitter status complete|de|Statusabfrage beendet|fr|Interrogation état transmetteur terminée";
 constexpr std::u16string_view StatusOk =
     u"Transmitter status OK|de|Status OK|fr|Etat: OK";
-constexpr std::u16string_view StartLabel =
-    u"Start totalizer|de|Zähler starten|fr|Activer comptage";
-constexpr std::u16string_view StartHelp =
-    u"Enables the internal totalizers to begin counting.|de|Freischalten der internen Zähler.|fr|Commande de démarrage des totalisateurs.";
-constexpr std::u16string_view StopLabel =
-    u"Stop totalizer|de|Zähler stoppen|fr|Arrêter comptage";
-constexpr std::u16string_view StopHelp =
-    u"Prevents the internal totalizers from counting.|de|Sperren der internen Zähler.|fr|Commande qui arrête le comptage des totalisateurs internes.";
-constexpr std::u16string_view ResetAllLabel =
-    u"Reset all totals|de|Zurücksetzen aller Zähler|fr|RAZ tous totaux";
-constexpr std::u16string_view ResetAllHelp =
-    u"Resets all totalizers|de|Setzt alle Zähler zurück|fr|Remet à zéro tous les totaux partiels";
-constexpr std::u16string_view ResetMassLabel =
-    u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse";
-constexpr std::u16string_view ResetMassHelp =
-    u"Resets mass flow totalizer|de|Setzt den Masse Durchflusszähler zurück|fr|Remet à zéro le total partiel en masse";
-constexpr std::u16string_view ResetVolLabel =
-    u"Reset volume total|de|ZurücksetzenVolumenzähler|fr|RAZ total volume";
-constexpr std::u16string_view ResetVolHelp =
-    u"Resets volumne flow totalizer|de|Setzt den Volumen Durchflusszähler zurück|fr|Remet à zéro le total partiel en volume";
-constexpr std::u16string_view ResetGasLabel =
-    u"Reset gas volume total|de|Zurücksetzen Gas Vol SumZähler|fr|RAZ tot vol gaz";
-constexpr std::u16string_view ResetGasHelp =
-    u"Resets internal totalizers.|de|Rücksetzen der internen Zähler.|fr|Commande de remise à zéro des totalisateurs internes.";
 constexpr std::u16string_view Event1Set =
     u"\r\nEv1 Triggered: Yes|de|\r\nAlarm1 aktiv: Ja|fr|\r\nEvénmt1 activé: Oui";
 constexpr std::u16string_view Event1Clear =
@@ -62,24 +32,6 @@ constexpr std::u16string_view Do1Set =
     u"\r\nDO1 Triggered: Yes|de|\r\nBinär 1 getriggert: JA|fr|\r\nSTOR1 activée";
 constexpr std::u16string_view Do1Clear =
     u"\r\nDO1 Triggered: No|de|\r\nBinär 1 getriggert: NEIN|fr|\r\nSTOR1 désactivée";
-constexpr std::u16string_view Alarm1Label =
-    u"Status Event1|fr|Etat événmt1";
-constexpr std::u16string_view Alarm1Help =
-    u"When set, indicates that Event 1 has reached its programmed setpoint.|de|Zeigt den Zustand von Alarm 1 an, sofern dieser konfiguriert ist.|fr|Paramètre qui indique l'état de l'événement 1, si celui-ci a été programmé.";
-constexpr std::u16string_view Alarm2Label =
-    u"Status Event2|fr|Etat événmt2";
-constexpr std::u16string_view Alarm2Help =
-    u"When set, indicates that Event 2 has reached its programmed setpoint.|de|Zeigt den Zustand von Alarm 2 an, sofern dieser konfiguriert ist.|fr|Paramètre qui indique l'état de l'événement 2, si celui-ci a été programmé.";
-constexpr std::u16string_view Do1Label =
-    u"Status DO1|fr|Etat STOR1|de|Status DO1";
-constexpr std::u16string_view Do1Help =
-    u"When set, indicates that DO 1 has been triggered.|de|Wenn gewählt, wird angezeigt dass der Binärausgang getriggert ist.|fr|Indique l'état de la sortie TOR 1.";
-constexpr std::u16string_view LeaveAoLabel =
-    u"Leaving fixed crnt mode|fr|Stie mde courant cst|de|Ende Fest-Stromausgang|kt|kotei dennryuumo-dowo owarimasu";
-constexpr std::u16string_view LeaveAoHelp =
-    u"Leaving Fixed Current Mode- Takes the selected Analog Output out of a mode where the output was a constant value, and returns the output to a mode where the output then tracks the input.|fr|Sortie du mode courant constant- Fait sortir la sortie analogique sélectionnée du mode courant constant pour la ramener dans un mode où elle suit les variations du signal d'entrée.|de|Fest-Stromausgang beenden- Der gewählte analoge Ausgang war auf einen bestimmten Ausgangswert fest eingestellt. Es erfolgt die Rückkehr zu der Betriebsart, bei der der Ausgang wieder dem Eingangswert folgt.";
-constexpr std::u16string_view AbortZeroHelp =
-    u"Aborts Auto Zero operation and continues to use previous zero offset value.|de|Abbruch des Nullpunktabgleichs. Alter Nullpunkt-Offset bleibt bestehen.|fr|Commande qui annule la procédure d'auto-zéro et ordonne au transmetteur d'utiliser l'ancienne valeur de calage du zéro.";
 constexpr std::u16string_view FaultLevelNote =
     u"NOTE-When selecting upscale or downscale, configure fault value before sending fault code to the device.|fr|NOTE-Si l'on choisi Valeur haute ou Valeur basse, il faut configurer le niveau de défaut avant d'envoyer le mode d'indication de défaut à l'appareil.";
 constexpr std::u16string_view PvNote =
@@ -93,11 +45,6 @@ constexpr std::u16string_view UnitsNote =
 constexpr std::u16string_view ScalingNote =
     u"NOTE-Send scaling method selection to the device prior to performing frequency output scaling.|de|ACHTUNG, senden Sie die ausgewählte Skalierungs Methode zum Gerät bevor Sie die Frequenzausgänge skalieren.|fr|REMARQUE-Envoyer le mode de réglage sélectionné au transmetteur avant de régler l'échelle de la sortie impulsions.";
 
-constexpr int32_t kAdditionalStatus = 48;
-constexpr int32_t kFixAnalogOutput = 66;
-constexpr int32_t kTotalizerControl = 146;
-constexpr int32_t kStopZeroing = 184;
-constexpr int32_t kAdditionalDiagnostics = 215;
 constexpr uint8_t kInMultidropMode = 11;
 constexpr uint8_t kPrimaryOutputFixed = 0x02;  // byte 5
 
@@ -139,7 +86,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(kAdditionalStatus, code);
+        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -157,8 +104,8 @@ void ControlTotals(MethodRun& m, int32_t instruction) {
     m.Open();
     m.IgnoreAll();
     m.AssignInt(u"totctl", instruction);
-    m.Send(kTotalizerControl, status);
-    if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(kTotalizerControl, code);
+    m.Send(command_numbers::kTotalizerControl, status);
+    if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kTotalizerControl, code);
 }
 
 // One bit of the additional status shown as one of two texts. A read that failed shows its failure,
@@ -169,7 +116,7 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(kAdditionalStatus, code);
+        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         m.Acknowledge(method_texts::DeviceError);
         return;
     }
@@ -191,11 +138,6 @@ void ShowNote(MethodRun& m, int32_t size, std::u16string_view note, Policy polic
 }
 }  // namespace
 }  // namespace status_methods
-
-void self_test(MethodBuilder& b) {
-    b.Label(status_methods::SelfTestLabel);
-    b.Help(status_methods::SelfTestHelp);
-}
 
 void self_test(MethodRun& m) {
     namespace s = status_methods;
@@ -225,66 +167,25 @@ void self_test(MethodRun& m) {
     m.AcknowledgeText(disp_string, note);
 }
 
-void start_total(MethodBuilder& b) {
-    b.Label(status_methods::StartLabel);
-    b.Help(status_methods::StartHelp);
-}
 void start_total(MethodRun& m) { status_methods::ControlTotals(m, 1); }
 
-void stop_total(MethodBuilder& b) {
-    b.Label(status_methods::StopLabel);
-    b.Help(status_methods::StopHelp);
-}
 void stop_total(MethodRun& m) { status_methods::ControlTotals(m, 2); }
 
-void reset_all_total(MethodBuilder& b) {
-    b.Label(status_methods::ResetAllLabel);
-    b.Help(status_methods::ResetAllHelp);
-}
 void reset_all_total(MethodRun& m) { status_methods::ControlTotals(m, 4); }
 
-void reset_mass_total(MethodBuilder& b) {
-    b.Label(status_methods::ResetMassLabel);
-    b.Help(status_methods::ResetMassHelp);
-}
 void reset_mass_total(MethodRun& m) { status_methods::ControlTotals(m, 8); }
 
-void reset_vol_total(MethodBuilder& b) {
-    b.Label(status_methods::ResetVolLabel);
-    b.Help(status_methods::ResetVolHelp);
-}
 void reset_vol_total(MethodRun& m) { status_methods::ControlTotals(m, 16); }
 
-void reset_gas_std_vol_total(MethodBuilder& b) {
-    b.Label(status_methods::ResetGasLabel);
-    b.Help(status_methods::ResetGasHelp);
-}
 void reset_gas_std_vol_total(MethodRun& m) { status_methods::ControlTotals(m, 9); }
 
 // The events' flags are read where the device keeps "Discrete Event 1 Active" and "Discrete Event 2
 // Active": byte 19 of the additional status, beside the discrete output's flag.
-void alarm1_stat(MethodBuilder& b) {
-    b.Label(status_methods::Alarm1Label);
-    b.Help(status_methods::Alarm1Help);
-}
 void alarm1_stat(MethodRun& m) { status_methods::ShowStatusBit(m, 19, 0x01, status_methods::Event1Set, status_methods::Event1Clear); }
 
-void alarm2_stat(MethodBuilder& b) {
-    b.Label(status_methods::Alarm2Label);
-    b.Help(status_methods::Alarm2Help);
-}
 void alarm2_stat(MethodRun& m) { status_methods::ShowStatusBit(m, 19, 0x02, status_methods::Event2Set, status_methods::Event2Clear); }
 
-void do1_stat(MethodBuilder& b) {
-    b.Label(status_methods::Do1Label);
-    b.Help(status_methods::Do1Help);
-}
 void do1_stat(MethodRun& m) { status_methods::ShowStatusBit(m, 19, 0x20, status_methods::Do1Set, status_methods::Do1Clear); }
-
-void view_xmtr_status(MethodBuilder& b) {
-    b.Label(status_methods::StatusLabel);
-    b.Help(status_methods::StatusHelp);
-}
 
 void view_xmtr_status(MethodRun& m) {
     namespace s = status_methods;
@@ -330,13 +231,8 @@ void view_xmtr_status(MethodRun& m) {
     m.AcknowledgeText(disp_string, note);
     m.IgnoreStatus();
     m.IgnoreResponse();
-    m.Send(s::kAdditionalDiagnostics, status);
-    if (uint8_t code = s::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(s::kAdditionalDiagnostics, code);
-}
-
-void abort_auto_zero(MethodBuilder& b) {
-    b.Label(u"");
-    b.Help(status_methods::AbortZeroHelp);
+    m.Send(command_numbers::kAdditionalDiagnostics, status);
+    if (uint8_t code = s::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalDiagnostics, code);
 }
 
 void abort_auto_zero(MethodRun& m) {
@@ -347,13 +243,8 @@ void abort_auto_zero(MethodRun& m) {
     m.Open();
 
     m.IgnoreAll();
-    m.Send(status_methods::kStopZeroing, status);
+    m.Send(command_numbers::kStopZeroing, status);
     m.AcknowledgeText(disp_string, method_texts::LoopNote);
-}
-
-void zov_leave_analog_fixed_current_mode1(MethodBuilder& b) {
-    b.Label(status_methods::LeaveAoLabel);
-    b.Help(status_methods::LeaveAoHelp);
 }
 
 void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
@@ -376,19 +267,19 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
     if (released && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
-                                {{u"5170Kmeth_r2.dd", 2186, 55}, 89}));
+                                {MethodFileAt(2186, 55), 89}));
         // The retries end after a bound (a small one as an abort method, which no abort can end).
         int32_t passes = 0;
         uint8_t code = 0;
         do {
-            m.Send(s::kFixAnalogOutput, status);
+            m.Send(command_numbers::kFixAnalogOutput, status);
             code = s::ResponseCode(m, status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
                 m.LanguageText(disp_string, method_texts::Returning);
                 m.Delay(3, disp_string);
-                if (code != 0) m.DisplayResponseStatus(s::kFixAnalogOutput, code);
+                if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
         } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
         released = code == 0 || m_drop != 0;
@@ -396,26 +287,20 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
     m.AcknowledgeText(disp_string, released ? method_texts::LoopNote : method_texts::DeviceError);
 }
 
-void abort_send(MethodBuilder& b) { b.Label(u""); }
 void abort_send(MethodRun& m) { status_methods::ShowNote(m, 100, method_texts::LoopNote, status_methods::Policy::BeforeNote); }
 
-void must_send_fault_level(MethodBuilder& b) { b.Label(u""); }
 void must_send_fault_level(MethodRun& m) {
     status_methods::ShowNote(m, 160, status_methods::FaultLevelNote, status_methods::Policy::AfterNote);
 }
 
-void must_send_pv(MethodBuilder& b) { b.Label(u""); }
 void must_send_pv(MethodRun& m) { status_methods::ShowNote(m, 120, status_methods::PvNote, status_methods::Policy::BeforeNote); }
 
-void must_send_sv(MethodBuilder& b) { b.Label(u""); }
 void must_send_sv(MethodRun& m) { status_methods::ShowNote(m, 120, status_methods::SvNote, status_methods::Policy::BeforeNote); }
 
-void must_send_tv(MethodBuilder& b) { b.Label(u""); }
 void must_send_tv(MethodRun& m) {
     status_methods::ShowNote(m, 120, status_methods::TvNote, status_methods::Policy::BeforeNote, true);
 }
 
-void must_send_event_var(MethodBuilder& b) { b.Label(u""); }
 void must_send_event_var(MethodRun& m) {
     m.CharArray(u"status", STATUS_SIZE);
     m.Open();
@@ -423,12 +308,10 @@ void must_send_event_var(MethodRun& m) {
     m.IgnoreAll();
 }
 
-void must_send_units(MethodBuilder& b) { b.Label(u""); }
 void must_send_units(MethodRun& m) {
     status_methods::ShowNote(m, 160, status_methods::UnitsNote, status_methods::Policy::AfterNote);
 }
 
-void must_send_scaling(MethodBuilder& b) { b.Label(u""); }
 void must_send_scaling(MethodRun& m) {
     status_methods::ShowNote(m, 150, status_methods::ScalingNote, status_methods::Policy::AfterNote);
 }

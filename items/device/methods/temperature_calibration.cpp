@@ -3,7 +3,8 @@
 // up, and command 175 reads the calibration factor back.
 #include <vector>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
@@ -18,14 +19,6 @@ constexpr std::u16string_view OffsetComplete =
 constexpr std::u16string_view SlopeComplete =
     u"Temperature Slope Calibration Complete|de|Kalibration Temp.Steilheit beendet|fr|Etalon. de la pente de temp. terminé";
 
-constexpr int32_t kOffsetCalibration = 247;
-constexpr int32_t kSlopeCalibration = 248;
-constexpr int32_t kReadCalibrationFactor = 175;
-
-void Attributes(MethodBuilder& b) {
-    b.Label(method_texts::CalibrationLabel);
-    b.Help(method_texts::CalibrationHelp);
-}
 
 // The one procedure of both calibrations: the calibration command, the reference prompt (whose
 // %{0} shows the temperature unit) and the completion message differ.
@@ -58,7 +51,7 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
         if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
             m.DisplayResponseStatus(command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
-                m.Send(kReadCalibrationFactor, status);
+                m.Send(command_numbers::kReadCalibrationFactor, status);
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
@@ -66,25 +59,21 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
         }
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
 
-    m.Send(kReadCalibrationFactor, status);
+    m.Send(command_numbers::kReadCalibrationFactor, status);
     m.AcknowledgeText(disp_string, complete);
     m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
 }  // namespace
 }  // namespace temperature_calibration
 
-void temp_offset_cal(MethodBuilder& b) { temperature_calibration::Attributes(b); }
-
 void temp_offset_cal(MethodRun& m) {
     namespace t = temperature_calibration;
-    t::Calibrate(m, t::kOffsetCalibration, t::OffsetPrompt, t::OffsetComplete);
+    t::Calibrate(m, command_numbers::kOffsetCalibration, t::OffsetPrompt, t::OffsetComplete);
 }
-
-void temp_slope_cal(MethodBuilder& b) { temperature_calibration::Attributes(b); }
 
 void temp_slope_cal(MethodRun& m) {
     namespace t = temperature_calibration;
-    t::Calibrate(m, t::kSlopeCalibration, t::SlopePrompt, t::SlopeComplete);
+    t::Calibrate(m, command_numbers::kSlopeCalibration, t::SlopePrompt, t::SlopeComplete);
 }
 
 }  // namespace qz::component::methods

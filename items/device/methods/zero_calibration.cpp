@@ -1,14 +1,12 @@
 // The device's auto zero: start the zeroing with command 52, follow it with commands 48 and 179,
 // then report the new zero or the reasons it failed.
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/methods/method_texts.h"
 
 namespace qz::component::methods {
 namespace zero_calibration {
 namespace {
-constexpr std::u16string_view Label = u"Perform auto zero|fr|Lancer l'auto-zéro|de|Auto Meßanf.drchf";
-constexpr std::u16string_view Help =
-    u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'auto-réglage du zéro.";
 constexpr std::u16string_view Confirmation =
     u"Flow must be zero\r\n\r\nPerform calibration?|de|Durchflu_ mu_  Null sein\r\n\r\nKalibration durchfuehren?|fr|Le débit doit être nul\r\n\r\nEffectuer l'auto-zéro?";
 constexpr std::u16string_view Progress =
@@ -17,19 +15,11 @@ constexpr std::u16string_view Failed = u"Auto Zero Failed|de| Fehler Nullpunktab
 constexpr std::u16string_view Complete =
     u"Auto Zero Complete\r\nZero: %{0}\r\nStd dev: %{1}|de|Nullpunktabgleich beendet\r\nNullpunkt: %{0}\r\nStandardabweichg: %{1}|fr|Auto-zéro terminé\r\nZéro: %{0}\r\nEcart type: %{1}";
 
-constexpr int32_t kSetZero = 52;
-constexpr int32_t kReadZeroingInfo = 179;
-constexpr int32_t kAdditionalStatus = 48;
 constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
 constexpr uint8_t kCalibrationFailure = 0x04;     // byte 1, with its reasons:
 constexpr uint8_t kReasons[] = {0x08, 0x10, 0x20};
 }  // namespace
 }  // namespace zero_calibration
-
-void zov_auto_zero(MethodBuilder& b) {
-    b.Label(zero_calibration::Label);
-    b.Help(zero_calibration::Help);
-}
 
 void zov_auto_zero(MethodRun& m) {
     namespace z = zero_calibration;
@@ -52,9 +42,9 @@ void zov_auto_zero(MethodRun& m) {
 
     // Start the zeroing; a rejected start is shown and the user decides.
     do {
-        m.Send(z::kSetZero, status);
+        m.Send(command_numbers::kSetZero, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
-            m.DisplayResponseStatus(z::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
@@ -67,7 +57,7 @@ void zov_auto_zero(MethodRun& m) {
     bool gaveUp = false;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        m.SendCommand(z::kReadZeroingInfo);
+        m.SendCommand(command_numbers::kReadZeroingInfo);
         var_id.Set(0, m.VarId(u"rt_zero"));
         var_id.Set(1, m.VarId(u"rt_sigma"));
         m.Delay(2, z::Progress, &var_id);
@@ -78,7 +68,7 @@ void zov_auto_zero(MethodRun& m) {
     if (gaveUp || stat != 0) {
         if (gaveUp) m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
         if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(z::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
         m.AcknowledgeText(disp_string, z::Failed);
     } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
         for (uint8_t reason : z::kReasons)

@@ -10,7 +10,7 @@ namespace {
 
 // The comparator's setpoint unit: the member SETPOINTUNITS of its collection.
 RelationEntry SetpointUnits(std::u16string_view collection, int line, int column) {
-    return RelatedCollectionMember(collection, u"SETPOINTUNITS", DeviceFileAt(relation_form::RelationFile, line, column));
+    return RelatedCollectionMember(collection, u"SETPOINTUNITS", RelationFileAt(line, column));
 }
 
 }  // namespace

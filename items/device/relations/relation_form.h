@@ -3,17 +3,17 @@
 #pragma once
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/device/device_files.h"
 
 namespace qz::component::relation_form {
 
 // The device's file of relations, as messages name it.
-inline constexpr std::u16string_view RelationFile = u"5170Krela_r2.dd";
 
 // dynamic_variables[index].MEMBER, resolved while the relation is built; its messages cite line and
 // column of the relation file.
 inline RelationEntry Dynamic(int16_t index, std::u16string_view member, int line, int column) {
-    return RelatedArrayMember(u"dynamic_variables", index, member, DeviceFileAt(RelationFile, line, column));
+    return RelatedArrayMember(u"dynamic_variables", index, member, RelationFileAt(line, column));
 }
 
 }  // namespace qz::component::relation_form

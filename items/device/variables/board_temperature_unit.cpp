@@ -2,7 +2,7 @@
 // texts copied from the engineering-unit table at each build.
 #include <cstdint>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_texts.h"
 
 namespace qz::component::vars {

@@ -2,7 +2,7 @@
 // command: the density and number of the point, the flowing density and the reference temperature.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/setup_texts.h"
 
 namespace qz::component::vars {

@@ -1,7 +1,7 @@
 // Builders of the two output channels, their power sources, and the MODBUS port.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 namespace channel_variables {

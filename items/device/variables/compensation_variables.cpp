@@ -2,7 +2,7 @@
 // the flow calibration pressure, the static pressure and temperature, and their two switches.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/disabled_enabled.h"
 
 namespace qz::component::vars {

@@ -1,5 +1,5 @@
 // Builder of the selector of a cutoff: its values are the element indexes of the cutoff array.
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 

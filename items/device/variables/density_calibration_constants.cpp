@@ -2,7 +2,7 @@
 // calibration points, the temperature coefficients of the tube and the flowing-density constant.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 namespace density_calibration_constants {

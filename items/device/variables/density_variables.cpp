@@ -1,6 +1,6 @@
 // Builders of the density variables: unit, value, cutoff, damping, sensor limits and minimum span,
 // and the analog-output variables, with formats that follow the density's upper sensor limit.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

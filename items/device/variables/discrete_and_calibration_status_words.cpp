@@ -1,6 +1,6 @@
 // Builders of the status words of discrete inputs, outputs and events, calibrations in progress,
 // power and meter verification: what each bit of the device's status registers reports.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/status_word.h"
 
 namespace qz::component::vars {
@@ -25,8 +25,7 @@ void Word_423(VarBuilder& v) {
         /* 0x4000 */ sw::Undefined,
         /* 0x8000 */ u"Incorrect Board Type (A30)" u"|de|Platinentyp falsch (A30)" u"|fr|Type de carte incorrect (A30)",
     };
-    sw::StatusWord(v, u"Status Word 424" u"|de|Status Wort 424" u"|fr|Mot d’état 424",
-                   u"Reads Modbus register no. 424" u"|de|Lese Modbus Register Nr. 424" u"|fr|Lecture du registre Modbus no. 424", bits);
+    sw::StatusWord(v, 424, bits);
 }
 
 void Word_424(VarBuilder& v) {
@@ -49,8 +48,7 @@ void Word_424(VarBuilder& v) {
         /* 0x4000 */ u"Dens D1 Calibration-in-Progress " u"|de|Dichte D1 Kalibrierung läuft" u"|fr|Etalonnage masse vol D1 en cours",
         /* 0x8000 */ u"Mechanical Zero Calibration-in-Progress " u"|de|Mech Nullpunktkalibrierung läuft" u"|fr|Auto-ajustage du zéro en cours",
     };
-    sw::StatusWord(v, u"Status Word 423" u"|de|Status Wort 423" u"|fr|Mot d’état 423",
-                   u"Reads Modbus register no. 423" u"|de|Lese Modbus Register Nr. 423" u"|fr|Lecture du registre Modbus no. 423", bits);
+    sw::StatusWord(v, 423, bits);
 }
 
 void Word_434(VarBuilder& v) {
@@ -73,8 +71,7 @@ void Word_434(VarBuilder& v) {
         /* 0x4000 */ sw::Undefined,
         /* 0x8000 */ sw::Undefined,
     };
-    sw::StatusWord(v, u"Status Word 433" u"|de|Status Wort 433" u"|fr|Mot d’état 433",
-                   u"Reads Modbus register no. 433" u"|de|Lese Modbus Register Nr. 433" u"|fr|Lecture du registre Modbus no. 433", bits);
+    sw::StatusWord(v, 433, bits);
 }
 
 void Word_433(VarBuilder& v) {
@@ -97,8 +94,7 @@ void Word_433(VarBuilder& v) {
         /* 0x4000 */ sw::Undefined,
         /* 0x8000 */ sw::Undefined,
     };
-    sw::StatusWord(v, u"Status Word 434" u"|de|Status Wort 434" u"|fr|Mot d’état 434",
-                   u"Reads Modbus register no. 434" u"|de|Lese Modbus Register Nr. 434" u"|fr|Lecture du registre Modbus no. 434", bits);
+    sw::StatusWord(v, 434, bits);
 }
 
 }  // namespace qz::component::vars

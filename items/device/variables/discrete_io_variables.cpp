@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/discrete_io_texts.h"
 #include "items/library/tables/code_table.h"
 

@@ -1,6 +1,6 @@
 // Builders of the drive gain variables: its one unit (percent), value, analog output, ranges,
 // sensor limits and minimum span, with fixed formats; and the external temperature's value.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

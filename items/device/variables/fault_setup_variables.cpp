@@ -2,7 +2,7 @@
 // the fault codes of the outputs and the fault levels of the milliamp and frequency outputs.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_texts.h"
 #include "items/library/tables/code_table.h"
 

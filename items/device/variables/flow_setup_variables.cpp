@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/setup_texts.h"
 #include "items/device/variables/process_variable_texts.h"
 #include "items/device/variables/sensor_type.h"

@@ -1,6 +1,6 @@
 // Builders of the flow switch: its setpoint, whose formats follow the mass-flow upper sensor limit,
 // and the flow quantity it applies to.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

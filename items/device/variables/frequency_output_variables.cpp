@@ -2,7 +2,7 @@
 // totalizer action code, and the scaling method and polarity of the frequency output.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_texts.h"
 
 namespace qz::component::vars {

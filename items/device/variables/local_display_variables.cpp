@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 #include "items/device/variables/disabled_enabled.h"
 

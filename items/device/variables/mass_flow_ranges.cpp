@@ -1,6 +1,6 @@
 // Builders of the mass flow range values, damping, sensor limits, minimum span and frequency-output
 // scaling factors, and of the one sensor serial number that every quantity shares.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

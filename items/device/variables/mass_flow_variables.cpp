@@ -1,6 +1,6 @@
 // Builders of the mass flow unit, value, cutoff and analog-output variables, and of the analog-output
 // settings that every quantity shares (alarm selection, transfer function, analog-output unit).
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 #include "items/library/library_texts.h"

@@ -1,7 +1,7 @@
 // Builders of the meter factors and of the sensor and electronics readings.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 namespace meter_factors_and_diagnostics {

@@ -2,7 +2,7 @@
 // device's tag and the variable polled, and the polling type.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

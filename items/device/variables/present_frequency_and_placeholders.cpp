@@ -2,7 +2,7 @@
 // name where their quantity has no variable of its own for a member.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 

@@ -1,6 +1,6 @@
 // Builders of the external pressure variables: unit, value, analog output, ranges, sensor limits
 // and minimum span, with fixed formats.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

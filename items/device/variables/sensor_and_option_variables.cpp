@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

@@ -14,8 +14,9 @@ using BitTexts = std::array<std::u16string_view, 16>;
 // The description of a bit that reports nothing.
 inline constexpr std::u16string_view Undefined = u"Undefined" u"|de|Undefiniert" u"|fr|Non défini";
 
+// The status word read from one Modbus register, whose number its label and help name.
 // Label, Help; Classes INPUT, DYNAMIC; BitEnumType size 2, upper bound 0x8000; Bit per bit from
 // 0x0001 to 0x8000; Handling read only
-void StatusWord(VarBuilder& v, std::u16string_view label, std::u16string_view help, const BitTexts& bits);
+void StatusWord(VarBuilder& v, int modbusRegister, const BitTexts& bits);
 
 }  // namespace qz::component::status_word

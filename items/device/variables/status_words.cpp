@@ -1,6 +1,6 @@
 // Builders of the status words of failures, out-of-range values, alarms and HART conditions: what
 // each bit of the device's status registers reports.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/status_word.h"
 
 namespace qz::component::vars {
@@ -25,8 +25,7 @@ void Word_419(VarBuilder& v) {
         /* 0x4000 */ u"Transmitter Not Characterized (Flocal or Sensor Type) " u"|de|Auswerteelektronik nicht charakterisiert (FCF oder Sensortyp) " u"|fr|Transmetteur non caractérisé (Coeff étal débit ou Type de capteur)",
         /* 0x8000 */ u"Real-Time Interrupt Failure " u"|de|Echtzeit Abbruch Fehler" u"|fr|Panne RTI",
     };
-    sw::StatusWord(v, u"Status Word 420" u"|de|Status Wort 420" u"|fr|Mot d’état 420",
-                   u"Reads Modbus register no. 420" u"|de|Lese Modbus Register Nr. 420" u"|fr|Lecture du registre Modbus no. 420", bits);
+    sw::StatusWord(v, 420, bits);
 }
 
 void Word_420(VarBuilder& v) {
@@ -49,8 +48,7 @@ void Word_420(VarBuilder& v) {
         /* 0x4000 */ u"Transmitter Configuration Changed (HART bit)" u"|de|Auswerteelektronik Konfigurationsänderung (HART Bit) " u"|fr|Modification de la configuration du transmetteur",
         /* 0x8000 */ u"Fault (Failure has occurred which affects accuracy)" u"|de|Fehler (Fehler der die Genauigkeit beeinflusst ist aufgetreten) " u"|fr|Défaut (Apparition d’un défaut ayant un impact sur la précision)",
     };
-    sw::StatusWord(v, u"Status Word 419" u"|de|Status Wort 419" u"|fr|Mot d’état 419",
-                   u"Reads Modbus register no. 419" u"|de|Lese Modbus Register Nr. 419" u"|fr|Lecture du registre Modbus no. 419", bits);
+    sw::StatusWord(v, 419, bits);
 }
 
 void Word_421(VarBuilder& v) {
@@ -73,8 +71,7 @@ void Word_421(VarBuilder& v) {
         /* 0x4000 */ u"Core powerdown totals corrupt" u"|de|Core Ein/Aus Zähler fehlerhaft" u"|fr|Totaux de mise hors tension PP corrompus",
         /* 0x8000 */ u"Core program corrupt" u"|de|Core Programm fehlerhaft" u"|fr|Programme PP corrompu",
     };
-    sw::StatusWord(v, u"Status Word 422" u"|de|Status Wort 422" u"|fr|Mot d’état 422",
-                   u"Reads Modbus register no. 422" u"|de|Lese Modbus Register Nr. 422" u"|fr|Lecture du registre Modbus no. 422", bits);
+    sw::StatusWord(v, 422, bits);
 }
 
 void Word_422(VarBuilder& v) {
@@ -97,8 +94,7 @@ void Word_422(VarBuilder& v) {
         /* 0x4000 */ u"Calibration-In-Progress (Autozero, Density, Temperature)" u"|de|Kalibrierung läuft (Nullpunktkalibrierung, Dichte, Temperatur) " u"|fr|Etalonnage en cours (Ajustage du zéro, Masse vol, Température)",
         /* 0x8000 */ u"Slug Flow " u"|de|Schwallstrom" u"|fr|Ecoulement biphasique",
     };
-    sw::StatusWord(v, u"Status Word 421" u"|de|Status Wort 421" u"|fr|Mot d’état 421",
-                   u"Reads Modbus register no. 421" u"|de|Lese Modbus Register Nr. 421" u"|fr|Lecture du registre Modbus no. 421", bits);
+    sw::StatusWord(v, 421, bits);
 }
 
 }  // namespace qz::component::vars

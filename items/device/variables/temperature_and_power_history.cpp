@@ -2,7 +2,7 @@
 // thermometers and the power history: read-only readings of the device.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 namespace temperature_and_power_history {

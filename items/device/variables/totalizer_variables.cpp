@@ -1,7 +1,7 @@
 // Builders of the totalizers' variables: the mass and volume total units, and the values of the
 // mass total, mass inventory, volume total and volume inventory, whose display formats follow the
 // upper sensor limit of the flow they count.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

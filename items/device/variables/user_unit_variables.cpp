@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::vars {
 

@@ -3,7 +3,7 @@
 // value with its standard deviation.
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_texts.h"
 #include "items/device/variables/sensor_type.h"
 

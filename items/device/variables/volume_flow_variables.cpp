@@ -1,7 +1,7 @@
 // Builders of the volume flow variables: unit, value, cutoff, sensor limits and minimum span, the
 // analog-output variables and the frequency-output scaling factors, with formats that follow the
 // volume flow's upper sensor limit.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/device/variables/process_variable_family.h"
 #include "items/device/variables/process_variable_texts.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/library_texts.h"
 
 namespace qz::component::cmds {

@@ -1,17 +1,13 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
-#include "component/builders.h"
+#include "items/builders.h"
+#include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
 namespace common_practice_methods {
 namespace {
-constexpr std::u16string_view WarningLabel =
-    u"Set loop to manual|fr|Mettre bcle en man|de|Kreis a.Hand nehm.|kt|ru-puwo manyuarunisimasu";
 constexpr std::u16string_view Warning =
     u"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de transmettre.|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
 
-constexpr std::u16string_view TrimLabel = u"Scaled AO1 trim|de|Skal.AO1 Abgleich|fr|Ajust échelle mA1";
-constexpr std::u16string_view TrimHelp =
-    u"Digital to Analog Scaled Trim- Allows the calibration of the Analog Output with an external reference at the operating endpoints of the Analog Output.|fr|Ajustage d'échelle analogique- Permet l'étalonnage de la sortie analogique sélectionnée par rapport à une référence externe aux limites de la plage de fonctionnement de la sortie analogique.|de|Skalierter Digital zu Analog Abgleich- ermöglichgt die Einstellung des Analogausgangs mit einem Referenznormal an den Endpunkten des analogen Ausgangs.|kt|suke-rinngu .b.D/A .e.torimu - opere-thinngu enndopoinntonitaisuru senntakusita anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu.";
 constexpr std::u16string_view LoopWarning =
     u"WARN-Loop should be removed from automatic control|fr|ATTENTION- Sortir la boucle du mode automatique|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
 constexpr std::u16string_view ScaleQuestion =
@@ -41,18 +37,9 @@ constexpr std::u16string_view AbortingDueToError =
 
 constexpr std::u16string_view Note =
     u"NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode automatique|de|HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
-constexpr std::u16string_view ReturnLabel =
-    u"Aborting return to normal|fr|Abandon retour norm|de|Abbruch Rückk. zu normal|kt|no-marumo-doni modosimasu";
-constexpr std::u16string_view LeaveLabel =
-    u"Leaving fixed crnt mode|fr|Stie mde courant cst|de|Ende Fest-Stromausgang|kt|kotei dennryuumo-dowo owarimasu";
-constexpr std::u16string_view LeaveHelp =
-    u"Leaving Fixed Current Mode- Takes the Analog Output out of a mode where the output was a constant value, and returns the output to a mode where the output the tracks the input.|fr|Sortie du mode courant constant- Fait sortir la sortie analogique sélectionnée du mode courant constant pour la ramener dans un mode où elle suit les variations du signal d'entrée.|de|Fest-Stromausgang beenden- Der analoge Ausgang war auf einen bestimmten Ausgangswert fest eingestellt. Es erfolgt die Rückkehr zu der Betriebsart, bei der der Ausgang wieder dem Eingangswert folgt.";
 constexpr std::u16string_view Returning =
     u"Returning fld dev to original output|fr|Rétablissement signal de sortie originel|de|Feldgerät zurück zu Original Ausgang|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
 
-constexpr int32_t kFixedCurrent = 40;
-constexpr int32_t kTrimZero = 45;
-constexpr int32_t kTrimGain = 46;
 
 // The library file of these methods, as messages name it.
 constexpr std::u16string_view LibraryFile = u"00\\\\03\\\\0702\\\\CMN7_2.DDL";
@@ -97,8 +84,8 @@ void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
 // Fixes the loop current at the level: the analog value assigned, then command 40.
 void FixCurrent(MethodRun& m, TrimLocals& l, float level, int line) {
     m.AssignFloat(AnalogValue(m, line, 63), level);
-    m.Send(kFixedCurrent, l.status);
-    if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) Fail(m, l, kFixedCurrent);
+    m.Send(command_numbers::kFixPvCurrent, l.status);
+    if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
 }
 
 // The milliamps that a reading stands for on the scale from low (4 mA) to high (20 mA).
@@ -137,15 +124,8 @@ void ShowOnly(MethodRun& m, int32_t size, int32_t length, std::u16string_view te
 }  // namespace
 }  // namespace common_practice_methods
 
-void warning_message(MethodBuilder& b) { b.Label(common_practice_methods::WarningLabel); }
-
 // slen1 is one less than the buffer.
 void warning_message(MethodRun& m) { common_practice_methods::ShowOnly(m, 126, 125, common_practice_methods::Warning); }
-
-void scaled_dac_trim(MethodBuilder& b) {
-    b.Label(common_practice_methods::TrimLabel);
-    b.Help(common_practice_methods::TrimHelp);
-}
 
 void scaled_dac_trim(MethodRun& m) {
     namespace c = common_practice_methods;
@@ -186,22 +166,15 @@ void scaled_dac_trim(MethodRun& m) {
     c::FixCurrent(m, l, 4.0f, 287);
     m.RemoveAbortMethod(u"return_to_normal");
     m.AddAbortMethod(u"leave_fixed_current_mode");
-    c::Trim(m, l, l.low, c::kTrimZero, c::ReadoutLow, 303);
+    c::Trim(m, l, l.low, command_numbers::kTrimPvCurrentZero, c::ReadoutLow, 303);
     c::Show(m, l, c::OutputAt20mA);
     c::FixCurrent(m, l, 20.0f, 324);
-    c::Trim(m, l, l.high, c::kTrimGain, c::ReadoutHigh, 337);
+    c::Trim(m, l, l.high, command_numbers::kTrimPvCurrentGain, c::ReadoutHigh, 337);
     // Every run that got this far leaves fixed-current mode through its abort method.
     m.ProcessAbort();
 }
 
-void return_to_normal(MethodBuilder& b) { b.Label(common_practice_methods::ReturnLabel); }
-
 void return_to_normal(MethodRun& m) { common_practice_methods::ShowOnly(m, 60, 60, common_practice_methods::Note); }
-
-void leave_fixed_current_mode(MethodBuilder& b) {
-    b.Label(common_practice_methods::LeaveLabel);
-    b.Help(common_practice_methods::LeaveHelp);
-}
 
 void leave_fixed_current_mode(MethodRun& m) {
     namespace c = common_practice_methods;
@@ -223,9 +196,9 @@ void leave_fixed_current_mode(MethodRun& m) {
     do {
         m.LanguageText(disp_string1, c::Returning);
         m.Delay(3, disp_string1);
-        m.Send(c::kFixedCurrent, status);
+        m.Send(command_numbers::kFixPvCurrent, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(c::kFixedCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
+            m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
         // still fixed, without the note that the loop may go back to automatic control.
         if (m.LastDevicePass(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;

@@ -1,5 +1,5 @@
 // The transfer-function, alarm-selection and write-protect code tables.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

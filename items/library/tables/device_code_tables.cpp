@@ -1,5 +1,5 @@
 // The burst-mode, physical-signalling, device-flag, operating-mode and analog-output code tables.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

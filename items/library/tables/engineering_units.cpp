@@ -1,6 +1,6 @@
 // The engineering unit codes: one entry per unit, with the unit's symbol as description and its
 // long name as help, stored by quantity.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

@@ -1,7 +1,7 @@
 // The manufacturer identification code table: one entry per known manufacturer code, named by
 // company. A code whose company name this build does not carry holds the neutral name
 // "Manufacturer <code>" in the same form of text as its neighbours.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

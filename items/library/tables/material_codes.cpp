@@ -1,5 +1,5 @@
 // The material code table: metals, alloys, plastics, elastomers and gasket materials.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {

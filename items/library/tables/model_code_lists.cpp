@@ -1,8 +1,7 @@
-// The maker's model-code lists, one per brand, and the device's own entry. The model codes and
+// The maker's model-code lists, one per brand (the device's own list is with its identity). The model codes and
 // names are neutral placeholders (a plain word and a number) that keep each list's length, order
 // and language sections.
-#include "component/builders.h"
-#include "items/library/device_identity.h"
+#include "items/builders.h"
 #include "items/library/tables/code_table.h"
 
 namespace qz::component::vars {
@@ -71,11 +70,6 @@ constexpr CodeEntry ZubrelModels[] = {
     {17, u"Model 3017|fr|Modèle 3017|de|Modell 3017|kt|moderu 3017"},
 };
 
-// The device itself, under its own device-type code.
-constexpr CodeEntry KorvelModels[] = {
-    {kDeviceTypeCode, u"Model 5170K|de|Modell 5170K|fr|Modèle 5170K"},
-};
-
 }  // namespace
 }  // namespace model_code_lists
 
@@ -84,7 +78,5 @@ void tarnwick_model_code(VarBuilder& v) { tables::CodeTable(v, 124, model_code_l
 void tarnwick_analytical_model_code(VarBuilder& v) { tables::CodeTable(v, 31, model_code_lists::TarnwickAnalyticalModels); }
 
 void zubrel_model_code(VarBuilder& v) { tables::CodeTable(v, 17, model_code_lists::ZubrelModels); }
-
-void korvel_model_code(VarBuilder& v) { tables::CodeTable(v, kDeviceTypeCode, model_code_lists::KorvelModels); }
 
 }  // namespace qz::component::vars

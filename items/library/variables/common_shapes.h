@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-#include "component/builders.h"
+#include "items/builders.h"
 
 namespace qz::component::variables {
 

@@ -1,5 +1,5 @@
 // The operating mode, the extended device status and the EEPROM select.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/common_shapes.h"
 
 namespace qz::component::vars {

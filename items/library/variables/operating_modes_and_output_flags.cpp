@@ -1,7 +1,7 @@
 // The operating modes 1 and 2 and the flag bytes of saturated and fixed analog outputs.
 #include <string>
 
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/common_shapes.h"
 
 namespace qz::component::vars {

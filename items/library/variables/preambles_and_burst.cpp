@@ -1,5 +1,5 @@
 // The number of response preambles and the burst settings.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/common_shapes.h"
 
 namespace qz::component::vars {

@@ -1,5 +1,5 @@
 // The transmitter-specific status bytes with the alarms A000 to A039.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/status_byte.h"
 
 namespace qz::component::vars {

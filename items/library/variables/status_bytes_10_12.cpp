@@ -1,6 +1,6 @@
 // The transmitter-specific status bytes of calibrations in progress and active discrete events,
 // outputs and inputs.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/status_byte.h"
 
 namespace qz::component::vars {

@@ -1,5 +1,5 @@
 // The four device-variable codes that select the transmitter variables of one read.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/common_shapes.h"
 
 namespace qz::component::vars {

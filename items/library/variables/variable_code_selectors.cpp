@@ -1,5 +1,5 @@
 // The codes that select the dynamic variables, one transmitter variable and one analog output.
-#include "component/builders.h"
+#include "items/builders.h"
 #include "items/library/variables/common_shapes.h"
 
 namespace qz::component::vars {

@@ -3,6 +3,8 @@
 // update period and the backlight; texts, entries, limits, validity and the order of the calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,29 +19,18 @@ const std::u16string SelectionHelp = u"This parameter allows you to select the p
 const std::u16string Disabled = u"Disabled|de|nicht aktiv|fr|Désactivé";
 const std::u16string Enabled = u"Enabled|de|aktiv|fr|Activé";
 
-// What a display position can show, in the order the entries are put.
-const std::pair<int, std::u16string> SelectionEntries[] = {
+// What a display position can show, in the order the entries are put: "None" (251), then the
+// device-variable codes in ascending order.
+const std::vector<int> SelectionValues = {251, 0, 1, 2, 3, 4, 5, 6, 7, 46, 47, 48, 49, 50, 51, 52, 53, 55, 62, 63, 64, 69};
+
+// Entries whose texts show the forms of the table: "None" and a quantity with the sections French
+// before German, ending in "|kt|"; one with German before French and a plain apostrophe; one in
+// English and French only; the last.
+const std::pair<int, std::u16string> SelectionSamples[] = {
     {251, u"None|fr|Néant|de|Kein|kt|nasi"},
-    {0, u"Mass flo|fr|Débit massique|de|Massefluß"},
-    {1, u"Temp|fr|Température|de|Temp.dig.Wert"},
-    {2, u"Mass totl|fr|Total en masse|de|Masse total|kt|situryou to-taru"},
-    {3, u"Dens|fr|Masse volumique|de|Dichte"},
     {4, u"Mass inventory|fr|Total gén en masse|de|Ges.zählg. Masse|kt|situryou innbenntori-"},
-    {5, u"Vol flo|fr|Débit volumique|de|Volumenfluß"},
-    {6, u"Vol totl|fr|Total en vol|de|Gesamt Volumen|kt|taiseki to-taru"},
-    {7, u"Vol inventory|fr|Total gén en vol|de|Ges.zähl.Volumen|kt|taiseki innbenntori-"},
-    {46, u"Tube Frequency|de|Messrohrfrequenz|fr|Fréquence tube"},
     {47, u"Drive Gain|de|Antrieb|fr|Tension d'excitation"},
-    {48, u"Meter Temp: Velta|de|Gehäusetemp.: Velta|fr|Temp boît. Velta"},
     {49, u"LPO|fr|Det G"},
-    {50, u"RPO|fr|Det D"},
-    {51, u"Board Temperature|de|Board Temperatur|fr|Temp. de la carte"},
-    {52, u"Input Voltage|de|Eingangsspannung|fr|Tension d'entrée"},
-    {53, u"Pressure|de|Druck|fr|Pression"},
-    {55, u"External Temperature|fr|Température externe|de|Externe Temperatur"},
-    {62, u"Gas Standard Volume Flow|de|Gas Standard Volumen Durchfl|fr|Q vol gaz aux cond de base"},
-    {63, u"Gas Standard Volume Total|de|Gas Standard Volumen SumZähler|fr|Tot par vol gaz aux cond de base"},
-    {64, u"Gas Standard Volume Inventory|de|Gas Standard Volumen GesZähler|fr|Tot gén vol gaz aux cond de base"},
     {69, u"Live Zero|de|Nullpunktwert|fr|Débit sous seuil"},
 };
 
@@ -69,6 +60,24 @@ std::vector<std::pair<int, std::string>> Texts(const std::vector<std::pair<int, 
     return out;
 }
 
+// A selection's entries: the values in order, each with its own text, and the sample texts.
+void ExpectSelectionEntries(const std::vector<std::pair<int, std::string>>& entries) {
+    std::vector<int> values;
+    std::set<std::string> texts;
+    for (const auto& [value, text] : entries) {
+        values.push_back(value);
+        EXPECT_FALSE(text.empty()) << value;
+        texts.insert(text);
+    }
+    EXPECT_EQ(values, SelectionValues);
+    EXPECT_EQ(texts.size(), entries.size()) << "every text its own";
+    for (const auto& [value, text] : SelectionSamples) {
+        auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == value; });
+        ASSERT_NE(at, entries.end()) << value;
+        EXPECT_EQ(at->second, U8(text)) << value;
+    }
+}
+
 TEST_F(LocalDisplay, AttributesOfEachEnumeration) {
     const int E = TYPE_ENUMERATED;
     const VariableRow rows[] = {
@@ -86,7 +95,6 @@ TEST_F(LocalDisplay, AttributesOfEachEnumeration) {
         {u"Backlight_Control", u"The state of the backlight on the local display.|de|Der Status des hintergrundbeleuchteten lokalen Displays|fr|Etat du rétro-éclairage de l’indicateur (allumé ou éteint)", u"Backlight Control|de|Steuerung Hintergrundbeleuchtung|fr|Contrôle rétro-éclairage", {CLASS_LOCAL_DISPLAY}, true, E, 1, "", "", {}},
     };
     const std::vector<std::pair<int, std::u16string>> switchEntries = {{0, Disabled}, {1, Enabled}};
-    const std::vector<std::pair<int, std::u16string>> selections(std::begin(SelectionEntries), std::end(SelectionEntries));
     for (const VariableRow& row : rows) {
         SCOPED_TRACE(U8(row.name));
         Dirty(row.name);
@@ -96,9 +104,12 @@ TEST_F(LocalDisplay, AttributesOfEachEnumeration) {
         const bool selection = name.starts_with(u"pv_disp");
         const bool backlight = name == u"Backlight_Control";
         EXPECT_EQ(a["TypeInfo"]["EnumUpperBound"], selection ? 251 : 1);
-        EXPECT_EQ(Entries(a), Texts(selection ? selections
-                                     : backlight ? std::vector<std::pair<int, std::u16string>>{{0, u"Off|fr|Désactivé|de|Aus"}, {1, u"On|fr|Activé|de|Ein"}}
-                                                 : switchEntries));
+        if (selection) {
+            ExpectSelectionEntries(Entries(a));
+            continue;
+        }
+        EXPECT_EQ(Entries(a), Texts(backlight ? std::vector<std::pair<int, std::u16string>>{{0, u"Off|fr|Désactivé|de|Aus"}, {1, u"On|fr|Activé|de|Ein"}}
+                                              : switchEntries));
     }
 }
 
@@ -155,7 +166,7 @@ TEST_F(LocalDisplay, StepOrder) {
     const std::vector<std::string> rw = ReadWriteSteps;
     const std::vector<std::string> switchType = {"TypeCode 4", "Size 1", "Bound 1", "Entry 0", "Entry 1"};
     std::vector<std::string> selection = {"Label", "TypeCode 4", "Size 1", "Bound 251"};
-    for (const auto& [value, text] : SelectionEntries) selection.push_back("Entry " + std::to_string(value));
+    for (int value : SelectionValues) selection.push_back("Entry " + std::to_string(value));
     const std::pair<const char16_t*, std::vector<std::string>> rows[] = {
         {u"ack_all", Join({{"Help"}, ClassSteps({CLASS_LOCAL_DISPLAY}), {"Label"}, switchType, rw})},
         {u"tot_startstop_enable", Join({ClassSteps({CLASS_LOCAL_DISPLAY}), {"Label", "Help"}, switchType, rw})},

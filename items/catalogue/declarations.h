@@ -2,7 +2,7 @@
 // declarations, and compile with missing declarations as errors, so a builder defined under another
 // name, signature or namespace than its catalogue row fails the build instead of going unbuilt.
 #pragma once
-// Included at the end of component/builders.h, after the builder types.
+// Included at the end of items/builders.h, after the builder types.
 
 // The catalogue declares the builders weak, so one not written yet links as null.
 #ifndef QZ_BUILDER_LINKAGE
@@ -13,43 +13,43 @@ namespace qz::component {
 namespace vars {
 #define QZ_ITEM(n) void n(VarBuilder&) QZ_BUILDER_LINKAGE;
 #define QZ_TWIN(n, plain)
-#include "component/catalogue/variables.inc"
+#include "items/catalogue/variables.inc"
 #undef QZ_TWIN
 #undef QZ_ITEM
 }  // namespace vars
 namespace cmds {
 #define QZ_ITEM(n) void n(CmdBuilder&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/commands.inc"
+#include "items/catalogue/commands.inc"
 #undef QZ_ITEM
 }  // namespace cmds
 namespace menus {
 #define QZ_ITEM(n) void n(MenuBuilder&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/menus.inc"
+#include "items/catalogue/menus.inc"
 #undef QZ_ITEM
 }  // namespace menus
 namespace edit_displays {
 #define QZ_ITEM(n) void n(EditDisplayBuilder&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/edit_displays.inc"
+#include "items/catalogue/edit_displays.inc"
 #undef QZ_ITEM
 }  // namespace edit_displays
 namespace methods {
 #define QZ_ITEM(n) void n(MethodBuilder&) QZ_BUILDER_LINKAGE; void n(MethodRun&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/methods.inc"
+#include "items/catalogue/methods.inc"
 #undef QZ_ITEM
 }  // namespace methods
 namespace arrays {
 #define QZ_ITEM(n) void n(ArrayBuilder&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/arrays.inc"
+#include "items/catalogue/arrays.inc"
 #undef QZ_ITEM
 }  // namespace arrays
 namespace collections {
 #define QZ_ITEM(n) void n(CollectionBuilder&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/collections.inc"
+#include "items/catalogue/collections.inc"
 #undef QZ_ITEM
 }  // namespace collections
 namespace relations {
 #define QZ_RELATION(n, kind) void n(RelationBuilder<kind>&) QZ_BUILDER_LINKAGE;
-#include "component/catalogue/relations.inc"
+#include "items/catalogue/relations.inc"
 #undef QZ_RELATION
 }  // namespace relations
 }  // namespace qz::component

@@ -19,4 +19,4 @@ namespace qz::component {
 
 }  // namespace qz::component
 
-#include "component/builder_declarations.h"
+#include "items/catalogue/declarations.h"
