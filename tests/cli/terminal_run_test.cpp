@@ -68,6 +68,12 @@ public:
             if (left <= 0 || !ReadSome(int(left))) return false;
         }
     }
+    // Waits for the prompt's marker, then types the line; false when the marker did not come.
+    bool Answer(const std::string& marker, const std::string& line) {
+        if (!WaitFor(marker)) return false;
+        Type(line + "\n");
+        return true;
+    }
     void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
     // The end of input at the start of a line, as Ctrl-D gives it.
     void EndOfInput() {
@@ -117,16 +123,16 @@ private:
 };
 
 const std::vector<std::string> kAutoZero = {"run", "zov_auto_zero", "--set", "rt_zero=0.25", "--set", "rt_sigma=0.5"};
+constexpr const char* kOk = "[ok, abort] > ";  // the marker of an acknowledgement
 constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from automatic control";
 
 TEST(TerminalRun, APromptEndsWithItsMarkerAndATimedMessagePassesByItself) {
     Terminal t(kAutoZero);
     ASSERT_TRUE(t.Started());
     // The cursor waits on the prompt's own line, after the answers it takes.
-    ASSERT_TRUE(t.WaitFor(std::string(kWarning) + "\r\n[ok, abort] > ")) << t.Output();
+    ASSERT_TRUE(t.WaitFor(std::string(kWarning) + "\r\n" + kOk)) << t.Output();
     t.Type("ok\n");
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     // The device is not calibrating: one progress message for 2 s, passing without input.
     auto shown = Clock::now();
     ASSERT_TRUE(t.WaitFor("Delay 2 s: Calibration in Progress")) << t.Output();
@@ -134,10 +140,8 @@ TEST(TerminalRun, APromptEndsWithItsMarkerAndATimedMessagePassesByItself) {
     ASSERT_TRUE(t.WaitFor("  > (passed after 2 s)\r\nSend 48", 10)) << t.Output();
     EXPECT_GE(Clock::now() - shown, std::chrono::milliseconds(1900)) << "shown for its time";
     ASSERT_TRUE(t.WaitFor("Acknowledge: Auto Zero Complete")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     EXPECT_EQ(t.Exit(), 0) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("Method ended\n")) << t.Output();
 }
@@ -145,19 +149,15 @@ TEST(TerminalRun, APromptEndsWithItsMarkerAndATimedMessagePassesByItself) {
 TEST(TerminalRun, AnAbortTypedDuringATimedMessageIsTakenThere) {
     Terminal t(kAutoZero);
     ASSERT_TRUE(t.Started());
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
     // A device line typed at the terminal applies from then on: the calibration stays in progress.
     t.Type("device 48 byte 5=0x10\n");
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
-    ASSERT_TRUE(t.WaitFor("[passes in 2 s, or ok, abort] > ")) << t.Output();
-    t.Type("abort\n");
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    ASSERT_TRUE(t.Answer("[passes in 2 s, or ok, abort] > ", "abort")) << t.Output();
     ASSERT_TRUE(t.WaitFor("  > abort\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
     ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     EXPECT_EQ(t.Exit(), 0) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("Method aborted by the user\n")) << t.Output();
     EXPECT_EQ(t.Output().find("passed after"), std::string::npos) << "the abort came before the time was up";
@@ -166,10 +166,9 @@ TEST(TerminalRun, AnAbortTypedDuringATimedMessageIsTakenThere) {
 TEST(TerminalRun, EndOfInputAbortsAtThePromptAndRunsTheAbortMethods) {
     Terminal t(kAutoZero);
     ASSERT_TRUE(t.Started());
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
-    t.Type("ok\n");
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     ASSERT_TRUE(t.WaitFor("Acknowledge: Flow must be zero")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("[ok, abort] > ")) << t.Output();
+    ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
     t.EndOfInput();
     // The abort methods' own prompts take their defaults once the input has ended.
     ASSERT_TRUE(t.WaitFor("  > (end of input)\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
