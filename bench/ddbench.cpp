@@ -28,7 +28,7 @@ double PeakMemoryOfOneComputedCatalogue() {
         try {
             Host host(Host::DefaultLibraryPath());
             host.RegisterAll();
-            for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+            for (Entry& e : host.Entries()) host.Compute(e);
             rusage usage{};
             ::getrusage(RUSAGE_SELF, &usage);
             megabytes = double(usage.ru_maxrss) / 1024.0;
@@ -107,7 +107,7 @@ void BM_ComputeCatalogue(benchmark::State& state) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
     for (auto _ : state)
-        for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+        for (Entry& e : host.Entries()) host.Compute(e);
     state.counters["peak_rss_mb"] = gPeakMemoryMb;
 }
 BENCHMARK(BM_ComputeCatalogue)->Unit(benchmark::kMillisecond);

@@ -123,7 +123,7 @@ int Info(Host& host) {
     }
     host.RegisterAll();
     nlohmann::json counts = nlohmann::json::object();
-    for (auto& entry : const_cast<std::vector<Entry>&>(host.Entries())) {
+    for (Entry& entry : host.Entries()) {
         auto& c = counts[ItemKindName(entry.kind)];
         if (c.is_null()) c = {{"registered", 0}, {"built", 0}};
         c["registered"] = c["registered"].get<int>() + 1;
@@ -220,8 +220,8 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     std::vector<GivenValue> given = ApplySets(host, sets);
     std::vector<Entry*> chosen;
     if (names.empty()) {
-        for (const Entry& e : host.Entries())
-            if (wanted < 0 || e.kind == wanted) chosen.push_back(const_cast<Entry*>(&e));
+        for (Entry& e : host.Entries())
+            if (wanted < 0 || e.kind == wanted) chosen.push_back(&e);
     } else {
         for (const std::string& n : names) chosen.push_back(&Named(host, n, wanted));
     }

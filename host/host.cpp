@@ -71,7 +71,7 @@ void Host::Reindex() {
         HostObjectBase* owner = HostOf(item->Owner().get());
         BStr name;
         int32_t kind = -1;
-        if (!owner || !ReadItemRef(owner->Object<IUnknown>("ItemRef").get(), name, kind)) continue;
+        if (!owner || !ReadItemRef(owner->Object<IUnknown>(prop::IDDItem::ItemRef).get(), name, kind)) continue;
         if (kind < 0 || kind >= kItemKindCount) continue;  // not an item the frame knows how to compute
         // A second registration under the same name and kind replaces the first.
         if (Entry* existing = Lookup(name.View(), kind)) {
@@ -84,7 +84,7 @@ void Host::Reindex() {
     }
 }
 
-const std::vector<Entry>& Host::Entries() {
+std::span<Entry> Host::Entries() {
     Reindex();
     return entries_;
 }
@@ -150,7 +150,7 @@ nlohmann::json Host::Dump(const Entry& entry) const {
 }
 
 void Host::SetValue(Entry& variable, const Variant& value) {
-    if (HostObjectBase* h = HostOf(variable.object.get())) h->Store("Value", value, true);
+    if (HostObjectBase* h = HostOf(variable.object.get())) h->Store(prop::IDDVariable::Value, value, true);
 }
 
 long Host::ValueReads(const Entry& variable) const {

@@ -1,6 +1,7 @@
 // The reference frame: loads a component library, registers its items and computes them on request.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,7 +39,6 @@ public:
     // This host's call count, trace and fault injection (what Recorder::Get() answers while it is
     // the thread's latest host).
     Recorder& CallRecorder() { return recorder_; }
-    const std::shared_ptr<ComponentLibrary>& Library() const { return library_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }
     ComPtr<IKernelInformation> KernelInformation() const;
     const ComPtr<DDKernel>& Kernel() const { return kernel_; }
@@ -48,8 +48,9 @@ public:
 
     // The eight registration operations, in the order of the data model's interface.
     void RegisterAll();
-    // Registered items in the order the item collection received them.
-    const std::vector<Entry>& Entries();
+    // Registered items in the order the item collection received them; valid until the next
+    // registration.
+    std::span<Entry> Entries();
     // Exact, case-sensitive look-up; kind -1 matches any kind.
     Entry* FindEntry(std::u16string_view name, int32_t kind = -1);
 

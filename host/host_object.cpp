@@ -48,28 +48,30 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
     return line;
 }
 
-const Variant* HostObjectBase::Find(std::string_view name) const {
+const Variant* HostObjectBase::Find(PropertyName name) const { return Lookup(name); }
+
+const Variant* HostObjectBase::Lookup(std::string_view name) const {
     for (const Prop& p : props_)
         if (p.name == name) return &p.value;
     return nullptr;
 }
 
-void HostObjectBase::Store(std::string_view name, Variant value, bool typedVariant) {
+void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) {
     for (Prop& p : props_)
-        if (p.name == name) {
+        if (p.name == name.View()) {
             p.value = std::move(value);
             return;
         }
-    props_.push_back({std::string(name), std::move(value), typedVariant});
+    props_.push_back({std::string(name.View()), std::move(value), typedVariant});
 }
 
-const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(std::string_view name) const {
+const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(PropertyName name) const {
     for (const IndexedProp& p : indexed_)
-        if (p.name == name) return &p.values;
+        if (p.name == name.View()) return &p.values;
     return nullptr;
 }
 
-const Variant* HostObjectBase::FindIndexed(std::string_view name, int32_t index) const {
+const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) const {
     const auto* values = FindIndexed(name);
     if (!values) return nullptr;
     for (const auto& [i, v] : *values)
@@ -77,10 +79,10 @@ const Variant* HostObjectBase::FindIndexed(std::string_view name, int32_t index)
     return nullptr;
 }
 
-void HostObjectBase::StoreIndexed(std::string_view name, int32_t index, Variant value, bool typedVariant) {
-    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return p.name == name; });
+void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
+    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return p.name == name.View(); });
     if (it == indexed_.end()) {
-        indexed_.push_back({std::string(name), {}, typedVariant});
+        indexed_.push_back({std::string(name.View()), {}, typedVariant});
         it = indexed_.end() - 1;
     }
     for (auto& [i, v] : it->values)
@@ -98,7 +100,7 @@ void HostObjectBase::Insert(ComPtr<IUnknown> item, int32_t before, int32_t after
 }
 
 HRESULT HostObjectBase::ReadObject(std::string_view name, const GUID& iid, void** out) {
-    const Variant* v = Find(name);
+    const Variant* v = Lookup(name);
     if (!v || (v->ValueType() != VT_UNKNOWN && v->ValueType() != VT_DISPATCH) || !v->GetObject()) return S_OK;
     return v->GetObject()->QueryInterface(iid, out);
 }

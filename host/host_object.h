@@ -8,6 +8,7 @@
 
 #include "frame/model.h"
 #include "host/call_log.h"
+#include "host/property_names.h"
 #include "host/recorder.h"
 #include "platform/object.h"
 
@@ -66,15 +67,15 @@ public:
     }
 
     // Property bag, in the order the properties were first stored.
-    const Variant* Find(std::string_view name) const;
-    void Store(std::string_view name, Variant value, bool typedVariant = false);
-    const std::vector<std::pair<int32_t, Variant>>* FindIndexed(std::string_view name) const;
-    const Variant* FindIndexed(std::string_view name, int32_t index) const;
+    const Variant* Find(PropertyName name) const;
+    void Store(PropertyName name, Variant value, bool typedVariant = false);
+    const std::vector<std::pair<int32_t, Variant>>* FindIndexed(PropertyName name) const;
+    const Variant* FindIndexed(PropertyName name, int32_t index) const;
     // Stores under an index, replacing what the index held.
-    void StoreIndexed(std::string_view name, int32_t index, Variant value, bool typedVariant = false);
+    void StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant = false);
     // An object property read back as its interface (null when unset).
     template <class J>
-    ComPtr<J> Object(std::string_view name) const {
+    ComPtr<J> Object(PropertyName name) const {
         const Variant* v = Find(name);
         return v && (v->ValueType() == VT_UNKNOWN || v->ValueType() == VT_DISPATCH) ? v->GetObject().template try_as<J>() : ComPtr<J>();
     }
@@ -84,7 +85,8 @@ public:
     const std::vector<ComPtr<IUnknown>>& Elements() const { return elements_; }
     void Insert(ComPtr<IUnknown> item, int32_t before, int32_t after);
 
-    // Reads an object property; views override it to answer computed objects.
+    // Reads an object property (one that frame.def lists); views override it to answer computed
+    // objects.
     virtual HRESULT ReadObject(std::string_view name, const GUID& iid, void** out);
 
     // Clears what a builder appends to, before the object is computed again.
@@ -94,6 +96,8 @@ public:
     virtual nlohmann::json Dump(int depth = 0) const;
 
 protected:
+    const Variant* Lookup(std::string_view name) const;
+
     struct Prop {
         std::string name;
         Variant value;
@@ -139,11 +143,11 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = T();                                                                           \
         if (HRESULT hr = B()->Enter(kIface, #N, "get"); Failed(hr)) return hr;                \
-        return Guard([&] { FromBag(B()->Find(#N), out); });                                   \
+        return Guard([&] { FromBag(B()->Find(prop::I::N), out); });                                   \
     }                                                                                         \
     HRESULT put_##N(const T& value) override {                                                \
         if (HRESULT hr = B()->Enter(kIface, #N, "put", value); Failed(hr)) return hr; \
-        B()->Store(#N, ToBag(value), kTypedVariant<T>);                                       \
+        B()->Store(prop::I::N, ToBag(value), kTypedVariant<T>);                                       \
         return S_OK;                                                                          \
     }
 #define QZ_GET_OBJ(I, N, J)                                                                   \
@@ -152,13 +156,13 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "get"); Failed(hr)) return hr;                \
         const size_t call = CallLog::Get().Last();                                            \
-        return HostObjectBase::Answer(call, B()->ReadObject(#N, J::kIid, reinterpret_cast<void**>(out)), out); \
+        return HostObjectBase::Answer(call, B()->ReadObject(prop::I::N, J::kIid, reinterpret_cast<void**>(out)), out); \
     }
 #define QZ_OBJ(I, N, J)                                                                       \
     QZ_GET_OBJ(I, N, J)                                                                       \
     HRESULT putref_##N(J* value) override {                                                   \
         if (HRESULT hr = B()->Enter(kIface, #N, "putref", value); Failed(hr)) return hr; \
-        B()->Store(#N, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant());        \
+        B()->Store(prop::I::N, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant());        \
         return S_OK;                                                                          \
     }
 #define QZ_IPROP(I, N, T)                                                                     \
@@ -166,11 +170,11 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = T();                                                                           \
         if (HRESULT hr = B()->Enter(kIface, #N, "get", index); Failed(hr)) return hr; \
-        return Guard([&] { FromBag(B()->FindIndexed(#N, index), out); });                    \
+        return Guard([&] { FromBag(B()->FindIndexed(prop::I::N, index), out); });                    \
     }                                                                                         \
     HRESULT put_##N(int32_t index, const T& value) override {                                 \
         if (HRESULT hr = B()->Enter(kIface, #N, "put", index, value); Failed(hr)) return hr; \
-        B()->StoreIndexed(#N, index, ToBag(value), kTypedVariant<T>);                         \
+        B()->StoreIndexed(prop::I::N, index, ToBag(value), kTypedVariant<T>);                         \
         return S_OK;                                                                          \
     }
 #define QZ_IOBJ(I, N, J)                                                                      \
@@ -179,14 +183,14 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "get", index); Failed(hr)) return hr; \
         const size_t call = CallLog::Get().Last();                                            \
-        const Variant* v = B()->FindIndexed(#N, index);                                       \
+        const Variant* v = B()->FindIndexed(prop::I::N, index);                                       \
         if (v && v->ValueType() == VT_UNKNOWN)                                                \
             return HostObjectBase::Answer(call, v->GetObject()->QueryInterface(J::kIid, reinterpret_cast<void**>(out)), out); \
         return S_OK;                                                                          \
     }                                                                                         \
     HRESULT put_##N(int32_t index, J* value) override {                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "put", index, value); Failed(hr)) return hr; \
-        B()->StoreIndexed(#N, index, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant()); \
+        B()->StoreIndexed(prop::I::N, index, value ? Variant::Unknown(ComPtr<IUnknown>(value)) : Variant()); \
         return S_OK;                                                                          \
     }
 #define QZ_LIST_COMMON(I, J)                                                                  \

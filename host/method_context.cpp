@@ -153,6 +153,8 @@ public:
             for (size_t i = 0; i < options.size(); ++i) list += (i ? "; " : "") + std::to_string(i) + " " + options[i];
             ScriptAnswer a = Ask({.kind = PromptKind::Select, .shown = "Select: " + Render(Prompt, Ids) + " [" + list + "]",
                                   .options = int32_t(options.size())});
+            // A list left without a choice answers -1.
+            if (a.kind == ScriptAnswer::Kind::Cancel) return -1;
             return a.kind == ScriptAnswer::Kind::Choose ? a.choice : 0;
         }, Prompt, Deref(Ids), Options);
     }
@@ -163,11 +165,11 @@ public:
             Variant current = CurrentValue(var);
             ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
                                   .shown = "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " +
-                                           ShowValue(current, DisplayFormatOf(var)) + ")",
+                                           Shown(var, current) + ")",
                                   .valueType = current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY});
             if (a.kind == ScriptAnswer::Kind::Value) {
                 session_->HostRef().SetValue(var, a.entered);
-                Say("Assign " + Name.Utf8() + " = " + ShowValue(a.entered));
+                Say("Assign " + Name.Utf8() + " = " + Shown(var, a.entered, false));
             }
             return 0;
         }, Prompt, Deref(Ids), Name);
@@ -249,15 +251,17 @@ public:
     HRESULT AssignInt(const BStr& Name, int16_t Value, VARIANT_BOOL* Result) override {
         return Assign(Result, "AssignInt", Name, Variant::I2(Value));
     }
-    HRESULT IAssign(const BStr& Name, int16_t Value, VARIANT_BOOL* Result) override {
-        return Assign(Result, "IAssign", Name, Variant::I2(Value));
+    HRESULT IAssign(const BStr& Name, int32_t Value, VARIANT_BOOL* Result) override {
+        // An Integer where the value fits one, as the narrower assignments give it.
+        const bool fits = Value >= INT16_MIN && Value <= INT16_MAX;
+        return Assign(Result, "IAssign", Name, fits ? Variant::I2(int16_t(Value)) : Variant::I4(Value));
     }
     HRESULT AssignVar(const BStr& Dest, const BStr& Source, VARIANT_BOOL* Result) override {
         return Op(Result, "AssignVar", [&] {
             Variant value = CurrentValue(Variable(Source));
             Entry& dest = Variable(Dest);
             session_->HostRef().SetValue(dest, value);
-            Say("Assign " + Dest.Utf8() + " = " + ShowValue(value) + " (from " + Source.Utf8() + ")");
+            Say("Assign " + Dest.Utf8() + " = " + Shown(dest, value, false) + " (from " + Source.Utf8() + ")");
             return VARIANT_TRUE;
         }, Dest, Source);
     }
@@ -307,8 +311,10 @@ private:
     }
     HRESULT Assign(VARIANT_BOOL* result, const char* member, const BStr& name, const Variant& value) {
         return Op(result, member, [&] {
-            session_->HostRef().SetValue(Variable(name), value);
-            Say("Assign " + name.Utf8() + " = " + ShowValue(value));
+            Entry& var = Variable(name);
+            const Variant stored = InType(var, value);
+            session_->HostRef().SetValue(var, stored);
+            Say("Assign " + name.Utf8() + " = " + Shown(var, stored, false));
             return VARIANT_TRUE;
         }, name, value);
     }

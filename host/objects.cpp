@@ -71,8 +71,8 @@ void RegisterHostClasses() {
 
 HRESULT DDItemRef::Init(const BStr& Name, const int32_t& Kind) {
     if (HRESULT hr = Enter("IDDItemRef", "Init", "call", Name, Kind); Failed(hr)) return hr;
-    Store("Name", Variant::Str(Name));
-    Store("Kind", Variant::I4(Kind));
+    Store(prop::IDDItemRef::Name, Variant::Str(Name));
+    Store(prop::IDDItemRef::Kind, Variant::I4(Kind));
     return S_OK;
 }
 
@@ -88,15 +88,20 @@ HRESULT DDItemCollection::Find(IDDItemRef* Ref, IDDItem** Result) {
         HostObjectBase* owner = item ? HostOf(item->Owner().get()) : nullptr;
         BStr n;
         int32_t k = -1;
-        if (owner && ReadItemRef(owner->Object<IUnknown>("ItemRef").get(), n, k) && n == name && k == kind)
+        if (owner && ReadItemRef(owner->Object<IUnknown>(prop::IDDItem::ItemRef).get(), n, k) && n == name && k == kind)
             return view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(Result));
     }
     return S_OK;
 }
 
+namespace {
+// Where an index-value list keeps the values it was given, in order.
+constexpr PropertyName kIndexValues = PropertyName::Own("Values");
+}  // namespace
+
 HRESULT DDIndexValueList::Add(const Variant& Value) {
     if (HRESULT hr = Enter("IDDIndexValueList", "Add", "call", Value); Failed(hr)) return hr;
-    StoreIndexed("Values", int32_t(indexed_.empty() ? 0 : indexed_.front().values.size()), Value, true);
+    StoreIndexed(kIndexValues, int32_t(indexed_.empty() ? 0 : indexed_.front().values.size()), Value, true);
     return S_OK;
 }
 
@@ -111,9 +116,9 @@ HRESULT DDMessageLog::AddMessage(const BStr& Message) {
 }
 
 HRESULT DDItem::ReadObject(std::string_view name, const GUID& iid, void** out) {
-    if (name == "ItemRef") {
+    if (name == prop::IDDItem::ItemRef) {
         HostObjectBase* owner = HostOf(owner_.get());
-        return owner ? owner->ReadObject("ItemRef", iid, out) : S_OK;
+        return owner ? owner->ReadObject(prop::IDDItem::ItemRef, iid, out) : S_OK;
     }
     // A typed view answers the item when it is of that kind, and nothing otherwise.
     ComPtr<IUnknown> typed;
@@ -124,8 +129,8 @@ HRESULT DDItem::ReadObject(std::string_view name, const GUID& iid, void** out) {
 
 // Item objects start with the attribute objects a frame creates with them.
 DDVariable::DDVariable() {
-    Store("ClassSet", Variant::Unknown(Unk(DDClassSet::Make())));
-    Store("TypeInfo", Variant::Unknown(Unk(DDVarType::Make())));
+    Store(prop::IDDVariable::ClassSet, Variant::Unknown(Unk(DDClassSet::Make())));
+    Store(prop::IDDVariable::TypeInfo, Variant::Unknown(Unk(DDVarType::Make())));
 }
 void DDVariable::ResetForCompute() {}
 HRESULT DDVariable::get_Value(Variant* out) {
@@ -133,46 +138,46 @@ HRESULT DDVariable::get_Value(Variant* out) {
     return Impl_IDDVariable<DDVariable>::get_Value(out);
 }
 
-DDCommand::DDCommand() { Store("Transactions", Variant::Unknown(Unk(DDTransactionList::Make()))); }
+DDCommand::DDCommand() { Store(prop::IDDCommand::Transactions, Variant::Unknown(Unk(DDTransactionList::Make()))); }
 // A command is given an empty transaction list before each computation, so a second request
 // does not double its transaction.
-void DDCommand::ResetForCompute() { Store("Transactions", Variant::Unknown(Unk(DDTransactionList::Make()))); }
+void DDCommand::ResetForCompute() { Store(prop::IDDCommand::Transactions, Variant::Unknown(Unk(DDTransactionList::Make()))); }
 
-DDMenu::DDMenu() { Store("Entries", Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
-void DDMenu::ResetForCompute() { Store("Entries", Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
+DDMenu::DDMenu() { Store(prop::IDDMenu::Entries, Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
+void DDMenu::ResetForCompute() { Store(prop::IDDMenu::Entries, Variant::Unknown(Unk(DDMenuEntryList::Make()))); }
 
 DDEditDisplay::DDEditDisplay() {
-    Store("EditItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
-    Store("DisplayItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store(prop::IDDEditDisplay::EditItems, Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store(prop::IDDEditDisplay::DisplayItems, Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
 }
 void DDEditDisplay::ResetForCompute() {
-    Store("EditItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
-    Store("DisplayItems", Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store(prop::IDDEditDisplay::EditItems, Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
+    Store(prop::IDDEditDisplay::DisplayItems, Variant::Unknown(Unk(DDEditDisplayItemList::Make())));
 }
 
 DDMethod::DDMethod() {}
 void DDMethod::ResetForCompute() {}
 
 DDRefreshRelation::DDRefreshRelation() {
-    Store("RefreshVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
-    Store("TriggerVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store(prop::IDDRefreshRelation::RefreshVariables, Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store(prop::IDDRefreshRelation::TriggerVariables, Variant::Unknown(Unk(DDRelationVariableList::Make())));
 }
 void DDRefreshRelation::ResetForCompute() {
-    Store("RefreshVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
-    Store("TriggerVariables", Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store(prop::IDDRefreshRelation::RefreshVariables, Variant::Unknown(Unk(DDRelationVariableList::Make())));
+    Store(prop::IDDRefreshRelation::TriggerVariables, Variant::Unknown(Unk(DDRelationVariableList::Make())));
 }
 
-DDUnitRelation::DDUnitRelation() { Store("Dependents", Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
-void DDUnitRelation::ResetForCompute() { Store("Dependents", Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
+DDUnitRelation::DDUnitRelation() { Store(prop::IDDUnitRelation::Dependents, Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
+void DDUnitRelation::ResetForCompute() { Store(prop::IDDUnitRelation::Dependents, Variant::Unknown(Unk(DDRelationVariableList::Make()))); }
 
-DDWriteAsOneRelation::DDWriteAsOneRelation() { Store("Members", Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
-void DDWriteAsOneRelation::ResetForCompute() { Store("Members", Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
+DDWriteAsOneRelation::DDWriteAsOneRelation() { Store(prop::IDDWriteAsOneRelation::Members, Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
+void DDWriteAsOneRelation::ResetForCompute() { Store(prop::IDDWriteAsOneRelation::Members, Variant::Unknown(Unk(DDWriteAsOneMemberList::Make()))); }
 
-DDArray::DDArray() { Store("Elements", Variant::Unknown(Unk(DDArrayElementList::Make()))); }
-void DDArray::ResetForCompute() { Store("Elements", Variant::Unknown(Unk(DDArrayElementList::Make()))); }
+DDArray::DDArray() { Store(prop::IDDArray::Elements, Variant::Unknown(Unk(DDArrayElementList::Make()))); }
+void DDArray::ResetForCompute() { Store(prop::IDDArray::Elements, Variant::Unknown(Unk(DDArrayElementList::Make()))); }
 
-DDCollection::DDCollection() { Store("Members", Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
-void DDCollection::ResetForCompute() { Store("Members", Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
+DDCollection::DDCollection() { Store(prop::IDDCollection::Members, Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
+void DDCollection::ResetForCompute() { Store(prop::IDDCollection::Members, Variant::Unknown(Unk(DDCollectionMemberList::Make()))); }
 
 DDComponentModel::DDComponentModel() : items_(DDItemCollection::Make()), log_(DDMessageLog::Make()) {}
 
@@ -203,8 +208,8 @@ HRESULT DDComponentModel::MethodContext(IDDItem* Obj, const BStr& Name, IDDMetho
 bool ReadItemRef(IUnknown* ref, BStr& name, int32_t& kind) {
     HostObjectBase* h = HostOf(ref);
     if (!h) return false;
-    const Variant* n = h->Find("Name");
-    const Variant* k = h->Find("Kind");
+    const Variant* n = h->Find(prop::IDDItemRef::Name);
+    const Variant* k = h->Find(prop::IDDItemRef::Kind);
     if (!n || !k || n->ValueType() != VT_BSTR) return false;
     name = n->GetStr();
     kind = k->ToI4();
@@ -260,7 +265,7 @@ void ComputeContainer(Host* host, IUnknown* container) {
     if (!host || !h) return;
     BStr name;
     int32_t kind = -1;
-    ComPtr<IUnknown> ref = h->Object<IUnknown>("ItemRef");
+    ComPtr<IUnknown> ref = h->Object<IUnknown>(prop::IDDItem::ItemRef);
     if (!ReadItemRef(ref.get(), name, kind)) return;
     if (Entry* entry = host->FindEntry(name.View(), kind)) host->EnsureComputed(*entry);
 }
@@ -279,14 +284,14 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
         if (t != VT_I2 && t != VT_I4 && t != VT_UI1) return;
         int32_t wanted = index.ToI4();
         ComputeContainer(host_, array);
-        ComPtr<IUnknown> list = h->Object<IUnknown>("Elements");
+        ComPtr<IUnknown> list = h->Object<IUnknown>(prop::IDDArray::Elements);
         HostObjectBase* l = HostOf(list.get());
         if (!l) return;
         for (const auto& e : l->Elements()) {
             HostObjectBase* element = HostOf(e.get());
-            const Variant* i = element ? element->Find("Index") : nullptr;
+            const Variant* i = element ? element->Find(prop::IDDArrayElement::Index) : nullptr;
             if (i && i->ToI4() == wanted) {
-                ViewOf(host_, element->Object<IUnknown>("Reference").get(), out);
+                ViewOf(host_, element->Object<IUnknown>(prop::IDDArrayElement::Reference).get(), out);
                 return;
             }
         }
@@ -302,14 +307,14 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
         HostObjectBase* h = HostOf(collection);
         if (!h || name.ValueType() != VT_BSTR) return;
         ComputeContainer(host_, collection);
-        ComPtr<IUnknown> list = h->Object<IUnknown>("Members");
+        ComPtr<IUnknown> list = h->Object<IUnknown>(prop::IDDCollection::Members);
         HostObjectBase* l = HostOf(list.get());
         if (!l) return;
         for (const auto& m : l->Elements()) {
             HostObjectBase* member = HostOf(m.get());
-            const Variant* n = member ? member->Find("Name") : nullptr;
+            const Variant* n = member ? member->Find(prop::IDDCollectionMember::Name) : nullptr;
             if (n && n->ValueType() == VT_BSTR && n->GetStr() == name.GetStr()) {
-                ViewOf(host_, member->Object<IUnknown>("Reference").get(), out);
+                ViewOf(host_, member->Object<IUnknown>(prop::IDDCollectionMember::Reference).get(), out);
                 return;
             }
         }

@@ -100,9 +100,12 @@ private:
 // Item objects answer a fresh view through `Item`.
 template <class Self, class Impl>
 class ItemObject : public HostObject<Self, Impl> {
+    // Every item interface has this property.
+    static constexpr PropertyName kItem{"Item"};
+
 public:
     HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override {
-        if (name != "Item") return HostObjectBase::ReadObject(name, iid, out);
+        if (name != kItem.View()) return HostObjectBase::ReadObject(name, iid, out);
         ComPtr<DDItem> view = DDItem::Make(ComPtr<IUnknown>(this->Unknown()));
         return view->QueryInterface(iid, out);
     }

@@ -41,7 +41,7 @@ HostObjectBase* TypeOf(Entry& var) {
 
 }  // namespace
 
-std::string ShowValue(const Variant& value, const std::string& displayFormat) {
+std::string ShowValue(const Variant& value, const std::string& displayFormat, bool whole) {
     const Variant& v = value.Deref();
     char buf[64];
     switch (v.ValueType()) {
@@ -50,6 +50,10 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat) {
         case VT_R4:
         case VT_R8: {
             double d = v.ToR8();
+            if (whole && std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e18) {
+                std::snprintf(buf, sizeof buf, "%.0f", d);
+                return buf;
+            }
             std::string f = PrintfFormat(displayFormat);
             if (!f.empty() && f.back() == 'd') f.clear();
             std::snprintf(buf, sizeof buf, f.empty() ? "%.7g" : f.c_str(), d);
@@ -63,7 +67,7 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat) {
     }
 }
 
-std::optional<std::u16string> EntryText(Entry& var, std::string_view list, const Variant& value) {
+std::optional<std::u16string> EntryText(Entry& var, PropertyName list, const Variant& value) {
     HostObjectBase* t = TypeOf(var);
     const Variant& v = value.Deref();
     if (!t || !v.IsNumeric()) return std::nullopt;
@@ -93,6 +97,29 @@ bool IsFloatVariable(Entry& var) {
     HostObjectBase* t = TypeOf(var);
     const Variant* c = t ? t->Find("TypeCode") : nullptr;
     return c && c->ToI4() == TYPE_FLOAT;
+}
+
+bool IsUnsignedVariable(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* c = t ? t->Find("TypeCode") : nullptr;
+    return c && c->ToI4() == TYPE_UNSIGNED_INTEGER;
+}
+
+std::string Shown(Entry& var, const Variant& value, bool withFormat) {
+    return ShowValue(value, withFormat ? DisplayFormatOf(var) : std::string(), IsUnsignedVariable(var));
+}
+
+Variant InType(Entry& var, const Variant& value) {
+    const VarType type = value.ValueType();
+    if (!IsUnsignedVariable(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1)) return value;
+    HostObjectBase* t = TypeOf(var);
+    const Variant* size = t ? t->Find("Size") : nullptr;
+    const int32_t bytes = size ? size->ToI4() : 0;
+    if (bytes < 1 || bytes > 4) return value;
+    const uint64_t modulus = uint64_t(1) << (8 * bytes);
+    const uint64_t held = uint64_t(int64_t(value.ToI4()) + int64_t(modulus)) % modulus;
+    if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
+    return Variant::R8(double(held));
 }
 
 std::string PromptText::Section(std::u16string_view text) const {
@@ -142,7 +169,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
         const Variant value = CurrentValue(var);
         // An enumerated variable shows its entry's text; numbers show in their display format.
         if (std::optional<std::u16string> text = EntryText(var, "EnumEntry", value)) return Section(*text);
-        return ShowValue(value, DisplayFormatOf(var));
+        return Shown(var, value);
     }
     Variant local;
     if (!locals || Failed(locals->Item(Variant::Str(BStr(key)), &local))) return std::nullopt;
@@ -159,7 +186,10 @@ std::string PromptText::SentLine(const SentCommand& sent, const SimulatedDevice&
     std::string line = "Send " + std::to_string(sent.number);
     if (!sent.name.empty()) line += " " + ToUtf8(sent.name);
     std::string request;
-    for (const auto& [name, value] : sent.request) request += (request.empty() ? "" : ", ") + ToUtf8(name) + "=" + ShowValue(value);
+    for (const auto& [name, value] : sent.request) {
+        Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+        request += (request.empty() ? "" : ", ") + ToUtf8(name) + "=" + (var ? Shown(*var, value, false) : ShowValue(value));
+    }
     if (!request.empty()) line += " (" + request + ")";
     line += " -> " + std::to_string(sent.reply.responseCode);
     std::u16string text = device.ResponseText(sent.number, sent.reply.responseCode);

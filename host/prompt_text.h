@@ -12,17 +12,25 @@
 
 namespace qz::host {
 
-// A value as the user sees it, in the variable's display format where one is given ("5.2f").
-std::string ShowValue(const Variant& value, const std::string& displayFormat = {});
+// A value as the user sees it, in the variable's display format where one is given ("5.2f");
+// `whole` (the value of an unsigned integer variable) shows a whole number with all its digits.
+std::string ShowValue(const Variant& value, const std::string& displayFormat = {}, bool whole = false);
 
 // A variable's current value in the frame (Empty when it has none), its display format (empty when
 // none) and whether it is a float.
 Variant CurrentValue(Entry& var);
 std::string DisplayFormatOf(Entry& var);
 bool IsFloatVariable(Entry& var);
+bool IsUnsignedVariable(Entry& var);
+// A variable's value as the user sees it: in its display format, if asked, and an unsigned integer
+// as a whole number.
+std::string Shown(Entry& var, const Variant& value, bool withFormat = true);
+// An integer assigned to an unsigned integer variable of 1 to 4 bytes, as the variable holds it:
+// the number its bytes give (modulo 2 to the power of its bits); anything else unchanged.
+Variant InType(Entry& var, const Variant& value);
 // The text of the entry that a value selects in a variable's entry list ("EnumEntry" or
 // "BitEnumEntry"); none when the value selects none.
-std::optional<std::u16string> EntryText(Entry& var, std::string_view list, const Variant& value);
+std::optional<std::u16string> EntryText(Entry& var, PropertyName list, const Variant& value);
 
 // Texts of one run as its user sees them.
 class PromptText {

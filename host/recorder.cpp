@@ -17,7 +17,6 @@ Recorder& Recorder::Get() {
 }
 
 HRESULT Recorder::Fire() {
-    fired_ = true;
     failAt_ = 0;
     SetErrorInfo(error_);
     return error_.number;

@@ -19,7 +19,6 @@ public:
     // Trace: one line per call, in order.
     void StartTrace() { tracing_ = true; lines_.clear(); }
     std::vector<std::string> StopTrace() { tracing_ = false; return std::move(lines_); }
-    bool Tracing() const { return tracing_; }
 
     // Fails the n-th call (1-based) counted from now with the given error; 0 disables.
     void FailAt(long n, ErrorInfo error) { calls_ = 0; failAt_ = n; error_ = std::move(error); }
@@ -27,7 +26,6 @@ public:
     // Calls counted since the last FailAt (or ResetCount).
     long Calls() const { return calls_; }
     void ResetCount() { calls_ = 0; }
-    bool FaultFired() const { return fired_; }
 
     // Called at the top of every host member; answers the injected failure or S_OK.
     // The line is built only when tracing.
@@ -45,7 +43,6 @@ private:
     std::vector<std::string> lines_;
     long calls_ = 0;
     long failAt_ = 0;
-    bool fired_ = false;
     ErrorInfo error_;
 };
 

@@ -206,10 +206,10 @@ void Replay::Run(bool strict) {
 }
 
 std::vector<CapturedCall> CaptureComputeAll(Host& host) {
-    for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+    for (Entry& e : host.Entries()) host.Compute(e);
     CallLog::Get().Start();
     try {
-        for (const Entry& e : host.Entries()) host.Compute(const_cast<Entry&>(e));
+        for (Entry& e : host.Entries()) host.Compute(e);
     } catch (...) {
         CallLog::Get().Stop();
         throw;
@@ -219,7 +219,7 @@ std::vector<CapturedCall> CaptureComputeAll(Host& host) {
 
 void PrepareReplayTarget(Host& target) {
     target.RegisterAll();
-    for (const Entry& e : target.Entries()) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : target.Entries()) e.computed = true;
 }
 
 }  // namespace qz::host

@@ -122,9 +122,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     ScriptAnswer a;
     a.line = line;
     a.text = text;
-    if (word == "ok" || word == "abort") {
+    if (word == "ok" || word == "abort" || word == "cancel") {
         if (!rest.empty()) Fail(line, "'" + word + "' takes nothing after it");
-        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : ScriptAnswer::Kind::Abort;
+        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : word == "abort" ? ScriptAnswer::Kind::Abort : ScriptAnswer::Kind::Cancel;
         return a;
     }
     if (word == "choose") {
@@ -140,7 +140,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         a.value = rest;
         return a;
     }
-    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, value X, abort or device ...)");
+    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, cancel, value X, abort or device ...)");
     std::istringstream args(rest);
     std::string first;
     args >> first;
@@ -186,7 +186,7 @@ void ScriptedUser::Marker(const PromptShown& prompt) const {
         case PromptKind::Message: takes = "ok"; break;
         case PromptKind::Delay: takes = "passes in " + std::to_string(prompt.seconds) + " s, or ok"; break;
         case PromptKind::Select:
-            takes = prompt.options > 1 ? "choose 0-" + std::to_string(prompt.options - 1) : std::string("choose 0");
+            takes = (prompt.options > 1 ? "choose 0-" + std::to_string(prompt.options - 1) : std::string("choose 0")) + ", cancel";
             break;
         case PromptKind::EditValue: takes = "value X, or ok to keep it"; break;
     }
@@ -251,6 +251,8 @@ ScriptAnswer ScriptedUser::Default(const PromptShown& prompt) {
 std::string ScriptedUser::Problem(ScriptAnswer& a, const PromptShown& prompt) const {
     if (a.kind == ScriptAnswer::Kind::Choose && prompt.kind != PromptKind::Select)
         return "'choose' does not answer " + std::string(KindName(prompt.kind));
+    if (a.kind == ScriptAnswer::Kind::Cancel && prompt.kind != PromptKind::Select)
+        return "'cancel' does not answer " + std::string(KindName(prompt.kind));
     if (a.kind == ScriptAnswer::Kind::Value && prompt.kind != PromptKind::EditValue)
         return "'value' does not answer " + std::string(KindName(prompt.kind));
     if (a.kind == ScriptAnswer::Kind::Ok && prompt.kind == PromptKind::Select) return "a list needs 'choose N'";
@@ -263,6 +265,7 @@ std::string ScriptedUser::Problem(ScriptAnswer& a, const PromptShown& prompt) co
             if (prompt.valueType == VT_R4) v = Variant::R4(v.ToR4());
             else if (prompt.valueType == VT_I4) v = Variant::I4(v.ToI4());
             else if (prompt.valueType == VT_I2) v = Variant::I2(v.ToI2());
+            else if (prompt.valueType == VT_R8) v = Variant::R8(v.ToR8());
         } catch (const ComError&) {
             return "'" + a.value + "' is not a value this prompt takes";
         }

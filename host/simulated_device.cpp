@@ -13,11 +13,11 @@ std::vector<std::u16string> Variables(HostObjectBase* list, int32_t number) {
     if (!list) return names;
     for (const auto& item : list->Elements()) {
         HostObjectBase* d = HostOf(item.get());
-        const Variant* kind = d ? d->Find("DataKind") : nullptr;
+        const Variant* kind = d ? d->Find(prop::IDDDataItem::DataKind) : nullptr;
         if (kind && kind->ToI4() == DATA_CONSTANT) continue;
         BStr name;
         int32_t refKind = -1;
-        if (!d || !ReadItemRef(d->Object<IUnknown>("Reference").get(), name, refKind) || refKind != ITEM_VARIABLE)
+        if (!d || !ReadItemRef(d->Object<IUnknown>(prop::IDDDataItem::Reference).get(), name, refKind) || refKind != ITEM_VARIABLE)
             Throw(E_FAIL, u"SimulatedDevice",
                   FromUtf8("command " + std::to_string(number) + " has a data item that names no variable; it is not sent"));
         names.emplace_back(name.View());
@@ -34,7 +34,7 @@ std::vector<std::u16string> VariablesOrNone(HostObjectBase* list, int32_t number
     }
 }
 
-HostObjectBase* ListOf(HostObjectBase* owner, std::string_view name) {
+HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
     return owner ? HostOf(owner->Object<IUnknown>(name).get()) : nullptr;
 }
 
@@ -42,7 +42,7 @@ bool IsStatusItem(std::u16string_view name) { return name == u"response_code" ||
 }  // namespace
 
 HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int32_t number) {
-    HostObjectBase* transactions = ListOf(command, "Transactions");
+    HostObjectBase* transactions = ListOf(command, prop::IDDCommand::Transactions);
     if (!transactions || transactions->Elements().empty()) return nullptr;
     HostObjectBase* first = HostOf(transactions->Elements().front().get());
     if (transactions->Elements().size() == 1) return first;
@@ -51,12 +51,12 @@ HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int3
     for (const auto& element : transactions->Elements()) {
         HostObjectBase* transaction = HostOf(element.get());
         bool valid = true;
-        for (const char* list : {"Request", "Reply"})
+        for (PropertyName list : {prop::IDDTransaction::Request, prop::IDDTransaction::Reply})
             for (const std::u16string& name : VariablesOrNone(ListOf(transaction, list), number)) {
                 Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
                 if (!var || IsStatusItem(name)) continue;
                 host_.Compute(*var);
-                const Variant* validity = HostOf(var->object.get())->Find("Validity");
+                const Variant* validity = HostOf(var->object.get())->Find(prop::IDDVariable::Validity);
                 if (validity && validity->ToI4() == 0) valid = false;
             }
         if (valid) return transaction;
@@ -65,9 +65,8 @@ HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int3
 }
 
 SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
-    for (const Entry& e : host_.Entries()) {
-        if (e.kind != ITEM_COMMAND) continue;
-        Entry& entry = const_cast<Entry&>(e);
+    for (Entry& entry : host_.Entries()) {
+        if (entry.kind != ITEM_COMMAND) continue;
         // A definition that cannot be built now is one the device does not know.
         try {
             host_.EnsureComputed(entry);
@@ -75,16 +74,16 @@ SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
             continue;
         }
         HostObjectBase* command = HostOf(entry.object.get());
-        const Variant* number = command ? command->Find("Number") : nullptr;
+        const Variant* number = command ? command->Find(prop::IDDCommand::Number) : nullptr;
         if (!number) continue;  // not built: the device does not know it
         Definition& d = definitions_[number->ToI4()];
         d.entry = &entry;
-        if (HostObjectBase* codes = ListOf(command, "ResponseCodes"))
+        if (HostObjectBase* codes = ListOf(command, prop::IDDCommand::ResponseCodes))
             for (const auto& c : codes->Elements())
-                if (HostObjectBase* code = HostOf(c.get()); code && code->Find("Code")) {
-                    const Variant* type = code->Find("Type");
-                    const Variant* text = code->Find("Description");
-                    d.codes[code->Find("Code")->ToI4()] = {type ? type->ToI4() : SUCCESS,
+                if (HostObjectBase* code = HostOf(c.get()); code && code->Find(prop::IDDResponseCode::Code)) {
+                    const Variant* type = code->Find(prop::IDDResponseCode::Type);
+                    const Variant* text = code->Find(prop::IDDResponseCode::Description);
+                    d.codes[code->Find(prop::IDDResponseCode::Code)->ToI4()] = {type ? type->ToI4() : SUCCESS,
                                                           text && text->ValueType() == VT_BSTR ? std::u16string(text->GetStr().View()) : u""};
                 }
     }
@@ -126,8 +125,8 @@ SentCommand SimulatedDevice::Send(int32_t number) {
         // A command whose data items do not all resolve now cannot be sent: the device does not
         // know it (as a definition that cannot be built at all).
         try {
-            request = Variables(ListOf(transaction, "Request"), number);
-            reply = Variables(ListOf(transaction, "Reply"), number);
+            request = Variables(ListOf(transaction, prop::IDDTransaction::Request), number);
+            reply = Variables(ListOf(transaction, prop::IDDTransaction::Reply), number);
         } catch (const ComError&) {
             sent.reply.responseCode = kCommandNotImplemented;
             sent_.push_back(sent);
@@ -138,7 +137,7 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     for (const std::u16string& name : request) {
         Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
         HostObjectBase* h = var ? HostOf(var->object.get()) : nullptr;
-        const Variant* v = h ? h->Find("Value") : nullptr;
+        const Variant* v = h ? h->Find(prop::IDDVariable::Value) : nullptr;
         sent.request.emplace_back(name, v ? *v : Variant());
         if (!IsStatusItem(name) && sent.request.back().second.IsEmpty()) complete = false;
     }
@@ -185,7 +184,7 @@ Variant SimulatedDevice::InitialValue(std::u16string_view name) {
     HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
     const Variant* code = type ? type->Find("TypeCode") : nullptr;
     if (!code) return {};
-    auto first = [&](std::string_view list) -> const Variant* {
+    auto first = [&](PropertyName list) -> const Variant* {
         const auto* values = type->FindIndexed(list);
         return values && !values->empty() ? &values->front().second : nullptr;
     };
@@ -209,11 +208,6 @@ Variant SimulatedDevice::InitialValue(std::u16string_view name) {
         case TYPE_PACKED_ASCII: return Variant::Str(BStr(u""));
     }
     return {};
-}
-
-std::u16string SimulatedDevice::CommandName(int32_t number) const {
-    const Definition* d = Find(number);
-    return d ? d->entry->name : u"";
 }
 
 std::u16string SimulatedDevice::ResponseText(int32_t number, int32_t code) const {

@@ -52,8 +52,7 @@ public:
     // True for a response code that the command accepts: 0, or a code it defines as a warning.
     bool Accepted(int32_t number, int32_t code) const;
 
-    // The command's identifier and the multilingual text of a response code (empty when none).
-    std::u16string CommandName(int32_t number) const;
+    // The multilingual text of a response code (empty when none).
     std::u16string ResponseText(int32_t number, int32_t code) const;
     const std::vector<SentCommand>& Sent() const { return sent_; }
 

@@ -34,8 +34,6 @@ public:
     // Gives the address of the held reference for an in-out parameter: the callee may release it
     // and store another.
     T** inout() { return &p_; }
-    // Hands a new reference to an out-parameter (which may be null).
-    void copy_to(T** out) const { if (out) { *out = p_; if (p_) p_->AddRef(); } }
 
     // Queries for I; throws on failure (no interface or null).
     template <class I>

@@ -26,15 +26,6 @@ void LedgerAdd(const char* className, int delta) {
     l.total += delta;
 }
 
-std::map<std::string, long> LedgerSnapshot() {
-    Ledger& l = TheLedger();
-    std::lock_guard lock(l.mutex);
-    std::map<std::string, long> out;
-    for (const auto& [name, n] : l.counts)
-        if (n != 0) out[name] = n;
-    return out;
-}
-
 long LedgerTotal() {
     Ledger& l = TheLedger();
     std::lock_guard lock(l.mutex);

@@ -3,7 +3,6 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <type_traits>
 
@@ -14,7 +13,6 @@ namespace qz {
 
 // Live objects per class name, across the process.
 void LedgerAdd(const char* className, int delta);
-std::map<std::string, long> LedgerSnapshot();  // only classes with live objects
 long LedgerTotal();
 
 namespace detail {

@@ -102,11 +102,6 @@ void RegisterClassCreator(const GUID& clsid, std::string name, ClassCreator crea
     TheRuntime().classes[clsid] = {std::move(name), std::move(create)};
 }
 
-void UnregisterClassCreator(const GUID& clsid) {
-    std::lock_guard lock(TheRuntime().mutex);
-    TheRuntime().classes.erase(clsid);
-}
-
 HRESULT CoCreateInstance(const GUID& clsid, const GUID& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;

@@ -16,7 +16,6 @@ using ClassCreator = std::function<HRESULT(const GUID& iid, void** out)>;
 
 // Classes that a library in this process (the frame) makes creatable by class id.
 void RegisterClassCreator(const GUID& clsid, std::string name, ClassCreator create);
-void UnregisterClassCreator(const GUID& clsid);
 
 // Creates an object: first from the in-process class table, then from the component library that
 // the registration store names for the class. On failure *out is null.

@@ -11,8 +11,6 @@
 
 namespace qz::component {
 
-using namespace qz::frame;
-
 namespace {
 constexpr std::u16string_view kNothing = u"!Nothing!";
 constexpr std::u16string_view kMustBeCollections = u"reference must evaluate to collections";
@@ -46,6 +44,7 @@ IDDCharArray* MethodRun::CharArray(std::u16string_view name, int32_t size) {
 }
 void MethodRun::Local(std::u16string_view name, int32_t& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 void MethodRun::Local(std::u16string_view name, float& value) { locals_.push_back({std::u16string(name), &value, {}}); }
+void MethodRun::Local(std::u16string_view name, double& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 void MethodRun::Local(std::u16string_view name, VarIds& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 
 std::vector<IDDCharArray*> MethodRun::TextBuffers(int count, int32_t size) {
@@ -113,6 +112,7 @@ void MethodRun::SetLocals() {
             using T = std::remove_pointer_t<decltype(local)>;
             if constexpr (std::is_same_v<T, int32_t>) slot.cell = Variant::I4(*local);
             else if constexpr (std::is_same_v<T, float>) slot.cell = Variant::R4(*local);
+            else if constexpr (std::is_same_v<T, double>) slot.cell = Variant::R8(*local);
             else if constexpr (std::is_same_v<T, VarIds>) slot.cell = Variant::ArrayI4(local->Values());
             else slot.cell = Variant::Dispatch(ComPtr<IUnknown>(local));
         }, slot.local);
@@ -150,29 +150,27 @@ void MethodRun::AbortCheck() {
 }
 
 void MethodRun::RunAbortMethods() {
-    ComPtr<IDDItemRefList> list;
-    Check(Context()->get_AbortMethods(list.put()));
+    ComPtr<IDDItemRefList> list = Required(Context(), &IDDMethodContext::get_AbortMethods);
     int32_t count = 0;
-    Check(list.as<IDDItemRefList>()->get_Count(&count));
+    Check(list->get_Count(&count));
     for (int32_t i = 1; i <= count; ++i) {
         ComPtr<IDDItemRef> entry;
         Check(list->get_Item(i, entry.put()));
-        ComPtr<IDDItemCollection> items;
-        Check(componentModel_->get_Items(items.put()));
+        ComPtr<IDDItemCollection> items = Required(componentModel_.get(), &IDDComponentModel::get_Items);
         ComPtr<IDDItem> item;
-        Check(items.as<IDDItemCollection>()->Find(entry.get(), item.put()));
+        Check(items->Find(entry.get(), item.put()));
         ComPtr<IDDMethod> method;
         if (item) Check(item->get_Method(method.put()));
         if (!method && lookup_ == AbortEntryLookup::Required) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
         BStr name;
-        Check(entry.as<IDDItemRef>()->get_Name(&name));
+        if (!entry) Throw(CTL_E_OBJECTNOTSET);
+        Check(entry->get_Name(&name));
         VARIANT_BOOL inAbort = VARIANT_TRUE;
         IDDItem* obj = obj_ ? *obj_ : nullptr;
         runBody_(kernel_.get(), componentModel_.get(), name, obj, inAbort);
     }
-    ComPtr<IDDItemRefList> again;
-    Check(Context()->get_AbortMethods(again.put()));
-    Check(again.as<IDDItemRefList>()->get_Count(&count));
+    ComPtr<IDDItemRefList> again = Required(Context(), &IDDMethodContext::get_AbortMethods);
+    Check(again->get_Count(&count));
     for (int32_t i = 1; i <= count; ++i) {
         ComPtr<IDDItemRef> entry;
         Check(again->get_Item(i, entry.put()));
@@ -221,19 +219,29 @@ void MethodRun::GetDevVarValue(const Prompt& prompt, std::u16string_view variabl
     AbortCheck();
 }
 
-void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) {
+template <class T>
+void MethodRun::EnterLocal(const Prompt& prompt, T& local, const VarIds* ids) {
     SetLocals();
     BStr text = PromptText(prompt);
     Variant* cell = nullptr;
     for (Slot& slot : locals_)
-        if (auto* p = std::get_if<float*>(&slot.local); p && *p == &local) cell = &slot.cell;
-    Variant unnamed = Variant::R4(local);
+        if (auto* p = std::get_if<T*>(&slot.local); p && *p == &local) cell = &slot.cell;
+    Variant unnamed;
+    if constexpr (std::is_same_v<T, float>) unnamed = Variant::R4(local);
+    else if constexpr (std::is_same_v<T, double>) unnamed = Variant::R8(local);
+    else unnamed = Variant::I4(local);
     if (!cell) cell = &unnamed;
     int32_t result = 0;
     Check(Context()->GetLocalVarValue(text, &IdsArgument(ids), cell, &result));
     AbortCheck();
-    local = cell->ToR4();
+    if constexpr (std::is_same_v<T, float>) local = cell->ToR4();
+    else if constexpr (std::is_same_v<T, double>) local = cell->ToR8();
+    else local = cell->ToI4();
 }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+void MethodRun::GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
 void MethodRun::Send(int32_t command, IDDCharArray* status) {
     int32_t result = 0;
@@ -304,6 +312,17 @@ void MethodRun::IAssign(std::u16string_view variable, int32_t value) {
     Check(Context()->IAssign(BStr(variable), Narrow16(value), &done));
 }
 
+void MethodRun::FAssign(std::u16string_view variable, float value) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->FAssign(BStr(variable), value, &done));
+}
+
+void MethodRun::AssignUnsigned(std::u16string_view variable, double value, uint32_t maximum) {
+    if (!(value >= 0 && value <= double(maximum)) || value != std::floor(value)) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->IAssign(BStr(variable), int32_t(uint32_t(value)), &done));
+}
+
 void MethodRun::AssignVar(std::u16string_view destination, std::u16string_view source) {
     VARIANT_BOOL done = VARIANT_FALSE;
     Check(Context()->AssignVar(BStr(destination), BStr(source), &done));
@@ -343,27 +362,24 @@ std::u16string MethodRun::Reference(std::u16string_view array, const ElementInde
     ComPtr<IDDItem> element;
     Check(kernel_->ResolveElement(resolved.get(), i, element.put()));
     if (!element) return std::u16string(kNothing);
-    ComPtr<IDDItemRef> elementRef;
-    Check(element->get_ItemRef(elementRef.put()));
+    ComPtr<IDDItemRef> elementRef = Required(element.get(), &IDDItem::get_ItemRef);
     int32_t kind = -1;
-    Check(elementRef.as<IDDItemRef>()->get_Kind(&kind));
+    Check(elementRef->get_Kind(&kind));
     if (kind != ITEM_COLLECTION) {
         WriteSourcePositionMessage(componentModel_.get(), site.collection, kMustBeCollections);
         return std::u16string(kNothing);
     }
-    ComPtr<IDDCollection> collection;
-    Check(element->get_Collection(collection.put()));
+    ComPtr<IDDCollection> collection = Required(element.get(), &IDDItem::get_Collection);
     ComPtr<IDDItem> found;
-    Check(kernel_->ResolveMember(collection.as<IDDCollection>().get(), Variant::Str(BStr(member)), found.put()));
+    Check(kernel_->ResolveMember(collection.get(), Variant::Str(BStr(member)), found.put()));
     SourcePosition memberSite = site.collection;
     memberSite.column = site.memberColumn;
     if (!found) {
         WriteSourcePositionMessage(componentModel_.get(), memberSite, texts::EvaluatesToNothing);
         return std::u16string(kNothing);
     }
-    ComPtr<IDDItemRef> memberRef;
-    Check(found->get_ItemRef(memberRef.put()));
-    Check(memberRef.as<IDDItemRef>()->get_Kind(&kind));
+    ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
+    Check(memberRef->get_Kind(&kind));
     if (kind != ITEM_VARIABLE) {
         WriteSourcePositionMessage(componentModel_.get(), memberSite, kMustBeVariable);
         return std::u16string(kNothing);

@@ -51,10 +51,9 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
     // Every comparison is made, each on a value read anew, before the result is put.
     bool invalid = false;
     for (const ValueTest& test : tests) {
-        // Null equals nothing and differs from nothing: its test holds neither way.
+        // A Null value equals no constant.
         const Variant current = CurrentValue(Kernel(), test.variable);
-        if (current.Deref().IsNull()) continue;
-        const bool equal = Variant::Equal(current, Variant::I2(test.value));
+        const bool equal = !current.Deref().IsNull() && Variant::Equal(current, Variant::I2(test.value));
         switch (test.kind) {
             case ValueTest::Kind::Equal:
                 invalid = equal || invalid;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "host/host.h"
@@ -31,11 +32,11 @@ void StandInTables(Host& host, const std::vector<std::u16string>& names) {
 // from code tables still to come find them; answers their names.
 std::vector<std::u16string> StandInCodeTables(Host& host) {
     std::vector<std::u16string> names;
-    for (const Entry& e : host.Entries()) {
+    for (Entry& e : host.Entries()) {
         if (e.kind != ITEM_VARIABLE) continue;
         Recorder::Get().ResetCount();
         try {
-            host.Compute(const_cast<Entry&>(e));
+            host.Compute(e);
         } catch (const ComError&) {
             continue;  // it has a builder
         }
@@ -50,8 +51,8 @@ std::vector<std::u16string> StandInCodeTables(Host& host) {
 void Seed(Host& host, const std::string& mode) {
     if (mode == "empty") return;
     Variant value = mode == "one" ? Variant::I2(1) : mode == "two" ? Variant::I2(2) : Variant::R8(std::stod(mode));
-    for (const Entry& e : host.Entries())
-        if (e.kind == ITEM_VARIABLE) host.SetValue(const_cast<Entry&>(e), value);
+    for (Entry& e : host.Entries())
+        if (e.kind == ITEM_VARIABLE) host.SetValue(e, value);
 }
 
 TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
@@ -60,8 +61,7 @@ TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
     StandInCodeTables(host);
     Seed(host, GetParam());
     size_t built = 0;
-    for (const Entry& constEntry : host.Entries()) {
-        Entry& e = const_cast<Entry&>(constEntry);
+    for (Entry& e : host.Entries()) {
         SCOPED_TRACE(ToUtf8(e.name));
         Recorder::Get().ResetCount();
         ASSERT_NO_THROW(host.Compute(e));
@@ -87,9 +87,9 @@ TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
         Host host(Host::DefaultLibraryPath());
         host.RegisterAll();
         StandInCodeTables(host);
-        const auto& entries = host.Entries();
+        std::span<Entry> entries = host.Entries();
         for (size_t i = 0; i < entries.size(); i += stride) {
-            Entry& e = const_cast<Entry&>(entries[i]);
+            Entry& e = entries[i];
             SCOPED_TRACE(ToUtf8(e.name));
             items_test::ExpectEveryFailureReachesTheFrame(host, e);
         }

@@ -136,9 +136,9 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     json items = json::parse(r.out)["items"];
     // Registered and built items per kind; the built figures rise as builders land.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 357}}, {"command", {135, 110}}, {"menu", {127, 65}}, {"edit_display", {3, 3}},
-        {"method", {60, 42}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
-        {"write_as_one_relation", {2, 2}}, {"array", {24, 13}}, {"collection", {53, 30}},
+        {"variable", {779, 614}}, {"command", {135, 135}}, {"menu", {127, 127}}, {"edit_display", {3, 3}},
+        {"method", {60, 55}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
+        {"write_as_one_relation", {2, 2}}, {"array", {24, 22}}, {"collection", {53, 42}},
     };
     for (const auto& [kind, counts] : expected) {
         SCOPED_TRACE(kind);

@@ -14,8 +14,8 @@
 
 namespace qz::component_test {
 
-using namespace qz;
-using namespace qz::host;
+#include "frame/names.inc"
+#include "host/names.inc"
 
 // The component under test, as CTest names it.
 inline std::string LibraryPath() {

@@ -24,13 +24,11 @@ ComputeOperation Operation(const char* op, int32_t kind,
                            HRESULT (IDDDataModel::*fn)(IDDKernel*, IDDComponentModel*, BStr*, I**, I**)) {
     return {op, kind, [fn](Host& host, const ComPtr<IUnknown>& obj, BStr* name, ComPtr<IUnknown>& objAfter,
                            ComPtr<IUnknown>& result) {
-                ComPtr<I> typed = obj.as<I>();
-                I* var = typed.get();
-                var->AddRef();  // the frame's own variable
-                I* out = nullptr;
-                HRESULT hr = (host.Model().get()->*fn)(host.Kernel().get(), host.ComponentModel().get(), name, &var, &out);
-                objAfter = ComPtr<IUnknown>::Attach(var);
-                result = ComPtr<IUnknown>::Attach(out);
+                ComPtr<I> var = obj.as<I>();  // the frame's own variable
+                ComPtr<I> out;
+                HRESULT hr = (host.Model().get()->*fn)(host.Kernel().get(), host.ComponentModel().get(), name, var.inout(), out.put());
+                objAfter = var;
+                result = out;
                 return hr;
             }};
 }
@@ -49,13 +47,15 @@ TEST_F(DispatchTest, NamesThatSelectNoItemReturnTheObjectUnchanged) {
     const std::vector<Case> cases = {
         {Operation<IDDVariable>("ComputeVarAttrs", 0, &IDDDataModel::ComputeVarAttrs), "device_id",
          {"Device_ID", "device_id ", " device_id", "operatingmode", "", nullptr, "read_unique_identifier",
-          "__QZR__process_variables", "unique_device_type_code "}},
+          "__QZR__process_variables", "unique_device_type_code ", "alarm_integer_07", "alarm_integer_50",
+          "Alarm_integer_3", "status_change_25", "Status_Change_50", "Timestamp_of_status_change_50"}},
         {Operation<IDDVariable>("ComputeVarType", 0, &IDDDataModel::ComputeVarType), "device_id",
          {"Device_ID", "device_id ", "operatingmode", "", nullptr, "read_unique_identifier", "__QZR__process_variables"}},
         {Operation<IDDCommand>("ComputeCmdAttrs", 1, &IDDDataModel::ComputeCmdAttrs), "read_pv",
          {"Read_pv", "read_pv ", "", nullptr, "device_id", "__QZR__process_variables"}},
         {Operation<IDDMenu>("ComputeMenuAttrs", 2, &IDDDataModel::ComputeMenuAttrs), "root_menu",
-         {"Root_menu", "root_menu ", "", nullptr, "warning_message", "alarm_log_", "alarm_log_1 ",
+         {"Root_menu", "root_menu ", "", nullptr, "warning_message", "alarm_log_", "alarm_log_1 ", "alarm_log_07",
+          "alarm_log_50", "Alarm_log",
           "__QZR__process_variables", "__QZR__status_display"}},
         {Operation<IDDEditDisplay>("ComputeEditDisplayAttrs", 3, &IDDDataModel::ComputeEditDisplayAttrs),
          "pv_rerange", {"PV_rerange", " pv_rerange", "", nullptr, "pv_range_wao", "__QZR__process_variables"}},
@@ -72,7 +72,8 @@ TEST_F(DispatchTest, NamesThatSelectNoItemReturnTheObjectUnchanged) {
         {Operation<IDDWriteAsOneRelation>("ComputeWriteAsOneSpecifier", 7, &IDDDataModel::ComputeWriteAsOneSpecifier),
          "pv_range_wao", {"PV_range_wao", "pv_range_wao ", "", nullptr, "pv_range", "__QZR__process_variables"}},
         {Operation<IDDArray>("ComputeArrayAttrs", 8, &IDDDataModel::ComputeArrayAttrs), "transmitter_variables",
-         {"transmitter_variables_", "Transmitter_variables", "process_variable_code_infomation", "Process_Variable_Code_infomation", "transmitter_variables ", "",
+         {"transmitter_variables_", "Transmitter_variables", "process_variable_code_infomation", "transmitter_variables ", "",
+          "alarm_integer_information_", "Status_change_information",
           nullptr, "mass_flow", "__QZR__process_variables"}},
         {Operation<IDDCollection>("ComputeCollectionAttrs", 9, &IDDDataModel::ComputeCollectionAttrs), "mass_flow",
          {"mass_flow_", "live_zero", "live_Zero", " mass_flow", "", nullptr, "transmitter_variables",
@@ -201,13 +202,11 @@ TEST_F(DispatchTest, MethodBodyWithAnUnknownNameRunsNothingAndKeepsInAbort) {
                          (inAbort ? " in abort" : " not in abort"));
             std::optional<std::u16string> text = Str(n);
             BStr name = text ? BStr(*text) : BStr::Null();
-            IDDItem* obj = view.get();
-            obj->AddRef();
+            ComPtr<IDDItem> after = view;  // the frame's own variable
             VARIANT_BOOL flag = inAbort;
             Recorder::Get().ResetCount();
-            HRESULT hr = host.Model()->ExecuteMethodBody(host.Kernel().get(), host.ComponentModel().get(), &name, &obj, &flag);
+            HRESULT hr = host.Model()->ExecuteMethodBody(host.Kernel().get(), host.ComponentModel().get(), &name, after.inout(), &flag);
             EXPECT_EQ(Recorder::Get().Calls(), 0) << "no method context asked for";
-            ComPtr<IDDItem> after = ComPtr<IDDItem>::Attach(obj);
             EXPECT_EQ(hr, S_OK);
             EXPECT_EQ(flag, inAbort);
             EXPECT_EQ(after.get(), view.get());
@@ -249,13 +248,10 @@ TEST_F(DispatchTest, CompilerAttributesAreANewEmptyCollectionEachTime) {
 TEST_F(DispatchTest, ComputeBeforeRegistrationWorksOnTheObjectPassed) {
     Host host(LibraryPath());
     ComPtr<IDDVariable> variable = CreateInstance<IDDVariable>(clsid::DDVariable);
-    IDDVariable* var = variable.get();
-    var->AddRef();
-    IDDVariable* out = nullptr;
+    ComPtr<IDDVariable> after = variable;  // the frame's own variable
+    ComPtr<IDDVariable> result;
     BStr name(u"no_such_variable");
-    ASSERT_EQ(host.Model()->ComputeVarAttrs(host.Kernel().get(), host.ComponentModel().get(), &name, &var, &out), S_OK);
-    ComPtr<IDDVariable> after = ComPtr<IDDVariable>::Attach(var);
-    ComPtr<IDDVariable> result = ComPtr<IDDVariable>::Attach(out);
+    ASSERT_EQ(host.Model()->ComputeVarAttrs(host.Kernel().get(), host.ComponentModel().get(), &name, after.inout(), result.put()), S_OK);
     EXPECT_EQ(after.get(), variable.get());
     EXPECT_EQ(result.get(), variable.get());
 }

@@ -37,18 +37,16 @@ Request Make(const char* op, const char* item, int32_t kind,
              HRESULT (IDDDataModel::*fn)(IDDKernel*, IDDComponentModel*, BStr*, I**, Last*)) {
     return {op, item, kind, [fn, item](Host& host, const ComPtr<IUnknown>& object, Omit omit) {
                 ComPtr<I> typed = object.as<I>();
-                I* obj = omit == Omit::ObjectInObj ? nullptr : typed.get();
-                if (obj) obj->AddRef();  // the frame's own variable
+                ComPtr<I> obj = omit == Omit::ObjectInObj ? ComPtr<I>() : typed;  // the frame's own variable
                 Last last{};
                 BStr name(FromUtf8(item));
                 HRESULT hr = (host.Model().get()->*fn)(omit == Omit::Kernel ? nullptr : host.Kernel().get(),
                                                       omit == Omit::ComponentModel ? nullptr : host.ComponentModel().get(),
                                                       omit == Omit::Name ? nullptr : &name,
-                                                      omit == Omit::Obj ? nullptr : &obj,
+                                                      omit == Omit::Obj ? nullptr : obj.inout(),
                                                       omit == Omit::Result ? nullptr : &last);
-                EXPECT_EQ(obj, omit == Omit::ObjectInObj ? nullptr : typed.get()) << "Obj unchanged";
+                EXPECT_EQ(obj.get(), omit == Omit::ObjectInObj ? nullptr : typed.get()) << "Obj unchanged";
                 EXPECT_EQ(last, Last{}) << "no result";
-                if (obj) obj->Release();
                 return hr;
             }};
 }

@@ -13,9 +13,16 @@
 
 namespace qz::methods_test {
 
-using namespace qz;
-using namespace qz::host;
-using namespace qz::frame;
+#include "frame/names.inc"
+#include "host/names.inc"
+using ::qz::host::MethodSession;
+using ::qz::host::SimulatedDevice;
+using ::qz::host::ScriptedUser;
+using ::qz::host::DeviceReply;
+using ::qz::host::SentCommand;
+using ::qz::host::kCommandNotImplemented;
+using ::qz::host::Language;
+using ::qz::host::MethodRunState;
 
 using Lines = std::vector<std::string>;
 

@@ -6,8 +6,6 @@
 
 namespace qz::component::vars {
 
-using namespace qz::component::family;
-
 namespace mass_flow_ranges {
 namespace {
 
@@ -28,15 +26,15 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {NotEquals(u"chan_b", 1), Equals(u"
 }  // namespace mass_flow_ranges
 
 void mass_flow_upper_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::UpperRangeValueHelp, mass_flow_ranges::UpperRangeValueLabel, mass_flow_ranges::MassFlowLadder);
+    family::RangeValue(v, family_texts::UpperRangeValueHelp, mass_flow_ranges::UpperRangeValueLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_lower_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::LowerRangeValueHelp, mass_flow_ranges::LowerRangeValueLabel, mass_flow_ranges::MassFlowLadder);
+    family::RangeValue(v, family_texts::LowerRangeValueHelp, mass_flow_ranges::LowerRangeValueLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_digital_damping(VarBuilder& v) {
-    Damping(v, family_texts::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
+    family::Damping(v, family_texts::DampingHelp, u"Flo damp|fr|Amort déb|de|Dämfgsw.Durchfl|kt|ryuuryou dannpinngu");
 }
 
 void serial_number(VarBuilder& v) {
@@ -50,33 +48,33 @@ void serial_number(VarBuilder& v) {
 }
 
 void mass_flow_upper_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.");
+    family::SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.");
 }
 
 void mass_flow_lower_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.");
+    family::SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.");
 }
 
 void mass_flow_minimum_span(VarBuilder& v) {
-    SensorLimit(v, family_texts::MinimumSpanHelp, u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann");
+    family::SensorLimit(v, family_texts::MinimumSpanHelp, u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann");
 }
 
 void mass_flow_hzfreq(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz, family_texts::FrequencyFactorLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::FrequencyFactorHelp, family_texts::Hertz, family_texts::FrequencyFactorLabel,
                      Format::Fixed(u"8.2f"));
 }
 
 void mass_flow_hzrate(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, mass_flow_ranges::MassFlowLadder);
+    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, mass_flow_ranges::MassFlowLadder);
 }
 
 void mass_flow_p_u(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"", family_texts::PulsesPerUnitLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::PulsesPerUnitInvalid, family_texts::PulsesPerUnitHelp, u"", family_texts::PulsesPerUnitLabel,
                      Format::Fixed(u"8.3f"));
 }
 
 void mass_flow_u_p(VarBuilder& v) {
-    FrequencyScaling(v, mass_flow_ranges::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"", family_texts::UnitsPerPulseLabel,
+    family::FrequencyScaling(v, mass_flow_ranges::UnitsPerPulseInvalid, family_texts::UnitsPerPulseHelp, u"", family_texts::UnitsPerPulseLabel,
                      Format::Fixed(u"8.6f"));
 }
 

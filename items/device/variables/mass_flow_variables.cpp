@@ -8,13 +8,11 @@
 
 namespace qz::component::vars {
 
-using namespace qz::component::family;
-
 namespace mass_flow_variables {
 namespace {
 
 // The mass-flow codes of the engineering units, then the special unit.
-constexpr UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+constexpr family::UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
                                           80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
 
 constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
@@ -26,35 +24,35 @@ constexpr std::u16string_view PercentRangeLabel = u"Mass flo % rnge|fr|% éch d�
 }  // namespace mass_flow_variables
 
 void mass_flow_digital_units(VarBuilder& v) {
-    DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, mass_flow_variables::MassFlowUnitCodes);
+    family::DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, mass_flow_variables::MassFlowUnitCodes);
 }
 
 void mass_flow_digital_value(VarBuilder& v) {
-    DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", mass_flow_variables::MassFlowLadder);
+    family::DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", mass_flow_variables::MassFlowLadder);
 }
 
 void mass_flow_digital_cutoff(VarBuilder& v) {
-    DigitalCutoff(v, family_texts::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", mass_flow_variables::MassFlowLadder);
+    family::DigitalCutoff(v, family_texts::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", mass_flow_variables::MassFlowLadder);
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    AnalogValue(v, mass_flow_variables::AnalogValueLabel);
+    family::AnalogValue(v, mass_flow_variables::AnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
 }
 
 void mass_flow_analog_lower_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
 }
 
 void mass_flow_additional_analog_damping(VarBuilder& v) {
-    Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
+    family::Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    PercentRange(v, family_texts::PercentRangeHelp, mass_flow_variables::PercentRangeLabel);
+    family::PercentRange(v, family_texts::PercentRangeHelp, mass_flow_variables::PercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.

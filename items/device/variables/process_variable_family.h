@@ -22,6 +22,10 @@ struct UnitCode {
     std::u16string_view text;  // empty: copied from units_code
 };
 
+// The volume-flow codes of the engineering units, by volume then by time, then the special unit.
+inline constexpr UnitCode VolumeFlowUnitCodes[] = {26, 15, 130, 27, 28, 131, 19, 29, 22, 16, 136, 235, 23,
+                                                   24, 17, 138, 25, 137, 18, 30, 31, 132, 133, 134, 135, 253};
+
 // digital_units: Help; Classes CORRECTION; Label; enumerated with the upper bound, each code's
 // description its own text or copied from units_code; Handling; a writable unit then names
 // must_send_units as its post-edit action (a read-only unit names none).

@@ -64,4 +64,10 @@ inline constexpr std::u16string_view PressureLabel = u"Pressure|de|Druck|fr|Pres
 inline constexpr std::u16string_view DriveGainLabel = u"Drive Gain|de|Antrieb|fr|Tension d'excitation";
 inline constexpr std::u16string_view ExternalTemperatureLabel = u"External Temperature|fr|Température externe|de|Externe Temperatur";
 
+// Labels that the gas standard volume setup shares with the gas standard volume flow, and the gas
+// standard volume flow's own (its value, analog value and collections).
+inline constexpr std::u16string_view GasVolumeFlowLabel = u"Gas Vol flo|de|Gas Vol Durchfl|fr|Débit vol gaz";
+inline constexpr std::u16string_view GasVolumeFlowUnitLabel = u"Gas Vol flo unit|de|Gas Vol Durchfl Einheit|fr|Unité Q vol gaz";
+inline constexpr std::u16string_view GasVolumeFlowCutoffLabel = u"Gas Vol flo Cutoff|de|Gas Vol Durchfl Abschaltung|fr|Seuil bas Q vol gaz";
+
 }  // namespace qz::component::family_texts

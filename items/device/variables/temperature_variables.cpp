@@ -6,13 +6,11 @@
 
 namespace qz::component::vars {
 
-using namespace qz::component::family;
-
 namespace temperature_variables {
 namespace {
 
 // The temperature codes of the engineering units.
-constexpr UnitCode TemperatureUnitCodes[] = {32, 33, 34, 35};
+constexpr family::UnitCode TemperatureUnitCodes[] = {32, 33, 34, 35};
 
 constexpr Format OneDecimal = Format::Fixed(u".1f");
 
@@ -26,55 +24,55 @@ constexpr std::u16string_view PercentRangeLabel = u"Temp % rnge|fr|% éch temp|d
 }  // namespace temperature_variables
 
 void temp_digital_units(VarBuilder& v) {
-    DigitalUnits(v, family_texts::UnitHelp, u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", 35, temperature_variables::TemperatureUnitCodes);
+    family::DigitalUnits(v, family_texts::UnitHelp, u"Temp unit|fr|Unité temp|de|Einh.Temperatur|kt|onndo tanni", 35, temperature_variables::TemperatureUnitCodes);
 }
 
 void temp_digital_value(VarBuilder& v) {
-    DigitalValue(v, u"Temp|fr|Température|de|Temp.dig.Wert", temperature_variables::OneDecimal);
+    family::DigitalValue(v, u"Temp|fr|Température|de|Temp.dig.Wert", temperature_variables::OneDecimal);
 }
 
 void temp_analog_value(VarBuilder& v) {
-    AnalogValue(v, temperature_variables::AnalogValueLabel);
+    family::AnalogValue(v, temperature_variables::AnalogValueLabel);
 }
 
 void temp_analog_upper_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogUpperLimitHelp, family_texts::AnalogUpperLimitLabel);
 }
 
 void temp_analog_lower_limit(VarBuilder& v) {
-    AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
+    family::AnalogEndpoint(v, family_texts::AnalogLowerLimitHelp, family_texts::AnalogLowerLimitLabel);
 }
 
 void temp_additional_analog_damping(VarBuilder& v) {
-    Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
+    family::Damping(v, family_texts::AddedDampingHelp, family_texts::AddedDampingLabel);
 }
 
 void temp_percent_range(VarBuilder& v) {
-    PercentRange(v, family_texts::PercentRangeHelp, temperature_variables::PercentRangeLabel, UnitPlace::AfterClasses);
+    family::PercentRange(v, family_texts::PercentRangeHelp, temperature_variables::PercentRangeLabel, family::UnitPlace::AfterClasses);
 }
 
 void temp_upper_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::UpperRangeValueHelp, temperature_variables::UpperRangeValueLabel, temperature_variables::OneDecimal);
+    family::RangeValue(v, family_texts::UpperRangeValueHelp, temperature_variables::UpperRangeValueLabel, temperature_variables::OneDecimal);
 }
 
 void temp_lower_range_value(VarBuilder& v) {
-    RangeValue(v, family_texts::LowerRangeValueHelp, temperature_variables::LowerRangeValueLabel, temperature_variables::OneDecimal);
+    family::RangeValue(v, family_texts::LowerRangeValueHelp, temperature_variables::LowerRangeValueLabel, temperature_variables::OneDecimal);
 }
 
 void temp_upper_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Temp URL|fr|LHE temp|de|Max.Meßsp.Temp.|kt|onndo .b.URL.e.");
+    family::SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Temp URL|fr|LHE temp|de|Max.Meßsp.Temp.|kt|onndo .b.URL.e.");
 }
 
 void temp_digital_damping(VarBuilder& v) {
-    Damping(v, family_texts::DampingHelp, u"Temp damp|fr|Amort temp|de|Dämpfgswert Temp|kt|onndo dannpinngu");
+    family::Damping(v, family_texts::DampingHelp, u"Temp damp|fr|Amort temp|de|Dämpfgswert Temp|kt|onndo dannpinngu");
 }
 
 void temp_lower_sensor_limit(VarBuilder& v) {
-    SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Temp LRL|fr|LBE temp|de|Min.Meßsp.Temp.|kt|onndo .b.LRL.e.");
+    family::SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Temp LRL|fr|LBE temp|de|Min.Meßsp.Temp.|kt|onndo .b.LRL.e.");
 }
 
 void temp_minimum_span(VarBuilder& v) {
-    SensorLimit(v, family_texts::MinimumSpanHelp, u"Temp min span|fr|EMR mini temp|de|Temp.min.Meßsp.|kt|onndo saisyou supann");
+    family::SensorLimit(v, family_texts::MinimumSpanHelp, u"Temp min span|fr|EMR mini temp|de|Temp.min.Meßsp.|kt|onndo saisyou supann");
 }
 
 }  // namespace qz::component::vars

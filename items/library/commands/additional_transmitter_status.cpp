@@ -3,8 +3,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void read_additional_transmitter_status(CmdBuilder& c) {
     c.Number(48);
     c.Operation(OPERATION_READ);
@@ -20,7 +18,8 @@ void read_additional_transmitter_status(CmdBuilder& c) {
                    Var(u"xmtr_specific_status_6"), Var(u"xmtr_specific_status_7"), Var(u"xmtr_specific_status_8"),
                    Var(u"xmtr_specific_status_9"), Var(u"xmtr_specific_status_10"), Var(u"xmtr_specific_status_11"),
                    Var(u"xmtr_specific_status_12")});
-    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, UpdateInProgress, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::FieldDeviceSpecificError, texts::UpdateInProgress,
+                     texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

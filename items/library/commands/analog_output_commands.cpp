@@ -4,8 +4,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 namespace analog_output_commands {
 namespace {
 
@@ -21,9 +19,10 @@ void OutputLevelTransaction(CmdBuilder& c, DataItem replyCode, int unitsRequest,
 
 // The codes of both trims.
 void TrimResponseCodes(CmdBuilder& c) {
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, NotInAnalogOutputMode, InMultidropMode, InvalidUnit, InvalidAnalogOutputNumber,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::NotInAnalogOutputMode,
+                     texts::InMultidropMode, texts::InvalidUnit, texts::InvalidAnalogOutputNumber,
+                     texts::AccessRestricted});
 }
 
 }  // namespace
@@ -33,8 +32,9 @@ void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
     c.Number(66);
     c.Operation(OPERATION_COMMAND);
     analog_output_commands::OutputLevelTransaction(c, InfoIndex(Var(u"analog_output_code")), 2007, 2008, 2014, 2015);
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, InMultidropMode, InvalidUnit, InvalidAnalogOutputNumber, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::InMultidropMode,
+                     texts::InvalidUnit, texts::InvalidAnalogOutputNumber, texts::AccessRestricted});
 }
 
 void trim_analog_output_zero(CmdBuilder& c) {
@@ -58,8 +58,8 @@ void read_analog_output_endpoint_values(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),
                    AnalogOutputMember(u"ANALOG_UNITS", 2161, 63), AnalogOutputMember(u"UPPER_ENDPOINT_VALUE", 2162, 63),
                    AnalogOutputMember(u"LOWER_ENDPOINT_VALUE", 2163, 63)});
-    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelectionMiscError, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

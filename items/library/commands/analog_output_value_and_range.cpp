@@ -3,8 +3,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void read_analog_output_and_percent_of_range(CmdBuilder& c) {
     c.Number(60);
     c.Operation(OPERATION_READ);
@@ -12,8 +10,8 @@ void read_analog_output_and_percent_of_range(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),
                    AnalogOutputMember(u"ANALOG_UNITS", 1742, 63), AnalogOutputMember(u"ANALOG_VALUE", 1743, 63),
                    AnalogOutputMember(u"PERCENT_RANGE", 1744, 63)});
-    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError, UpdateFail,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelectionMiscError, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::UpdateFail, texts::AccessRestricted});
 }
 
 void write_analog_output_range_values(CmdBuilder& c) {
@@ -25,9 +23,11 @@ void write_analog_output_range_values(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"), InfoIndex(Var(u"analog_output_code")),
                    Info(AnalogOutputMember(u"RANGE_UNITS", 1972, 63)), AnalogOutputMember(u"UPPER_RANGE_VALUE", 1973, 63),
                    AnalogOutputMember(u"LOWER_RANGE_VALUE", 1974, 63)});
-    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     LowerRangeValueTooHigh, LowerRangeValueTooLow, UpperRangeValueTooHigh, UpperRangeValueTooLow,
-                     RangeValuesOutOfLimits, SpanTooSmall, InvalidAnalogOutputNumber, AccessRestricted, InvalidUnitCode28});
+    c.ResponseCodes({texts::NoSpecificError, texts::TooFewDataBytes, texts::FieldDeviceSpecificError,
+                     texts::InWriteProtectMode, texts::LowerRangeValueTooHigh, texts::LowerRangeValueTooLow,
+                     texts::UpperRangeValueTooHigh, texts::UpperRangeValueTooLow, texts::RangeValuesOutOfLimits,
+                     texts::SpanTooSmall, texts::InvalidAnalogOutputNumber, texts::AccessRestricted,
+                     texts::InvalidUnitCode28});
 }
 
 }  // namespace qz::component::cmds

@@ -3,15 +3,13 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 namespace burst_commands {
 namespace {
 
 // The codes of the three burst commands.
 void BurstResponseCodes(CmdBuilder& c) {
-    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 // One burst setting written and received back after the status items.

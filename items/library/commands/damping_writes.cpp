@@ -4,8 +4,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 namespace damping_writes {
 namespace {
 
@@ -13,8 +11,9 @@ namespace {
 void DampingWrite(CmdBuilder& c, std::u16string_view codeVariable, DataItem requestDamping, DataItem replyDamping) {
     c.Transaction(0, {InfoIndex(Var(codeVariable)), requestDamping},
                   {Var(u"response_code"), Var(u"device_status"), InfoIndex(Var(codeVariable)), replyDamping});
-    c.ResponseCodes({NoSpecificError, InvalidSelection, ValueTooHigh, ValueTooLow, TooFewDataBytes,
-                     FieldDeviceSpecificError, InWriteProtectMode, SetToNearestValue, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::ValueTooHigh, texts::ValueTooLow,
+                     texts::TooFewDataBytes, texts::FieldDeviceSpecificError, texts::InWriteProtectMode,
+                     texts::SetToNearestValue, texts::AccessRestricted});
 }
 
 }  // namespace

@@ -4,15 +4,13 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 namespace information_reads {
 namespace {
 
 // The codes of both information reads.
 void InformationReadResponseCodes(CmdBuilder& c) {
-    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelectionMiscError, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::AccessRestricted});
 }
 
 }  // namespace

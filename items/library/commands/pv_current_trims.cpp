@@ -3,8 +3,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 namespace pv_current_trims {
 namespace {
 
@@ -16,8 +14,9 @@ void PvMemberBothWays(CmdBuilder& c, std::u16string_view member, int requestLine
 
 // The codes of both current trims.
 void TrimResponseCodes(CmdBuilder& c) {
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, NotInFixedCurrentMode, InMultidropMode, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::NotInFixedCurrentMode,
+                     texts::InMultidropMode, texts::AccessRestricted});
 }
 
 }  // namespace
@@ -41,7 +40,8 @@ void write_pv_sensor_serial_number(CmdBuilder& c) {
     c.Number(49);
     c.Operation(OPERATION_WRITE);
     pv_current_trims::PvMemberBothWays(c, u"SENSOR_SERIAL_NUMBER", 1215, 1220);
-    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::TooFewDataBytes, texts::FieldDeviceSpecificError,
+                     texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

@@ -3,15 +3,14 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void write_pv_damping_value(CmdBuilder& c) {
     c.Number(34);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {PvMember(u"DAMPING_VALUE", 130, 48)},
                   {Var(u"response_code"), Var(u"device_status"), PvMember(u"DAMPING_VALUE", 135, 78)});
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, SetToNearestValue, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::SetToNearestValue,
+                     texts::AccessRestricted});
 }
 
 void write_pv_range_values(CmdBuilder& c) {
@@ -23,9 +22,10 @@ void write_pv_range_values(CmdBuilder& c) {
                   {Var(u"response_code"), Var(u"device_status"), Info(PvMember(u"RANGE_UNITS", 168, 48)),
                    PvMember(u"UPPER_RANGE_VALUE", 168, 90), PvMember(u"LOWER_RANGE_VALUE", 168, 132)});
     // Code 14 comes first, ahead of code 0.
-    c.ResponseCodes({SpanTooSmall, NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, LowerRangeValueTooHigh, LowerRangeValueTooLow, UpperRangeValueTooHigh,
-                     UpperRangeValueTooLow, RangeValuesOutOfLimits, AccessRestricted});
+    c.ResponseCodes({texts::SpanTooSmall, texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::LowerRangeValueTooHigh,
+                     texts::LowerRangeValueTooLow, texts::UpperRangeValueTooHigh, texts::UpperRangeValueTooLow,
+                     texts::RangeValuesOutOfLimits, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

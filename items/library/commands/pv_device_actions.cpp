@@ -3,21 +3,20 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void reset_configuration_change_flag(CmdBuilder& c) {
     c.Number(38);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
-    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, InWriteProtectMode, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::FieldDeviceSpecificError, texts::InWriteProtectMode,
+                     texts::AccessRestricted});
 }
 
 void eeprom_control(CmdBuilder& c) {
     c.Number(39);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {Var(u"eeprom_select")}, {Var(u"response_code"), Var(u"device_status"), Var(u"eeprom_select")});
-    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 void enter_exit_fixed_pv_current_mode(CmdBuilder& c) {
@@ -25,23 +24,24 @@ void enter_exit_fixed_pv_current_mode(CmdBuilder& c) {
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {PvMember(u"ANALOG_VALUE", 331, 48)},
                   {Var(u"response_code"), Var(u"device_status"), PvMember(u"ANALOG_VALUE", 335, 78)});
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, InMultidropMode, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::InMultidropMode,
+                     texts::AccessRestricted});
 }
 
 void perform_transmitter_self_test(CmdBuilder& c) {
     c.Number(41);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
-    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::FieldDeviceSpecificError, texts::AccessRestricted});
 }
 
 void set_pv_zero(CmdBuilder& c) {
     c.Number(43);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status")});
-    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, InWriteProtectMode, AppliedProcessTooHigh,
-                     AppliedProcessTooLow, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::FieldDeviceSpecificError, texts::InWriteProtectMode,
+                     texts::AppliedProcessTooHigh, texts::AppliedProcessTooLow, texts::AccessRestricted});
 }
 
 void write_pv_units(CmdBuilder& c) {
@@ -49,8 +49,8 @@ void write_pv_units(CmdBuilder& c) {
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {PvMember(u"DIGITAL_UNITS", 440, 48)},
                   {Var(u"response_code"), Var(u"device_status"), PvMember(u"DIGITAL_UNITS", 445, 78)});
-    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

@@ -3,8 +3,6 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void read_transmitter_variables(CmdBuilder& c) {
     c.Number(33);
     c.Operation(OPERATION_READ);
@@ -24,8 +22,8 @@ void read_transmitter_variables(CmdBuilder& c) {
                    Var(u"transmitter_variable_code_4"),
                    DeviceVariableMember(u"transmitter_variable_code_4", u"DIGITAL_UNITS", 104, 76),
                    DeviceVariableMember(u"transmitter_variable_code_4", u"DIGITAL_VALUE", 105, 76)});
-    c.ResponseCodes({NoSpecificError, InvalidSelectionMiscError, TooFewDataBytes, FieldDeviceSpecificError, UpdateFail,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelectionMiscError, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::UpdateFail, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

@@ -3,15 +3,13 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void read_transmitter_variable_assignments(CmdBuilder& c) {
     c.Number(50);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"primary_variable_code"),
                    Var(u"secondary_variable_code"), Var(u"tertiary_variable_code"), Var(u"fourth_variable_code")});
-    c.ResponseCodes({NoSpecificError, FieldDeviceSpecificError, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::FieldDeviceSpecificError, texts::AccessRestricted});
 }
 
 void write_transmitter_variable_assignments(CmdBuilder& c) {
@@ -22,8 +20,8 @@ void write_transmitter_variable_assignments(CmdBuilder& c) {
                    Var(u"fourth_variable_code")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"primary_variable_code"),
                    Var(u"secondary_variable_code"), Var(u"tertiary_variable_code"), Var(u"fourth_variable_code")});
-    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

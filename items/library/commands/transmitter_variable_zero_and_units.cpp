@@ -3,15 +3,14 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void set_transmitter_variable_zero(CmdBuilder& c) {
     c.Number(52);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {Var(u"transmitter_variable_code")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"transmitter_variable_code")});
-    c.ResponseCodes({NoSpecificError, InvalidSelection, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     AppliedProcessTooHigh, AppliedProcessTooLow, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::InvalidSelection, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AppliedProcessTooHigh,
+                     texts::AppliedProcessTooLow, texts::AccessRestricted});
 }
 
 void write_transmitter_variable_units(CmdBuilder& c) {
@@ -22,8 +21,9 @@ void write_transmitter_variable_units(CmdBuilder& c) {
                    DeviceVariableMember(u"transmitter_variable_code", u"DIGITAL_UNITS", 1425, 74)},
                   {Var(u"response_code"), Var(u"device_status"), InfoIndex(Var(u"transmitter_variable_code")),
                    DeviceVariableMember(u"transmitter_variable_code", u"DIGITAL_UNITS", 1431, 74)});
-    c.ResponseCodes({NoSpecificError, TooFewDataBytes, FieldDeviceSpecificError, InWriteProtectMode,
-                     InvalidDeviceVariableCode, InvalidUnit, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::TooFewDataBytes, texts::FieldDeviceSpecificError,
+                     texts::InWriteProtectMode, texts::InvalidDeviceVariableCode, texts::InvalidUnit,
+                     texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

@@ -3,15 +3,13 @@
 
 namespace qz::component::cmds {
 
-using namespace texts;
-
 void write_number_of_response_preambles(CmdBuilder& c) {
     c.Number(59);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"response_preambles")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"response_preambles")});
-    c.ResponseCodes({NoSpecificError, ValueTooHigh, ValueTooLow, TooFewDataBytes, FieldDeviceSpecificError,
-                     InWriteProtectMode, AccessRestricted});
+    c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
+                     texts::FieldDeviceSpecificError, texts::InWriteProtectMode, texts::AccessRestricted});
 }
 
 }  // namespace qz::component::cmds

@@ -42,8 +42,8 @@ struct Environment {
 std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
-    for (const Entry& e : host->Entries())
-        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) e.computed = true;
     StandInArray(*host, u"fault_setup", env.faultSetup);
     StandInArray(*host, u"cutoff_array", env.cutoffs);
     for (const auto& [name, members] : env.collections) StandInCollection(*host, name, members);

@@ -46,8 +46,8 @@ struct Environment {
 std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
-    for (const Entry& e : host->Entries())
-        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) e.computed = true;
     StandInArray(*host, u"di_setup", env.diSetup);
     StandInCollection(*host, u"di_1_setup", env.di1Setup);
     StandInArray(*host, u"do_setup", env.doSetup);

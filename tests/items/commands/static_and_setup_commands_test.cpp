@@ -36,8 +36,8 @@ struct Environment {
 std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
-    for (const Entry& e : host->Entries())
-        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) e.computed = true;
     common_commands::SetValue(*host, u"primary_variable_code", Variant::I2(0));
     common_commands::SetValue(*host, u"secondary_variable_code", Variant::I2(1));
     common_commands::SetValue(*host, u"tertiary_variable_code", Variant::I2(env.tv));

@@ -86,8 +86,8 @@ void SetCode(Host& host, std::u16string_view code, int16_t value) {
 std::unique_ptr<Host> MakeHost(const Environment& env = {}) {
     auto host = std::make_unique<Host>(Host::DefaultLibraryPath());
     host->RegisterAll();
-    for (const Entry& e : host->Entries())
-        if (e.kind == ITEM_VARIABLE) const_cast<Entry&>(e).computed = true;
+    for (Entry& e : host->Entries())
+        if (e.kind == ITEM_VARIABLE) e.computed = true;
     SetCode(*host, u"primary_variable_code", env.pv);
     SetCode(*host, u"secondary_variable_code", env.sv);
     SetCode(*host, u"tertiary_variable_code", env.tv);
