@@ -2,6 +2,7 @@
 // secondary-variable form.
 #include "items/builders.h"
 #include "items/device/collections/standard_member_set.h"
+#include "items/device/variables/process_variable_texts.h"
 
 namespace qz::component::collections {
 
