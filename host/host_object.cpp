@@ -48,26 +48,37 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
     return line;
 }
 
+namespace {
+// Most objects hold a handful of properties: room for them at the first store.
+constexpr size_t kFirstProperties = 8;
+
+// The same constant usually shares its text, so the address decides most comparisons.
+bool SameName(std::string_view a, std::string_view b) {
+    return (a.data() == b.data() && a.size() == b.size()) || a == b;
+}
+}  // namespace
+
 const Variant* HostObjectBase::Find(PropertyName name) const { return Lookup(name); }
 
 const Variant* HostObjectBase::Lookup(std::string_view name) const {
     for (const Prop& p : props_)
-        if (p.name == name) return &p.value;
+        if (SameName(p.name, name)) return &p.value;
     return nullptr;
 }
 
 void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) {
     for (Prop& p : props_)
-        if (p.name == name.View()) {
+        if (SameName(p.name, name.View())) {
             p.value = std::move(value);
             return;
         }
-    props_.push_back({std::string(name.View()), std::move(value), typedVariant});
+    if (props_.empty()) props_.reserve(kFirstProperties);
+    props_.push_back({name.View(), std::move(value), typedVariant});
 }
 
 const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(PropertyName name) const {
     for (const IndexedProp& p : indexed_)
-        if (p.name == name.View()) return &p.values;
+        if (SameName(p.name, name.View())) return &p.values;
     return nullptr;
 }
 
@@ -80,9 +91,9 @@ const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) con
 }
 
 void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
-    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return p.name == name.View(); });
+    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return SameName(p.name, name.View()); });
     if (it == indexed_.end()) {
-        indexed_.push_back({std::string(name.View()), {}, typedVariant});
+        indexed_.push_back({name.View(), {}, typedVariant});
         it = indexed_.end() - 1;
     }
     for (auto& [i, v] : it->values)
@@ -129,23 +140,31 @@ nlohmann::json DumpVariant(const Variant& v, bool typed, int depth) {
         default: type = "Variant"; value = "?"; break;
     }
     if (!typed) return value;
-    return nlohmann::json{{"type", type}, {"value", value}};
+    nlohmann::json shown = nlohmann::json::object();
+    shown["type"] = type;
+    shown["value"] = std::move(value);
+    return shown;
 }
 
 nlohmann::json HostObjectBase::Dump(int depth) const {
     nlohmann::json j = nlohmann::json::object();
     if (depth > 8) return "<nested too deep>";
     j["class"] = ClassName();
-    for (const Prop& p : props_) j[p.name] = DumpVariant(p.value, p.typedVariant, depth);
+    for (const Prop& p : props_) j[std::string(p.name)] = DumpVariant(p.value, p.typedVariant, depth);
     for (const IndexedProp& p : indexed_) {
         nlohmann::json arr = nlohmann::json::array();
-        for (const auto& [i, v] : p.values) arr.push_back({{"index", i}, {"value", DumpVariant(v, p.typedVariant, depth)}});
-        j[p.name] = arr;
+        for (const auto& [i, v] : p.values) {
+            nlohmann::json entry = nlohmann::json::object();
+            entry["index"] = i;
+            entry["value"] = DumpVariant(v, p.typedVariant, depth);
+            arr.push_back(std::move(entry));
+        }
+        j[std::string(p.name)] = std::move(arr);
     }
     if (!elements_.empty() || j.contains("elements")) {
         nlohmann::json arr = nlohmann::json::array();
         for (const auto& e : elements_) arr.push_back(DumpVariant(Variant::Unknown(e), false, depth));
-        j["elements"] = arr;
+        j["elements"] = std::move(arr);
     }
     return j;
 }

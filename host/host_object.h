@@ -98,13 +98,14 @@ public:
 protected:
     const Variant* Lookup(std::string_view name) const;
 
+    // Names are the compile-time property constants' own texts, never copied.
     struct Prop {
-        std::string name;
+        std::string_view name;
         Variant value;
         bool typedVariant;
     };
     struct IndexedProp {
-        std::string name;
+        std::string_view name;
         std::vector<std::pair<int32_t, Variant>> values;
         bool typedVariant;
     };
