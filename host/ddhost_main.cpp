@@ -212,6 +212,22 @@ void ShowInLanguage(nlohmann::json& value, Language language) {
         for (auto& element : value) ShowInLanguage(element, language);
 }
 
+// Appends value as JSON indented by two spaces a level, starting `level` levels in (as part of a
+// document written with that indent).
+void AppendIndented(std::string& out, const nlohmann::json& value, int level) {
+    const std::string indent(size_t(2 * level), ' ');
+    out += indent;
+    for (char c : value.dump(2)) {
+        out += c;
+        if (c == '\n') out += indent;  // strings never hold a raw line break: the dump escapes it
+    }
+}
+std::string IndentedJson(const nlohmann::json& value, int level) {
+    std::string out;
+    AppendIndented(out, value, level);
+    return out;
+}
+
 int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets,
          const std::string& lang) {
     int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
@@ -225,16 +241,25 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     } else {
         for (const std::string& n : names) chosen.push_back(&Named(host, n, wanted));
     }
-    nlohmann::json items = nlohmann::json::array();
+    // Each item is written as soon as it is computed; the document's keys keep their sorted order,
+    // so the count of dropped messages, known only at the end, comes before the items.
+    std::string itemsText;
     for (Entry* e : chosen) {
         ComputeNaming(host, *e, given);
         nlohmann::json item = host.Dump(*e);
         if (language) ShowInLanguage(item["attributes"], *language);
-        items.push_back(std::move(item));
+        itemsText += itemsText.empty() ? "\n" : ",\n";
+        AppendIndented(itemsText, item, 2);
     }
-    nlohmann::json out{{"items", items}, {"messages", host.Messages()}};
-    if (size_t dropped = host.DroppedMessages()) out["dropped_messages"] = dropped;
-    std::cout << out.dump(2) << "\n";
+    std::string out = "{\n";
+    if (size_t dropped = host.DroppedMessages()) out += "  \"dropped_messages\": " + std::to_string(dropped) + ",\n";
+    out += "  \"items\": [";
+    out += itemsText;
+    out += itemsText.empty() ? "]" : "\n  ]";
+    out += ",\n  \"messages\": ";
+    out += IndentedJson(nlohmann::json(host.Messages()), 1).substr(2);
+    out += "\n}\n";
+    std::cout << out;
     return 0;
 }
 
@@ -244,14 +269,14 @@ int Trace(Host& host, const std::string& kind, const std::string& name, const st
     Entry& e = Named(host, name, k);
     std::vector<GivenValue> given = ApplySets(host, sets);
     Recorder& recorder = host.CallRecorder();
-    recorder.StartTrace();
+    recorder.StartTrace(&std::cout);  // each call's line is written as the call is made
     try {
         ComputeNaming(host, e, given);
     } catch (...) {
-        for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
+        recorder.StopTrace();
         throw;
     }
-    for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
+    recorder.StopTrace();
     return 0;
 }
 

@@ -146,7 +146,11 @@ nlohmann::json Host::Dump(const Entry& entry) const {
         attributes = h->Dump();
         attributes.erase("class");
     }
-    return {{"name", ToUtf8(entry.name)}, {"kind", ItemKindName(entry.kind)}, {"attributes", attributes}};
+    nlohmann::json item = nlohmann::json::object();
+    item["name"] = ToUtf8(entry.name);
+    item["kind"] = ItemKindName(entry.kind);
+    item["attributes"] = std::move(attributes);
+    return item;
 }
 
 void Host::SetValue(Entry& variable, const Variant& value) {
