@@ -202,32 +202,6 @@ void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
     }
 }
 
-// Every text of the item's attributes as shown in one language.
-void ShowInLanguage(nlohmann::json& value, Language language) {
-    if (value.is_string()) {
-        value = LanguageText(value.get_ref<const std::string&>(), language);
-        return;
-    }
-    if (value.is_structured())
-        for (auto& element : value) ShowInLanguage(element, language);
-}
-
-// Appends value as JSON indented by two spaces a level, starting `level` levels in (as part of a
-// document written with that indent).
-void AppendIndented(std::string& out, const nlohmann::json& value, int level) {
-    const std::string indent(size_t(2 * level), ' ');
-    out += indent;
-    for (char c : value.dump(2)) {
-        out += c;
-        if (c == '\n') out += indent;  // strings never hold a raw line break: the dump escapes it
-    }
-}
-std::string IndentedJson(const nlohmann::json& value, int level) {
-    std::string out;
-    AppendIndented(out, value, level);
-    return out;
-}
-
 int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets,
          const std::string& lang) {
     int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
@@ -241,23 +215,27 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     } else {
         for (const std::string& n : names) chosen.push_back(&Named(host, n, wanted));
     }
-    // Each item is written as soon as it is computed; the document's keys keep their sorted order,
-    // so the count of dropped messages, known only at the end, comes before the items.
+    // Each item is written as text as soon as it is computed; the document's keys keep their
+    // sorted order, so the count of dropped messages, known only at the end, comes before the items.
+    std::function<std::string(std::string_view)> shown;
+    if (language) shown = [&](std::string_view text) { return LanguageText(text, *language); };
     std::string itemsText;
+    JsonWriter items(itemsText, 1);
+    items.BeginArray();
     for (Entry* e : chosen) {
         ComputeNaming(host, *e, given);
-        nlohmann::json item = host.Dump(*e);
-        if (language) ShowInLanguage(item["attributes"], *language);
-        itemsText += itemsText.empty() ? "\n" : ",\n";
-        AppendIndented(itemsText, item, 2);
+        host.WriteJson(*e, items, language ? &shown : nullptr);
     }
+    items.EndArray();
     std::string out = "{\n";
     if (size_t dropped = host.DroppedMessages()) out += "  \"dropped_messages\": " + std::to_string(dropped) + ",\n";
-    out += "  \"items\": [";
+    out += "  \"items\": ";
     out += itemsText;
-    out += itemsText.empty() ? "]" : "\n  ]";
     out += ",\n  \"messages\": ";
-    out += IndentedJson(nlohmann::json(host.Messages()), 1).substr(2);
+    JsonWriter messages(out, 1);
+    messages.BeginArray();
+    for (const std::string& m : host.Messages()) messages.String(m);
+    messages.EndArray();
     out += "\n}\n";
     std::cout << out;
     return 0;

@@ -8,6 +8,7 @@
 
 #include "frame/model.h"
 #include "host/call_log.h"
+#include "host/json_writer.h"
 #include "host/property_names.h"
 #include "host/recorder.h"
 #include "platform/object.h"
@@ -92,8 +93,10 @@ public:
     // Clears what a builder appends to, before the object is computed again.
     virtual void ResetForCompute() {}
 
-    // The object as JSON: class, properties, indexed properties, elements.
-    virtual nlohmann::json Dump(int depth = 0) const;
+    // The object as JSON: class, properties, indexed properties, elements, in the order of their
+    // names; written as text, or as a tree made from that text.
+    void WriteJson(JsonWriter& w, int depth = 0, bool withClass = true) const;
+    nlohmann::json Dump(int depth = 0) const;
 
 protected:
     const Variant* Lookup(std::string_view name) const;
@@ -114,6 +117,7 @@ protected:
     std::vector<ComPtr<IUnknown>> elements_;
 };
 
+void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth);
 nlohmann::json DumpVariant(const Variant& v, bool typed, int depth);
 
 // Conversions between the bag's variants and member types.
