@@ -75,10 +75,22 @@ TEST(JsonWriter, NestsAtTheLevelItStartsAtAndFiltersOnlyTexts) {
     EXPECT_EQ(text, "[\n    {\n      \"key\": \"TEXT\",\n      \"other\": \"text\"\n    }\n  ]");
 }
 
-TEST(JsonWriter, RefusesTextThatIsNoUtf8AsTheTreeDoes) {
-    std::string text;
-    JsonWriter w(text);
-    EXPECT_THROW(w.String("\xFF"), nlohmann::json::type_error);
+// Well-formed UTF-8 of every length passes as it is; what is not (stray, overlong, surrogate,
+// beyond U+10FFFF, cut short) is refused as the tree refuses it.
+TEST(JsonWriter, WritesOrRefusesUtf8AsTheTreeDoes) {
+    const char* good[] = {"\xC3\xA9", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBD", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "a\xE2\x82\xAC b"};
+    for (const char* s : good) {
+        std::string text;
+        JsonWriter w(text);
+        w.String(s);
+        EXPECT_EQ(text, nlohmann::json(s).dump()) << s;
+    }
+    const char* bad[] = {"\xFF", "\x80", "\xC0\xAF", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82", "\xC3"};
+    for (const char* s : bad) {
+        std::string text;
+        JsonWriter w(text);
+        EXPECT_THROW(w.String(s), nlohmann::json::type_error) << s;
+    }
 }
 
 }  // namespace
