@@ -50,7 +50,7 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
 
 namespace {
 // Most objects hold a handful of properties: room for them at the first store.
-constexpr size_t kFirstProperties = 8;
+constexpr size_t kFirstProperties = 4;
 
 // The same constant usually shares its text, so the address decides most comparisons.
 bool SameName(std::string_view a, std::string_view b) {
