@@ -68,7 +68,9 @@ std::string PrintfFormat(const std::string& format) {
     return format[0] == '%' ? format : "%" + format;
 }
 
-std::string ShowValue(const Variant& value, const std::string& displayFormat = {}) {
+// A value as the user sees it: numbers in the display format; `whole` (the value of an unsigned
+// integer variable) shows a whole number with all its digits, whatever the format.
+std::string ShowValue(const Variant& value, const std::string& displayFormat = {}, bool whole = false) {
     const Variant& v = value.Deref();
     char buf[64];
     switch (v.ValueType()) {
@@ -77,6 +79,10 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat = {
         case VT_R4:
         case VT_R8: {
             double d = v.ToR8();
+            if (whole && std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e18) {
+                std::snprintf(buf, sizeof buf, "%.0f", d);
+                return buf;
+            }
             std::string f = PrintfFormat(displayFormat);
             if (!f.empty() && f.back() == 'd') f.clear();
             std::snprintf(buf, sizeof buf, f.empty() ? "%.7g" : f.c_str(), d);
@@ -203,6 +209,8 @@ public:
             std::string list;
             for (size_t i = 0; i < options.size(); ++i) list += (i ? "; " : "") + std::to_string(i) + " " + options[i];
             ScriptAnswer a = Ask(PromptKind::Select, "Select: " + Render(Prompt, Ids) + " [" + list + "]", int32_t(options.size()));
+            // A list left without a choice answers -1.
+            if (a.kind == ScriptAnswer::Kind::Cancel) return -1;
             return a.kind == ScriptAnswer::Kind::Choose ? a.choice : 0;
         }, Prompt, Deref(Ids), Options);
     }
@@ -212,11 +220,11 @@ public:
             Entry& var = Variable(Name);
             Variant current = Current(var);
             ScriptAnswer a = Ask(PromptKind::EditValue,
-                           "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " + ShowValue(current, DisplayFormat(var)) + ")");
+                           "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " + Shown(var, current) + ")");
             if (a.kind == ScriptAnswer::Kind::Value) {
                 Variant entered = Entered(a, current.ValueType() == VT_R4 || IsFloat(var) ? VT_R4 : VT_EMPTY);
                 session_->HostRef().SetValue(var, entered);
-                Say("Assign " + Name.Utf8() + " = " + ShowValue(entered));
+                Say("Assign " + Name.Utf8() + " = " + Shown(var, entered, false));
             }
             return 0;
         }, Prompt, Deref(Ids), Name);
@@ -301,15 +309,17 @@ public:
     HRESULT AssignInt(const BStr& Name, int16_t Value, VARIANT_BOOL* Result) override {
         return Assign(Result, "AssignInt", Name, Variant::I2(Value));
     }
-    HRESULT IAssign(const BStr& Name, int16_t Value, VARIANT_BOOL* Result) override {
-        return Assign(Result, "IAssign", Name, Variant::I2(Value));
+    HRESULT IAssign(const BStr& Name, int32_t Value, VARIANT_BOOL* Result) override {
+        // An Integer where the value fits one, as the narrower assignments give it.
+        const bool fits = Value >= INT16_MIN && Value <= INT16_MAX;
+        return Assign(Result, "IAssign", Name, fits ? Variant::I2(int16_t(Value)) : Variant::I4(Value));
     }
     HRESULT AssignVar(const BStr& Dest, const BStr& Source, VARIANT_BOOL* Result) override {
         return Op(Result, "AssignVar", [&] {
             Variant value = Current(Variable(Source));
             Entry& dest = Variable(Dest);
             session_->HostRef().SetValue(dest, value);
-            Say("Assign " + Dest.Utf8() + " = " + ShowValue(value) + " (from " + Source.Utf8() + ")");
+            Say("Assign " + Dest.Utf8() + " = " + Shown(dest, value, false) + " (from " + Source.Utf8() + ")");
             return VARIANT_TRUE;
         }, Dest, Source);
     }
@@ -359,8 +369,10 @@ private:
     }
     HRESULT Assign(VARIANT_BOOL* result, const char* member, const BStr& name, const Variant& value) {
         return Op(result, member, [&] {
-            session_->HostRef().SetValue(Variable(name), value);
-            Say("Assign " + name.Utf8() + " = " + ShowValue(value));
+            Entry& var = Variable(name);
+            const Variant stored = InType(var, value);
+            session_->HostRef().SetValue(var, stored);
+            Say("Assign " + name.Utf8() + " = " + Shown(var, stored, false));
             return VARIANT_TRUE;
         }, name, value);
     }
@@ -410,6 +422,54 @@ private:
         const Variant* f = t ? t->Find("DisplayFormat") : nullptr;
         return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
     }
+    static bool IsUnsigned(Entry& var) {
+        HostObjectBase* t = TypeOf(var);
+        const Variant* c = t ? t->Find("TypeCode") : nullptr;
+        return c && c->ToI4() == TYPE_UNSIGNED_INTEGER;
+    }
+    // A variable's value as the user sees it: in its display format, if asked, and an unsigned
+    // integer as a whole number.
+    static std::string Shown(Entry& var, const Variant& value, bool withFormat = true) {
+        return ShowValue(value, withFormat ? DisplayFormat(var) : std::string(), IsUnsigned(var));
+    }
+    // An integer assigned to an unsigned integer variable of 1 to 4 bytes, as the variable holds
+    // it: a negative number given for a 4-byte variable is its 32-bit pattern (how a value above
+    // 2147483647 arrives); a number the variable's bytes cannot hold is an overflow, never cut
+    // short to a wrong value. Anything else unchanged.
+    static Variant InType(Entry& var, const Variant& value) {
+        const VarType type = value.ValueType();
+        if (!IsUnsigned(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1)) return value;
+        HostObjectBase* t = TypeOf(var);
+        const Variant* size = t ? t->Find("Size") : nullptr;
+        const int32_t bytes = size ? size->ToI4() : 0;
+        if (bytes < 1 || bytes > 4) return value;
+        const uint64_t modulus = uint64_t(1) << (8 * bytes);
+        const int64_t given = value.ToI4();
+        if (given >= int64_t(modulus) || (given < 0 && bytes < 4))
+            Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
+        const uint64_t held = uint64_t(given + int64_t(modulus)) % modulus;
+        if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
+        return Variant::R8(double(held));
+    }
+    // An enumerated variable's current value shown as a frame shows it: its entry's description in
+    // the language of the run; none for another type, or a value without an entry.
+    std::optional<std::string> EntryText(Entry& var) const {
+        HostObjectBase* t = TypeOf(var);
+        const Variant* code = t ? t->Find("TypeCode") : nullptr;
+        const Variant value = Current(var);
+        if (!code || code->ToI4() != TYPE_ENUMERATED || !value.IsNumeric()) return std::nullopt;
+        int32_t key = 0;
+        try {
+            key = value.ToI4();
+        } catch (const ComError&) {
+            return std::nullopt;  // no whole number: shown as the value
+        }
+        const Variant* entry = t->FindIndexed("EnumEntry", key);
+        HostObjectBase* e = entry && entry->ValueType() == VT_UNKNOWN ? HostOf(entry->GetObject().get()) : nullptr;
+        const Variant* description = e ? e->Find("Description") : nullptr;
+        if (!description || description->ValueType() != VT_BSTR) return std::nullopt;
+        return Section(description->GetStr().View());
+    }
     static bool IsFloat(Entry& var) {
         HostObjectBase* t = TypeOf(var);
         const Variant* c = t ? t->Find("TypeCode") : nullptr;
@@ -422,6 +482,7 @@ private:
             if (type == VT_R4) return Variant::R4(v.ToR4());
             if (type == VT_I4) return Variant::I4(v.ToI4());
             if (type == VT_I2) return Variant::I2(v.ToI2());
+            if (type == VT_R8) return Variant::R8(v.ToR8());
         } catch (const ComError&) {
             Throw(E_INVALIDARG, u"ScriptedUser",
                   FromUtf8("line " + std::to_string(a.line) + ": '" + a.value + "' is not a value this prompt takes"));
@@ -469,7 +530,8 @@ private:
             int32_t id = idList[n];
             if (id < 1 || size_t(id) > entries.size() || entries[size_t(id - 1)].kind != ITEM_VARIABLE) return "?";
             Entry& var = const_cast<Entry&>(entries[size_t(id - 1)]);
-            return ShowValue(Current(var), DisplayFormat(var));
+            if (std::optional<std::string> text = EntryText(var)) return text;
+            return Shown(var, Current(var));
         }
         Variant local;
         if (!locals_ || Failed(locals_->Item(Variant::Str(BStr(key)), &local))) return std::nullopt;
@@ -487,7 +549,10 @@ private:
         std::string line = "Send " + std::to_string(command);
         if (!sent.name.empty()) line += " " + Narrow(sent.name);
         std::string request;
-        for (const auto& [name, value] : sent.request) request += (request.empty() ? "" : ", ") + Narrow(name) + "=" + ShowValue(value);
+        for (const auto& [name, value] : sent.request) {
+            Entry* var = session_->HostRef().FindEntry(name, ITEM_VARIABLE);
+            request += (request.empty() ? "" : ", ") + Narrow(name) + "=" + (var ? Shown(*var, value, false) : ShowValue(value));
+        }
         if (!request.empty()) line += " (" + request + ")";
         line += " -> " + std::to_string(sent.reply.responseCode);
         std::u16string text = session_->Device().ResponseText(command, sent.reply.responseCode);

@@ -2,6 +2,7 @@
 #include "host/scripted_user.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "host/value_text.h"
@@ -66,9 +67,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     ScriptAnswer a;
     a.line = line;
     a.text = text;
-    if (word == "ok" || word == "abort") {
+    if (word == "ok" || word == "abort" || word == "cancel") {
         if (!rest.empty()) Fail(line, "'" + word + "' takes nothing after it");
-        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : ScriptAnswer::Kind::Abort;
+        a.kind = word == "ok" ? ScriptAnswer::Kind::Ok : word == "abort" ? ScriptAnswer::Kind::Abort : ScriptAnswer::Kind::Cancel;
         return a;
     }
     if (word == "choose") {
@@ -84,7 +85,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         a.value = rest;
         return a;
     }
-    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, value X, abort or device ...)");
+    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, cancel, value X, abort or device ...)");
     std::istringstream args(rest);
     std::string first;
     args >> first;
@@ -98,8 +99,35 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         device_->SetValue(FromUtf8(assignment.substr(0, eq)), *value);
         return std::nullopt;
     }
+    if (first == "verification") {
+        // device verification pass|fail-left|fail-right|never|abort CODE|state N [after READS]
+        using Outcome = VerificationPlan::Outcome;
+        const std::map<std::string, Outcome> outcomes = {{"pass", Outcome::Pass}, {"fail-left", Outcome::FailLeft},
+                                                         {"fail-right", Outcome::FailRight}, {"never", Outcome::Never},
+                                                         {"abort", Outcome::AbortCode}, {"state", Outcome::State}};
+        std::string word, value;
+        args >> word;
+        auto outcome = outcomes.find(word);
+        if (outcome == outcomes.end())
+            Fail(line, "'device verification' needs pass, fail-left, fail-right, never, abort CODE or state N");
+        VerificationPlan plan;
+        plan.outcome = outcome->second;
+        if (plan.outcome == Outcome::AbortCode || plan.outcome == Outcome::State) {
+            auto n = args >> value ? Number(value, plan.outcome == Outcome::AbortCode ? 1 : 0, 255) : std::nullopt;
+            if (!n) Fail(line, "'" + word + "' needs " + (plan.outcome == Outcome::AbortCode ? "an abort code 1-255" : "a state 0-255"));
+            plan.value = *n;
+        }
+        if (args >> value) {
+            std::string reads;
+            auto n = value == "after" && args >> reads ? Number(reads, 1, 1000) : std::nullopt;
+            if (!n || (args >> value)) Fail(line, "'device verification' ends with 'after READS' (1-1000) or nothing");
+            plan.reads = *n;
+        }
+        device_->PlanVerification(plan);
+        return std::nullopt;
+    }
     auto command = Number(first, 0, 255);
-    if (!command) Fail(line, "'device' needs a command number 0-255 or 'set'");
+    if (!command) Fail(line, "'device' needs a command number 0-255, 'set' or 'verification'");
     DeviceReply reply;
     std::string key;
     while (args >> key) {
@@ -156,6 +184,8 @@ ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options, const std::str
         std::string problem;
         if (a->kind == ScriptAnswer::Kind::Choose && kind != PromptKind::Select)
             problem = "'choose' does not answer " + std::string(KindName(kind));
+        else if (a->kind == ScriptAnswer::Kind::Cancel && kind != PromptKind::Select)
+            problem = "'cancel' does not answer " + std::string(KindName(kind));
         else if (a->kind == ScriptAnswer::Kind::Value && kind != PromptKind::EditValue)
             problem = "'value' does not answer " + std::string(KindName(kind));
         else if (a->kind == ScriptAnswer::Kind::Ok && kind == PromptKind::Select)

@@ -16,7 +16,7 @@ enum class PromptKind { Acknowledge, Delay, Message, Select, EditValue };
 
 // One answer of the script.
 struct ScriptAnswer {
-    enum class Kind { Ok, Choose, Value, Abort };
+    enum class Kind { Ok, Choose, Cancel, Value, Abort };
     Kind kind = Kind::Ok;
     int32_t choice = 0;
     std::string value;  // the text of a value answer
@@ -27,6 +27,7 @@ struct ScriptAnswer {
 // Script lines (blank lines and lines starting with '#' are skipped):
 //   ok                 acknowledge; let a delay or message pass; keep the value offered
 //   choose N           pick option N (0-based) of a list
+//   cancel             leave a list without choosing (the list answers -1)
 //   value X            enter X at a value prompt
 //   abort              abort the method at this prompt
 //   device C [code R] [status S] [byte I=V ...]   the device's reply to one more call of command C

@@ -24,6 +24,16 @@ struct SentCommand {
     DeviceReply reply;
 };
 
+// How a meter verification that the device runs goes: the reads of its state (command 166) until
+// it ends, and how it ends: a pass, a stiffness out of limits at the left or the right pickoff, an
+// abort code, another algorithm state, or never.
+struct VerificationPlan {
+    enum class Outcome { Pass, FailLeft, FailRight, AbortCode, State, Never };
+    Outcome outcome = Outcome::Pass;
+    int32_t reads = 4;
+    int32_t value = 0;  // the abort code or the algorithm state
+};
+
 // HART's response code of a command the device does not implement.
 constexpr int32_t kCommandNotImplemented = 64;
 
@@ -37,6 +47,8 @@ public:
     void Script(int32_t command, DeviceReply reply);
     // The value the device holds for a variable.
     void SetValue(std::u16string_view name, const Variant& value);
+    // How the next meter verification goes (a pass after four reads unless planned).
+    void PlanVerification(const VerificationPlan& plan) { plan_ = plan; }
     const Variant* Value(std::u16string_view name) const;
 
     // Sends the numbered command: the request variables' current values in the frame are stored
@@ -59,6 +71,9 @@ private:
     // variables are all valid (the first when none is).
     HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
     DeviceReply NextReply(int32_t number);
+    // The meter verification: an accepted command 245 starts it (mode not 0) or stops it (mode 0);
+    // each accepted command 166 advances it by one read and reports its state.
+    void Verify(int32_t number);
 
     Host& host_;
     std::map<int32_t, Definition> definitions_;
@@ -66,6 +81,9 @@ private:
     std::map<int32_t, size_t> calls_;
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
+    VerificationPlan plan_;
+    bool verifying_ = false;
+    int32_t verificationReads_ = 0;
 };
 
 }  // namespace qz::host

@@ -52,6 +52,7 @@ void CmdBuilder::AddItem(IDDTransaction* transaction, bool request, const DataIt
     switch (item.kind) {
         case DataItem::Kind::Variable: VariableItem(dataItem.get(), item); break;
         case DataItem::Kind::Constant: ConstantItem(dataItem.get(), item); break;
+        case DataItem::Kind::ArrayElement: ArrayElementItem(dataItem.get(), item); break;
         case DataItem::Kind::ArrayMember: ArrayMemberItem(dataItem.get(), item); break;
     }
     ComPtr<IDDDataItemList> list = Required(transaction, request ? &IDDTransaction::get_Request : &IDDTransaction::get_Reply);
@@ -68,6 +69,17 @@ void CmdBuilder::VariableItem(IDDDataItem* dataItem, const DataItem& item) {
 void CmdBuilder::ConstantItem(IDDDataItem* dataItem, const DataItem& item) {
     Check(dataItem->put_DataKind(DATA_CONSTANT));
     Check(dataItem->put_ConstantValue(Variant::I2(item.constant)));
+}
+
+void CmdBuilder::ArrayElementItem(IDDDataItem* dataItem, const DataItem& item) {
+    Check(dataItem->put_DataKind(DATA_REFERENCE));
+    // A missing element leaves the item without a reference, with its message written once.
+    ComPtr<IDDItemRef> ref;
+    if (ComPtr<IDDItem> element = ResolveArrayElement(Kernel(), ComponentModel(), item.name, item.index, item.at))
+        ref = Required(element.get(), &IDDItem::get_ItemRef);
+    Check(dataItem->putref_Reference(ref.get()));
+    Check(dataItem->put_Mask(item.mask));
+    QualifierSteps(dataItem, item.qualifiers);
 }
 
 void CmdBuilder::ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item) {

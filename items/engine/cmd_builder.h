@@ -18,14 +18,14 @@ enum class Qualifiers { None, Info, InfoIndex };
 
 // One field of a request or a reply, as the command's definition names it.
 struct DataItem {
-    enum class Kind { Variable, Constant, ArrayMember };
+    enum class Kind { Variable, Constant, ArrayElement, ArrayMember };
     Kind kind = Kind::Variable;
-    std::u16string_view name;    // the variable, or the reference array of an array member
+    std::u16string_view name;    // the variable, or the reference array of an array element or member
     int32_t mask = 0;            // reference items only
     int16_t constant = 0;        // constants only
-    ElementIndex index{Variant()};  // array members: a fixed index, or an index variable
+    ElementIndex index{Variant()};  // array elements and members: a fixed index, or an index variable
     std::u16string_view member;     // array members: the member's name
-    SourcePosition at;              // array members: where the reference stands, for its messages
+    SourcePosition at;              // array elements and members: where the reference stands, for its messages
     Qualifiers qualifiers = Qualifiers::None;
 };
 
@@ -41,6 +41,16 @@ inline DataItem Constant(int16_t value) {
     DataItem item;
     item.kind = DataItem::Kind::Constant;
     item.constant = value;
+    return item;
+}
+// array[index], resolved while the command is built from the index variable's current value read
+// then: the element itself, whatever its kind.
+inline DataItem ArrayElement(std::u16string_view array, std::u16string_view indexVariable, SourcePosition at) {
+    DataItem item;
+    item.kind = DataItem::Kind::ArrayElement;
+    item.name = array;
+    item.index = IndexValueOf(indexVariable);
+    item.at = std::move(at);
     return item;
 }
 // array[index].MEMBER, resolved while the command is built; the index is a constant or, for an
@@ -98,13 +108,16 @@ public:
     void ResponseCodes(std::span<const texts::ResponseCodeRow> rows);
 
 private:
-    // AddItem: new DDDataItem, then VariableItem, ConstantItem or ArrayMemberItem; list get, Add(item, 1, 0)
+    // AddItem: new DDDataItem, then VariableItem, ConstantItem, ArrayElementItem or ArrayMemberItem; list get, Add(item, 1, 0)
     void AddItem(IDDTransaction* transaction, bool request, const DataItem& item);
     // VariableItem: DataKind put 1, new DDItemRef, Init(name, ITEM_VARIABLE), Reference putref, Mask put,
     // then QualifierSteps
     void VariableItem(IDDDataItem* dataItem, const DataItem& item);
     // ConstantItem: DataKind put 0, ConstantValue put Integer
     void ConstantItem(IDDDataItem* dataItem, const DataItem& item);
+    // ArrayElementItem: DataKind put 1, ResolveArrayElement (the index variable's value read between the
+    // array's Item and Array), found: ItemRef get; Reference putref (or Nothing), Mask put, then QualifierSteps
+    void ArrayElementItem(IDDDataItem* dataItem, const DataItem& item);
     // ArrayMemberItem: DataKind put 1, ResolveArrayMember (the fixed index, or the index variable's value
     // read between the array's Item and Array), Reference putref (or Nothing), Mask put, then QualifierSteps
     void ArrayMemberItem(IDDDataItem* dataItem, const DataItem& item);

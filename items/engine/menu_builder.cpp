@@ -32,7 +32,7 @@ bool HasReadOnly(MenuQualifiers q) { return q == MenuQualifiers::ReadOnly || q =
 
 void MenuBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BStr(text))); }
 
-void MenuBuilder::Entries(std::initializer_list<ItemRow> rows) {
+void MenuBuilder::Entries(std::span<const ItemRow> rows) {
     ComPtr<IDDMenuEntryList> list = CreateInstance<IDDMenuEntryList>(clsid::DDMenuEntryList);
     Check(Obj()->putref_Entries(list.get()));
     for (const ItemRow& row : rows) {

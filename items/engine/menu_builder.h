@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -51,7 +52,8 @@ public:
     // its messages, when it is missing or not a variable, menu, edit display or method); Reference
     // putref; Qualifier(DISPLAY_VALUE)=True, then Qualifier(READ_ONLY)=True, as the row has them;
     // Entries get, Add(entry, 0, 0)
-    void Entries(std::initializer_list<ItemRow> rows);
+    void Entries(std::initializer_list<ItemRow> rows) { Entries(std::span<const ItemRow>(rows.begin(), rows.size())); }
+    void Entries(std::span<const ItemRow> rows);
 };
 
 class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {

@@ -44,6 +44,7 @@ IDDCharArray* MethodRun::CharArray(std::u16string_view name, int32_t size) {
 }
 void MethodRun::Local(std::u16string_view name, int32_t& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 void MethodRun::Local(std::u16string_view name, float& value) { locals_.push_back({std::u16string(name), &value, {}}); }
+void MethodRun::Local(std::u16string_view name, double& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 void MethodRun::Local(std::u16string_view name, VarIds& value) { locals_.push_back({std::u16string(name), &value, {}}); }
 
 std::vector<IDDCharArray*> MethodRun::TextBuffers(int count, int32_t size) {
@@ -111,6 +112,7 @@ void MethodRun::SetLocals() {
             using T = std::remove_pointer_t<decltype(local)>;
             if constexpr (std::is_same_v<T, int32_t>) slot.cell = Variant::I4(*local);
             else if constexpr (std::is_same_v<T, float>) slot.cell = Variant::R4(*local);
+            else if constexpr (std::is_same_v<T, double>) slot.cell = Variant::R8(*local);
             else if constexpr (std::is_same_v<T, VarIds>) slot.cell = Variant::ArrayI4(local->Values());
             else slot.cell = Variant::Dispatch(ComPtr<IUnknown>(local));
         }, slot.local);
@@ -217,19 +219,29 @@ void MethodRun::GetDevVarValue(const Prompt& prompt, std::u16string_view variabl
     AbortCheck();
 }
 
-void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) {
+template <class T>
+void MethodRun::EnterLocal(const Prompt& prompt, T& local, const VarIds* ids) {
     SetLocals();
     BStr text = PromptText(prompt);
     Variant* cell = nullptr;
     for (Slot& slot : locals_)
-        if (auto* p = std::get_if<float*>(&slot.local); p && *p == &local) cell = &slot.cell;
-    Variant unnamed = Variant::R4(local);
+        if (auto* p = std::get_if<T*>(&slot.local); p && *p == &local) cell = &slot.cell;
+    Variant unnamed;
+    if constexpr (std::is_same_v<T, float>) unnamed = Variant::R4(local);
+    else if constexpr (std::is_same_v<T, double>) unnamed = Variant::R8(local);
+    else unnamed = Variant::I4(local);
     if (!cell) cell = &unnamed;
     int32_t result = 0;
     Check(Context()->GetLocalVarValue(text, &IdsArgument(ids), cell, &result));
     AbortCheck();
-    local = cell->ToR4();
+    if constexpr (std::is_same_v<T, float>) local = cell->ToR4();
+    else if constexpr (std::is_same_v<T, double>) local = cell->ToR8();
+    else local = cell->ToI4();
 }
+
+void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
+void MethodRun::GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
 void MethodRun::Send(int32_t command, IDDCharArray* status) {
     int32_t result = 0;
@@ -300,6 +312,17 @@ void MethodRun::IAssign(std::u16string_view variable, int32_t value) {
     Check(Context()->IAssign(BStr(variable), Narrow16(value), &done));
 }
 
+void MethodRun::FAssign(std::u16string_view variable, float value) {
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->FAssign(BStr(variable), value, &done));
+}
+
+void MethodRun::AssignUnsigned(std::u16string_view variable, double value, uint32_t maximum) {
+    if (!(value >= 0 && value <= double(maximum)) || value != std::floor(value)) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(Context()->IAssign(BStr(variable), int32_t(uint32_t(value)), &done));
+}
+
 void MethodRun::AssignVar(std::u16string_view destination, std::u16string_view source) {
     VARIANT_BOOL done = VARIANT_FALSE;
     Check(Context()->AssignVar(BStr(destination), BStr(source), &done));
@@ -321,6 +344,12 @@ int16_t MethodRun::IVarValue(std::u16string_view variable) {
 int16_t MethodRun::LVarValue(std::u16string_view variable) {
     int16_t value = 0;
     Check(Context()->LVarValue(BStr(variable), &value));
+    return value;
+}
+
+double MethodRun::FVarValue(std::u16string_view variable) {
+    double value = 0;
+    Check(Context()->FVarValue(BStr(variable), &value));
     return value;
 }
 

@@ -78,6 +78,7 @@ public:
     frame::IDDCharArray* CharArray(std::u16string_view name, int32_t size);
     void Local(std::u16string_view name, int32_t& value);
     void Local(std::u16string_view name, float& value);
+    void Local(std::u16string_view name, double& value);
     void Local(std::u16string_view name, VarIds& value);
     // The usual last locals: `count` text buffers disp_string, disp_string1, ... of `size` bytes,
     // then their declared lengths slen, slen1, ..., which hold `size` (they feed no operation).
@@ -116,6 +117,8 @@ public:
     int32_t SelectFromList(const Prompt& prompt, const Prompt& options, const VarIds* ids = nullptr);
     void GetDevVarValue(const Prompt& prompt, std::u16string_view variable, const VarIds* ids = nullptr);
     void GetLocalVarValue(const Prompt& prompt, float& local, const VarIds* ids = nullptr);
+    void GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids = nullptr);
+    void GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids = nullptr);
 
     // Interacting calls without a prompt: the call, then the abort check.
     void Send(int32_t command, frame::IDDCharArray* status);
@@ -131,13 +134,20 @@ public:
     void RemoveAbortMethod(std::u16string_view method);
     void AssignFloat(std::u16string_view variable, double value);  // rounded once, overflow checked
     void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
-    void IAssign(std::u16string_view variable, int32_t value);
+    void IAssign(std::u16string_view variable, int32_t value);      // narrowed with a check
+    void FAssign(std::u16string_view variable, float value);
+    // IAssign of a whole number from 0 to `maximum` (at most 4294967295), carried whole: above
+    // 2147483647 as its 32-bit pattern, which the unsigned variable takes as that number. Any other
+    // value is an overflow that ends the run before anything is assigned.
+    void AssignUnsigned(std::u16string_view variable, double value, uint32_t maximum);
     void AssignVar(std::u16string_view destination, std::u16string_view source);
     // NaNValue, then AssignFloat of that not-a-number: the value that takes an output out of fixed mode.
     void AssignNaN(std::u16string_view variable);
     // Current values as 16-bit integers.
     int16_t IVarValue(std::u16string_view variable);
     int16_t LVarValue(std::u16string_view variable);
+    // The current value as a number.
+    double FVarValue(std::u16string_view variable);
 
     // Counts one more pass of a loop that only the device or an abort can end. True once a run
     // as an abort method, which no abort can end, has made its last allowed pass.
@@ -158,13 +168,16 @@ public:
 private:
     struct Slot {
         std::u16string name;
-        std::variant<int32_t*, float*, VarIds*, frame::IDDCharArray*> local;
+        std::variant<int32_t*, float*, double*, VarIds*, frame::IDDCharArray*> local;
         Variant cell;  // what the locals table refers to
     };
     frame::IDDMethodContext* Context() const;
     BStr PromptText(const Prompt& prompt);
     Variant& IdsArgument(const VarIds* ids);
     void SetLocals();
+    // GetLocalVarValue into a local of the table (or a cell of its own), read back in the local's type.
+    template <class T>
+    void EnterLocal(const Prompt& prompt, T& local, const VarIds* ids);
     void AbortCheck();
     void RunAbortMethods();
 

@@ -51,7 +51,9 @@ void VarBuilder::InvalidWhen(std::span<const ValueTest> tests) {
     // Every comparison is made, each on a value read anew, before the result is put.
     bool invalid = false;
     for (const ValueTest& test : tests) {
-        const bool equal = Variant::Equal(CurrentValue(Kernel(), test.variable), Variant::I2(test.value));
+        // A Null value equals no constant.
+        const Variant current = CurrentValue(Kernel(), test.variable);
+        const bool equal = !current.Deref().IsNull() && Variant::Equal(current, Variant::I2(test.value));
         switch (test.kind) {
             case ValueTest::Kind::Equal:
                 invalid = equal || invalid;

@@ -134,11 +134,11 @@ TEST_F(CliTest, InfoCountsRegisteredItemsPerKind) {
     Outcome r = Ddhost({"info"});
     ASSERT_EQ(r.code, 0) << r.err;
     json items = json::parse(r.out)["items"];
-    // Registered and built items per kind; the built figures rise as builders land.
+    // Registered and built items per kind: every registered item has its builder.
     const std::map<std::string, std::pair<int, int>> expected = {
-        {"variable", {779, 357}}, {"command", {135, 110}}, {"menu", {127, 65}}, {"edit_display", {3, 3}},
-        {"method", {60, 42}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
-        {"write_as_one_relation", {2, 2}}, {"array", {24, 13}}, {"collection", {53, 30}},
+        {"variable", {779, 779}}, {"command", {135, 135}}, {"menu", {127, 127}}, {"edit_display", {3, 3}},
+        {"method", {60, 60}}, {"refresh_relation", {20, 20}}, {"unit_relation", {16, 16}},
+        {"write_as_one_relation", {2, 2}}, {"array", {24, 24}}, {"collection", {53, 53}},
     };
     for (const auto& [kind, counts] : expected) {
         SCOPED_TRACE(kind);

@@ -295,6 +295,7 @@ const BadLine kBadLines[] = {
     {"UnknownSetting", "device 48 cod 1\n", "script line 1: unknown device setting 'cod'"},
     {"ValueWithoutText", "value\n", "script line 1: 'value' needs the value"},
     {"ExtraWords", "ok then\n", "script line 1: 'ok' takes nothing after it"},
+    {"CancelWithWords", "cancel 1\n", "script line 1: 'cancel' takes nothing after it"},
 };
 class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
 TEST_P(BadScriptTest, NamesTheLine) {
@@ -324,6 +325,19 @@ TEST_F(MethodContextTest, AnAnswerThatDoesNotFitThePromptNamesItsLine) {
     EXPECT_EQ(context_->Acknowledge(BStr(u"Third"), &zero, &result), E_INVALIDARG) << "no answer left";
 }
 
+// A list left without a choice answers -1; leaving is no answer to any other prompt.
+TEST_F(MethodContextTest, ALeftListAnswersMinusOne) {
+    Start("cancel\ncancel\n");
+    Variant zero = Variant::I2(0);
+    int32_t result = 7;
+    Check(context_->SelectFromList(BStr(u"Pick"), &zero, BStr(u"a;b"), &result));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(context_->Acknowledge(BStr(u"Note"), &zero, &result), E_INVALIDARG);
+    ErrorInfo info;
+    ASSERT_TRUE(TakeErrorInfo(info));
+    EXPECT_EQ(ToUtf8(info.description), "script line 2: 'cancel' does not answer an acknowledgement");
+}
+
 TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
     host_->RegisterAll();
@@ -334,7 +348,7 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     EXPECT_EQ(user_->Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
     EXPECT_EQ(errors.str(),
               "input line 1: 'choose' does not answer an acknowledgement\n"
-              "input line 2: unknown answer 'hello' (ok, choose N, value X, abort or device ...)\n");
+              "input line 2: unknown answer 'hello' (ok, choose N, cancel, value X, abort or device ...)\n");
 }
 
 }  // namespace

@@ -154,6 +154,19 @@ inline nlohmann::json OnlyTransaction(const nlohmann::json& command) {
     return transactions.empty() ? nlohmann::json::object() : transactions[0];
 }
 
+// The descriptions of the HART codes that the device's commands share (0, 2, 5, 6, 7 and 16), each
+// whole under its English key.
+inline std::map<std::string, std::u16string> SharedDescriptions() {
+    return {
+        {"No specific error", u"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+        {"Invalid selection", u"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+        {"Too few data bytes received", u"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"},
+        {"Field device specific error", u"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
+        {"In write protect mode", u"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+        {"Access restricted", u"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+    };
+}
+
 // One response code as a command lists it: code, type and the English section of its text.
 struct CodeRow {
     int code;

@@ -164,6 +164,19 @@ inline std::vector<std::string> Steps(const std::vector<std::string>& trace) {
     return out;
 }
 
+// The index values of a built index variable, each an Integer; the list is always put, even empty.
+inline std::vector<int> IndexValues(const nlohmann::json& type) {
+    std::vector<int> values;
+    const nlohmann::json& list = type.at("IndexValues");
+    EXPECT_EQ(list["class"], "DDIndexValueList");
+    if (!list.contains("Values")) return values;  // an empty list shows no values
+    for (const auto& [position, value] : Indexed(list["Values"])) {
+        EXPECT_EQ(value["type"], "Integer");
+        values.push_back(value["value"].get<int>());
+    }
+    return values;
+}
+
 // Step lists joined in order.
 inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;

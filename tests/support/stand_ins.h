@@ -1,6 +1,7 @@
 // Stand-ins for items that later work builds (code tables, reference arrays, collections), filled
 // directly on the reference frame's objects, and small readers of dumped items.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,9 @@ inline void StandInTable(Host& host, std::u16string_view name, const std::vector
     entry->computed = true;
 }
 
-// Gives an array elements (index, referenced collection) and marks it computed.
+// Gives an array elements (index, referenced collection, or item of the kind given) and marks it computed.
 inline void StandInArray(Host& host, std::u16string_view name,
-                         const std::vector<std::pair<int16_t, std::u16string>>& elements) {
+                         const std::vector<std::pair<int16_t, std::u16string>>& elements, int32_t kind = ITEM_COLLECTION) {
     Entry* entry = host.FindEntry(name, ITEM_ARRAY);
     ASSERT_NE(entry, nullptr);
     ComPtr<IDDArrayElementList> list = CreateInstance<IDDArrayElementList>(clsid::DDArrayElementList);
@@ -48,7 +49,7 @@ inline void StandInArray(Host& host, std::u16string_view name,
         ComPtr<IDDArrayElement> element = CreateInstance<IDDArrayElement>(clsid::DDArrayElement);
         Check(element->put_Index(index));
         ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
-        Check(ref->Init(BStr(target), ITEM_COLLECTION));
+        Check(ref->Init(BStr(target), kind));
         Check(element->putref_Reference(ref.get()));
         Check(list->Add(element.get(), 0, 0));
     }
@@ -102,6 +103,11 @@ inline std::vector<std::string> Trace(Host& host, std::u16string_view name) {
     Recorder::Get().StartTrace();
     host.Compute(*host.FindEntry(name));
     return Recorder::Get().StopTrace();
+}
+
+// The calls of a trace made on frame objects, the objects' creations left out.
+inline size_t OwnCalls(const std::vector<std::string>& trace) {
+    return size_t(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return !l.starts_with("new "); }));
 }
 
 // The trace lines that start with one of the prefixes.

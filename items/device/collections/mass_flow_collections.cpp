@@ -10,9 +10,6 @@ using enum StandardMember;
 namespace mass_flow_collections {
 namespace {
 
-// The label of mass_flow, which both collections also give DIGITAL_VALUE.
-constexpr std::u16string_view MassFlowText = u"Mass flo|fr|Débit massique|de|Massefluß";
-
 constexpr MemberVariables MassFlowVariables{
     {DIGITAL_UNITS,        u"mass_flow_digital_units"},
     {DIGITAL_VALUE,        u"mass_flow_digital_value"},
@@ -54,13 +51,13 @@ constexpr MemberVariables MassFlowSvVariables = MassFlowVariables.With({
 }  // namespace mass_flow_collections
 
 void mass_flow(CollectionBuilder& c) {
-    c.Label(mass_flow_collections::MassFlowText);
-    StandardMembers(c, mass_flow_collections::MassFlowVariables, mass_flow_collections::MassFlowText);
+    c.Label(family_texts::MassFlowLabel);
+    StandardMembers(c, mass_flow_collections::MassFlowVariables, family_texts::MassFlowLabel);
 }
 
 void mass_flow_sv(CollectionBuilder& c) {
     c.Label(u"Mass flo|fr|Débit masse|de|Massefluß|kt|situryou ryuuryou");
-    StandardMembers(c, mass_flow_collections::MassFlowSvVariables, mass_flow_collections::MassFlowText, {{DIGITAL_UNITS, SecondaryUnitText}});
+    StandardMembers(c, mass_flow_collections::MassFlowSvVariables, family_texts::MassFlowLabel, {{DIGITAL_UNITS, SecondaryUnitText}});
 }
 
 }  // namespace qz::component::collections

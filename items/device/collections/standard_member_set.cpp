@@ -16,4 +16,9 @@ void StandardMembers(CollectionBuilder& c, const MemberVariables& variables, std
     }
 }
 
+void UnitAndValueCollection(CollectionBuilder& c, std::u16string_view label, const MemberVariables& variables) {
+    c.Label(label);
+    StandardMembers(c, variables, u"");
+}
+
 }  // namespace qz::component

@@ -128,6 +128,23 @@ private:
     size_t count_ = 0;
 };
 
+// The digital-value members of a quantity that has a unit and a value alone (a total, an inventory,
+// the input voltage): the unit as DIGITAL_UNITS and SENSOR_UNITS, the placeholders for the rest.
+consteval MemberVariables UnitAndValueVariables(std::u16string_view units, std::u16string_view value) {
+    using enum StandardMember;
+    return MemberVariables{
+        {DIGITAL_UNITS,        units},
+        {DIGITAL_VALUE,        value},
+        {DIGITAL_CUTOFF,       u"unknown_float"},
+        {DAMPING_VALUE,        u"unknown_float"},
+        {SENSOR_SERIAL_NUMBER, u"unknown_serial_number"},
+        {SENSOR_UNITS,         units},
+        {UPPER_SENSOR_LIMIT,   u"unknown_float"},
+        {LOWER_SENSOR_LIMIT,   u"unknown_float"},
+        {MINIMUM_SPAN,         u"unknown_float"},
+    };
+}
+
 // A description that one collection gives a member in place of the standard one.
 struct MemberText {
     StandardMember member;
@@ -139,5 +156,8 @@ struct MemberText {
 // valueText for DIGITAL_VALUE
 void StandardMembers(CollectionBuilder& c, const MemberVariables& variables, std::u16string_view valueText,
                      std::initializer_list<MemberText> otherTexts = {});
+
+// UnitAndValueCollection: Label, then StandardMembers with an empty description for DIGITAL_VALUE
+void UnitAndValueCollection(CollectionBuilder& c, std::u16string_view label, const MemberVariables& variables);
 
 }  // namespace qz::component

@@ -61,4 +61,8 @@ DataItem IndexedArray::Member(std::u16string_view member, int line, int column, 
     return item;
 }
 
+DataItem IndexedArray::Element(int line, int column) const {
+    return ArrayElement(array, indexVariable, CommandFileAt(line, column));
+}
+
 }  // namespace qz::component::device_command_form

@@ -53,6 +53,9 @@ struct IndexedArray {
     // command is built, with the bits of its byte (0: the whole field); its messages cite line and
     // column of the command file.
     DataItem Member(std::u16string_view member, int line, int column, int32_t mask = 0) const;
+    // array[indexVariable], the element itself, resolved like a member; its message cites line and
+    // column of the command file.
+    DataItem Element(int line, int column) const;
 };
 
 }  // namespace qz::component::device_command_form

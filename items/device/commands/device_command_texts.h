@@ -156,6 +156,64 @@ inline constexpr std::u16string_view FlowPressureCorrectionOutOfRange =
     u"Flow pressure correction value out-of-range|de|Durchfl., Druck Korrekturwert Überschreitung|fr|Valeur de correction en pression du débit hors limites";
 inline constexpr std::u16string_view StaticPressureOutOfRange =
     u"Static Pressure value out-of-range|fr|Valeur pression statique hors limites|de|Konstanter Druck ausserhalb des Bereichs";
+// Alarms, discrete actions and events, MODBUS access, bubble remediation and gas standard volume.
+inline constexpr std::u16string_view AlarmNumberInvalid =
+    u"Alarm Number invalid|fr|Numéro d'alarme non valable|de|Alarm Nummer ungültig";
+inline constexpr std::u16string_view AlarmSeverityInvalid =
+    u"Alarm Severity invalid|fr|Indice de gravité d'alarme non valable|de|Alarmstufe ungültig";
+inline constexpr std::u16string_view DiActionInvalid =
+    u"DI action invalid|fr|Action entrée TOR non valable|de|DI Aktion ungültig";
+inline constexpr std::u16string_view DiscreteEventIndexOutOfRange =
+    u"Discrete Event Index out-of-range|fr|Index Discrete Event hors limites|de|Ereignis Index ausserh Ber";
+inline constexpr std::u16string_view DiscreteEventPvCodeOutOfRange =
+    u"Discrete Event PV Code out-of-range|fr|Code de variable de procédé du Discrete Event hors limites|de|Ereignis PV Code ausserh Ber";
+inline constexpr std::u16string_view DiscreteEventActionOutOfRange =
+    u"Discrete Event Action out-of-range|fr|Type d'action du Discrete Event hors limites|de|Ereignis Aktion ausserh Ber";
+inline constexpr std::u16string_view DiscreteEventSetpointAOutOfRange =
+    u"Discrete Event Setpoint A out-of-range|fr|Valeur de seuil A du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber";
+inline constexpr std::u16string_view DiscreteEventSetpointBOutOfRange =
+    u"Discrete Event Setpoint B out-of-range|fr|Valeur de seuil B du Discrete Event hors limites|de|Ereignis Einstellw ausserh Ber";
+inline constexpr std::u16string_view CoilOrStartingRegisterOutOfRange =
+    u"Coil or Starting Register Out of Range|fr|Coil ou registre de départ hors limites|de|Speicher oder Startregister Bereichsüberschreitung";
+inline constexpr std::u16string_view ValueOutOfRange =
+    u"Value Out of Range|fr|Valeur hors limites|de|Wert Bereichsüberschreitung";
+inline constexpr std::u16string_view ThresholdOutOfRange =
+    u"Threshold Out of Range|fr|Seuil hors limites|de|Grenzwert Bereichsüberschreitung";
+inline constexpr std::u16string_view TimeoutOutOfRange =
+    u"Timeout Out of Range|fr|Durée hors limites|de|Timeout Bereichsüberschreitung";
+inline constexpr std::u16string_view SamplePositionOutOfRange =
+    u"Sample Position Out of Range|fr|Position échantillon hors limites|de|Beispielposition Bereichsüberschreitung";
+inline constexpr std::u16string_view GasDensityOutOfRange =
+    u"Gas Density Out of Range|fr|Masse vol gaz hors limites|de|Gas Dichte Bereichsüberschreitung";
+inline constexpr std::u16string_view GsvFlowUnitOutOfRange =
+    u"GSV Flow Unit Out of Range|fr|Unité Q vol gaz hors limites|de|GSV Durchflusseinheit Bereichsüberschreitung";
+inline constexpr std::u16string_view GsvTotalUnitOutOfRange =
+    u"GSV Total unit Out of Range|fr|Unité total vol gaz hors limites|de|GSV SumZähler Bereichsüberschreitung";
+inline constexpr std::u16string_view BaseVolumeFlowUnitsCodeOutOfRange =
+    u"Base Volume Flow Units Code Out of Range|fr|Code unité Q vol de base hors limites |de|Basis Volumen Durchflusseinheitscode Bereichsüberschreitung";
+inline constexpr std::u16string_view BaseVolumeTimeUnitsCodeOutOfRange =
+    u"Base Volume Time Units Code Out of Range|fr|Code base de temps Q vol hors limites|de|Basis Volumen Zeiteinheitscode Bereichsüberschreitung";
+inline constexpr std::u16string_view SpecialUnitsConversionFactoryOutOfRange =
+    u"Special Units Conversion Factory Out of Range|fr|Facteur de conversion de l’unité spéciale hors limites|de|Spezialeinheiten Umrechnungsfaktor Bereichsüberschreitung";
+// Simulation and meter verification.
+inline constexpr std::u16string_view SimulationModeOutOfRange =
+    u"Simulation Mode out of range|de|Simulations Modus Bereichsüberschreitung|fr|Mode de simulation hors limites";
+inline constexpr std::u16string_view FixedValueOutOfRange =
+    u"Fixed Value Out of Range|de|Festwert Bereichsüberschreitung|fr|Valeur fixe hors limites";
+inline constexpr std::u16string_view MinimumAmplitudeOutOfRange =
+    u"Minimum Amplitude Out of Range|de|Min Amplitude Bereichsüberschreitung|fr|Amplitude minimum hors limites";
+inline constexpr std::u16string_view MaximumAmplitudeOutOfRange =
+    u"Maximum Amplitude Out of Range|de|Max Amplitude Bereichsüberschreitung|fr|Amplitude maximum hors limites";
+inline constexpr std::u16string_view PeriodOutOfRange =
+    u"Period Out of Range|de|Periode Bereichsüberschreitung|fr|Période hors limites";
+inline constexpr std::u16string_view EnableFcfVerificationOutOfRange =
+    u"Enable FCF Verification out of range|de|FCF aktivieren Verifikation Bereichsüberschreitung|fr|Activer vérif fact étal débit hors limites";
+inline constexpr std::u16string_view OutputStateOutOfRange =
+    u"Output State Out of Range|de|Ausgangsstatus Bereichsüberschreitung";
+inline constexpr std::u16string_view StiffnessLimitSetPointOutOfRange =
+    u"Stiffness Limit Set Point Out of Range|de|Grenzsteifigkeit Sollwert Bereichsüberschreitung|fr|Ecart max raideur hors limites";
+inline constexpr std::u16string_view DatasetOutOfRange =
+    u"Dataset Out of Range|de|Daten ausserhalb des Bereichs|fr| Données hors limites";
 }  // namespace descriptions
 
 // The HART rows that the device's commands list.
@@ -249,6 +307,43 @@ inline constexpr ResponseCodeRow InvalidChannelBAndCCombination{15, frame::DATA_
 // "Invalid unit" under code 2, as the external temperature write lists it.
 inline constexpr ResponseCodeRow InvalidOptionCode11{11, frame::DATA_ENTRY_ERROR, descriptions::InvalidOption};
 inline constexpr ResponseCodeRow StaticTemperatureOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::StaticTemperatureOutOfRange};
+
+// Alarms, discrete actions and events, MODBUS access, bubble remediation and gas standard volume.
+inline constexpr ResponseCodeRow AlarmNumberInvalid{8, frame::MODE_ERROR, descriptions::AlarmNumberInvalid};
+inline constexpr ResponseCodeRow AlarmSeverityInvalid{9, frame::DATA_ENTRY_ERROR, descriptions::AlarmSeverityInvalid};
+inline constexpr ResponseCodeRow DiActionInvalid{8, frame::DATA_ENTRY_ERROR, descriptions::DiActionInvalid};
+inline constexpr ResponseCodeRow DiscreteEventIndexOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::DiscreteEventIndexOutOfRange};
+inline constexpr ResponseCodeRow DiscreteEventPvCodeOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::DiscreteEventPvCodeOutOfRange};
+inline constexpr ResponseCodeRow DiscreteEventActionOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::DiscreteEventActionOutOfRange};
+inline constexpr ResponseCodeRow DiscreteEventSetpointAOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::DiscreteEventSetpointAOutOfRange};
+inline constexpr ResponseCodeRow DiscreteEventSetpointBOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::DiscreteEventSetpointBOutOfRange};
+inline constexpr ResponseCodeRow CoilOrStartingRegisterOutOfRange{8, frame::DATA_ENTRY_ERROR, descriptions::CoilOrStartingRegisterOutOfRange};
+inline constexpr ResponseCodeRow ValueOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::ValueOutOfRange};
+inline constexpr ResponseCodeRow ThresholdOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::ThresholdOutOfRange};
+inline constexpr ResponseCodeRow TimeoutOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::TimeoutOutOfRange};
+inline constexpr ResponseCodeRow SamplePositionOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::SamplePositionOutOfRange};
+inline constexpr ResponseCodeRow GasDensityOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::GasDensityOutOfRange};
+inline constexpr ResponseCodeRow GsvFlowUnitOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::GsvFlowUnitOutOfRange};
+inline constexpr ResponseCodeRow GsvTotalUnitOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::GsvTotalUnitOutOfRange};
+inline constexpr ResponseCodeRow BaseVolumeFlowUnitsCodeOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::BaseVolumeFlowUnitsCodeOutOfRange};
+inline constexpr ResponseCodeRow BaseVolumeTimeUnitsCodeOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::BaseVolumeTimeUnitsCodeOutOfRange};
+inline constexpr ResponseCodeRow SpecialUnitsConversionFactoryOutOfRange{14, frame::DATA_ENTRY_ERROR, descriptions::SpecialUnitsConversionFactoryOutOfRange};
+// "DI assignment out-of-range" under code 9, as the discrete action write lists it.
+inline constexpr ResponseCodeRow DiAssignmentOutOfRangeCode9{9, frame::DATA_ENTRY_ERROR, descriptions::DiAssignmentOutOfRange};
+// "Invalid unit" under code 14, as the comparator parameter write lists it.
+inline constexpr ResponseCodeRow InvalidUnitCode14{14, frame::DATA_ENTRY_ERROR, texts::descriptions::InvalidUnit};
+
+// Simulation and meter verification.
+inline constexpr ResponseCodeRow SimulationModeOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::SimulationModeOutOfRange};
+inline constexpr ResponseCodeRow FixedValueOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::FixedValueOutOfRange};
+inline constexpr ResponseCodeRow MinimumAmplitudeOutOfRange{12, frame::DATA_ENTRY_ERROR, descriptions::MinimumAmplitudeOutOfRange};
+inline constexpr ResponseCodeRow MaximumAmplitudeOutOfRange{13, frame::DATA_ENTRY_ERROR, descriptions::MaximumAmplitudeOutOfRange};
+inline constexpr ResponseCodeRow PeriodOutOfRange{14, frame::DATA_ENTRY_ERROR, descriptions::PeriodOutOfRange};
+inline constexpr ResponseCodeRow EnableFcfVerificationOutOfRange{9, frame::DATA_ENTRY_ERROR, descriptions::EnableFcfVerificationOutOfRange};
+inline constexpr ResponseCodeRow OutputStateOutOfRange{10, frame::DATA_ENTRY_ERROR, descriptions::OutputStateOutOfRange};
+inline constexpr ResponseCodeRow StiffnessLimitSetPointOutOfRange{11, frame::DATA_ENTRY_ERROR, descriptions::StiffnessLimitSetPointOutOfRange};
+// Code 6 of the indexed meter-verification read, where other commands list "Field device specific error".
+inline constexpr ResponseCodeRow DatasetOutOfRange{6, frame::MISC_ERROR, descriptions::DatasetOutOfRange};
 
 // The rows that every device command lists: codes 0, 6 and 16.
 inline constexpr ResponseCodeRow EveryCommand[] = {NoSpecificError, FieldDeviceSpecificError, AccessRestricted};

@@ -2,6 +2,7 @@
 // has one, its help. The bodies live in the files of their groups.
 #include "items/builders.h"
 #include "items/device/methods/method_texts.h"
+#include "items/device/variables/discrete_io_texts.h"
 #include "items/engine/method_attributes.h"
 
 namespace qz::component::methods {
@@ -55,5 +56,24 @@ QZ_METHOD_ATTRIBUTES(must_send_tv, u"")
 QZ_METHOD_ATTRIBUTES(must_send_event_var, u"")
 QZ_METHOD_ATTRIBUTES(must_send_units, u"")
 QZ_METHOD_ATTRIBUTES(must_send_scaling, u"")
+
+// Alarm severities, discrete assignments and alarm acknowledgement
+QZ_METHOD_ATTRIBUTES(write_alarm_severity_meth, u"Write Severity|fr|Ecrire indice gravité|de|Scheib Alarmstufe", u"Allows the user to change the severity level of an alarm.  The alarms are represented by their alarm number.  For example, A26 is 26 and A102 is 102.|fr|Permet à l'opérateur de changer l'indice de gravité d'une alarme. Les alarmes sont représentées par leur numéro d'alarme. Par exemple, 26 pour l'alarme A26 ou 102 pour l'alarme A102.|de|Ermöglicht dem Anwender die Alarmstufe des Alarms zu ändern. Der Alarm wird dargestellt durch seine Alarmnummer. Zum Beispiel A26 für 26 und A102 für 102.")
+QZ_METHOD_ATTRIBUTES(read_alarm_severity_meth, u"Read Severity|fr|Visu indice gravité|de|Lese Alarmstufe", u"Reports the severity level of the selected alarm.  The alarms are represented by their alarm number.  For example, A26 is 26 and A102 is 102.|fr|Indique l'indice de gravité de l'alarme sélectionnée. Les alarmes sont représentées par leur numéro d'alarme. Par exemple, 26 pour l'alarme A26 ou 102 pour l'alarme A102.|de|Zeigt die Alarmstufe des gewählten Alarms an. Der Alarm wird dargestellt durch seine Alarmnummer. Zum Beispiel A26 für 26 und A102 für 102.")
+QZ_METHOD_ATTRIBUTES(review_alarm_severity_meth, u"Review Severity (All)|de|Stufe überprüfen (Alle)|fr|Visu gravité alarmes (toutes)", u"Reports the severity level of all the alarms.|fr|Indique l'indice de gravité de toutes les alarmes.|de|Zeigt die Alarmstufe aller Alarme an.")
+QZ_METHOD_ATTRIBUTES(write_discrete_assignment_meth, u"Assign Discretes|fr|Source commande TOR|de|Zuweisung Binär", discrete_io_texts::DiscreteAssignmentHelp)
+QZ_METHOD_ATTRIBUTES(read_discrete_assignment_meth, u"Read Action Assign|de|Lese Aktion Zuordnung|fr|Visu affectation TOR", u"For a selected discrete action, reports the associated discrete assignment.|fr|Indique quelle commande TOR est affectée à l'action sélectionnée.|de|Für eine gewählte Binäraktion, wird das zugehörige Binärsignal angezeigt.")
+QZ_METHOD_ATTRIBUTES(review_discrete_assignment_meth, u"Read Action Assign (All)|de|Lese Aktion Zuordnung (Alle)|fr|Visu affectation TOR (toutes)", u"Cycles through the discrete actions and reports the associated discrete assignments.|fr|Passe en revue les actions TOR et indique quelle commande leur est affectée.|de|Zyklen der Binaäraktionen und zugehörige Binärzuordnungen.")
+QZ_METHOD_ATTRIBUTES(select_acknowledge_alarm, u"Acknowledge the selected alarm|de|Bestätigung gewählten Alarm|fr|Acquitter l\u2019alarme sélectionnée")
+
+// Diagnostic action and MODBUS data values
+QZ_METHOD_ATTRIBUTES(perform_varDiagnostic_Action_Code, u"Perform Diagnostic Action|de|Diagnose Aktion ausführen|fr|Effectuer la commande de diagnostic")
+QZ_METHOD_ATTRIBUTES(read_modbus_register, u"Read Modbus Data Value|de|Modbus Datenwert lesen|fr|Lecture valeur donnée Modbus")
+QZ_METHOD_ATTRIBUTES(write_modbus_register, u"Write Modbus Data Value|de|Modbus Datenwert schreiben|fr|Ecrire donnée Modbus")
+
+// Simulation
+QZ_METHOD_ATTRIBUTES(write_simulation_params_massflow, u"Simulate Mass Flow|de|Simulation Masse Durchfl|fr|Simulation du débit massique")
+QZ_METHOD_ATTRIBUTES(write_simulation_params_temp, u"Simulate Temperature|de|Simulation Temperatur|fr|Simulation de la température")
+QZ_METHOD_ATTRIBUTES(write_simulation_params_Density, u"Simulate Density|de|Simulation Dichte|fr|Simulation de la masse volumique")
 
 }  // namespace qz::component::methods

@@ -44,6 +44,12 @@ void SetupIndex(VarBuilder& v, std::u16string_view label, std::u16string_view ar
     v.IndexType(array);
 }
 
+// The discrete events 1 to 5 under their values.
+void DiscreteEvents(VarBuilder& v) {
+    for (int32_t i = 0; i < int32_t(std::size(discrete_io_texts::DiscreteEvents)); ++i)
+        v.Enum(discrete_io_texts::FirstDiscreteEvent + i, discrete_io_texts::DiscreteEvents[i]);
+}
+
 }  // namespace
 }  // namespace discrete_io_variables
 
@@ -52,11 +58,7 @@ void do1_assignment(VarBuilder& v) {
     discrete_io_variables::DiscreteSetting(v, u"This parameter identifies which condition the discrete output will act upon.|de|Dieser Parameter identifiziert welche Konditionen der Binärausgang besitzt.|fr|Ce paramètre identifie la fonction qui contrôlera l'état de la sortie TOR.",
                                            discrete_io_texts::DoAssignmentLabel);
     v.EnumType(104);
-    v.Enum(57, u"Discrete Event 1|fr|Discrete Event 1|de|Ereignis 1");
-    v.Enum(58, u"Discrete Event 2|fr|Discrete Event 2|de|Ereignis 2");
-    v.Enum(59, u"Discrete Event 3|fr|Discrete Event 3|de|Ereignis 3");
-    v.Enum(60, u"Discrete Event 4|fr|Discrete Event 4|de|Ereignis 4");
-    v.Enum(61, u"Discrete Event 5|fr|Discrete Event 5|de|Ereignis 5");
+    discrete_io_variables::DiscreteEvents(v);
     v.Enum(101, u"Flow Switch|de|Durchfl. Grenzwert|fr|Contacteur débit");
     v.Enum(102, u"Forward/Reverse|fr|Sens d'écoulement|de|Vorw/Rückwärts");
     v.Enum(103, u"Calibration in progress|fr|Etalonnage en cours|de|Einstellung im Ablauf|kt|kyaribure-syonnwo ziltukoutyuudesu");
@@ -98,10 +100,10 @@ void di1_assignment(VarBuilder& v) {
     v.EnumType(5);
     v.Enum(0, tables::None);
     v.Enum(1, u"Perform auto zero|fr|Zéro automatique|de|Auto Meßanf.drchf|kt|o-tozero ziltukoutyuu");
-    v.Enum(2, u"Reset mass total|de|Zurücksetzen Massezähler|fr|RAZ total masse");
-    v.Enum(3, u"Reset volume total|de|ZurücksetzenVolumenzähler|fr|RAZ total volume");
+    v.Enum(2, discrete_io_texts::ResetMassTotal);
+    v.Enum(3, discrete_io_texts::ResetVolumeTotal);
     v.Enum(4, u"Reset corrected volume total|fr|RAZ total volume corrigé|de|Zurücksetzen Zähler korrigierte Volumen");
-    v.Enum(5, u"Reset totals|fr|RAZ tous totaux|de|Zurücksetzen aller Zähler");
+    v.Enum(5, discrete_io_texts::ResetTotals);
     v.Handling(ReadWrite);
 }
 

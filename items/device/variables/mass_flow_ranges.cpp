@@ -9,11 +9,6 @@ namespace qz::component::vars {
 namespace mass_flow_ranges {
 namespace {
 
-constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
-
-constexpr std::u16string_view UpperRangeValueLabel = u"Mass flo URV|fr|VHE déb masse|de|Meßende Masse|kt|situryou ryuuryou .b.URV.e.";
-constexpr std::u16string_view LowerRangeValueLabel = u"Mass flo LRV|fr|VBE déb masse|de|Meßanf.Masse|kt|situryou ryuuryou .b.LRV.e.";
-
 // When each frequency-output factor does not apply: the scaling method (0 frequency equals flow,
 // 1 pulses per unit, 2 units per pulse) and the function of channel B (1 the frequency output).
 constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
@@ -26,11 +21,11 @@ constexpr ValueTest UnitsPerPulseInvalid[] = {NotEquals(u"chan_b", 1), Equals(u"
 }  // namespace mass_flow_ranges
 
 void mass_flow_upper_range_value(VarBuilder& v) {
-    family::RangeValue(v, family_texts::UpperRangeValueHelp, mass_flow_ranges::UpperRangeValueLabel, mass_flow_ranges::MassFlowLadder);
+    family::RangeValue(v, family_texts::UpperRangeValueHelp, family_texts::MassFlowUpperRangeValueLabel, family::MassFlowLadder);
 }
 
 void mass_flow_lower_range_value(VarBuilder& v) {
-    family::RangeValue(v, family_texts::LowerRangeValueHelp, mass_flow_ranges::LowerRangeValueLabel, mass_flow_ranges::MassFlowLadder);
+    family::RangeValue(v, family_texts::LowerRangeValueHelp, family_texts::MassFlowLowerRangeValueLabel, family::MassFlowLadder);
 }
 
 void mass_flow_digital_damping(VarBuilder& v) {
@@ -48,15 +43,15 @@ void serial_number(VarBuilder& v) {
 }
 
 void mass_flow_upper_sensor_limit(VarBuilder& v) {
-    family::SensorLimit(v, family_texts::UpperSensorLimitHelp, u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.");
+    family::SensorLimit(v, family_texts::UpperSensorLimitHelp, family_texts::MassFlowUpperSensorLimitLabel);
 }
 
 void mass_flow_lower_sensor_limit(VarBuilder& v) {
-    family::SensorLimit(v, family_texts::LowerSensorLimitHelp, u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.");
+    family::SensorLimit(v, family_texts::LowerSensorLimitHelp, family_texts::MassFlowLowerSensorLimitLabel);
 }
 
 void mass_flow_minimum_span(VarBuilder& v) {
-    family::SensorLimit(v, family_texts::MinimumSpanHelp, u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann");
+    family::SensorLimit(v, family_texts::MinimumSpanHelp, family_texts::MassFlowMinimumSpanLabel);
 }
 
 void mass_flow_hzfreq(VarBuilder& v) {
@@ -65,7 +60,7 @@ void mass_flow_hzfreq(VarBuilder& v) {
 }
 
 void mass_flow_hzrate(VarBuilder& v) {
-    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, mass_flow_ranges::MassFlowLadder);
+    family::FrequencyScaling(v, mass_flow_ranges::FrequencyInvalid, family_texts::RateFactorHelp, std::nullopt, family_texts::RateFactorLabel, family::MassFlowLadder);
 }
 
 void mass_flow_p_u(VarBuilder& v) {

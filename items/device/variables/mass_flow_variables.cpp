@@ -8,35 +8,20 @@
 
 namespace qz::component::vars {
 
-namespace mass_flow_variables {
-namespace {
-
-// The mass-flow codes of the engineering units, then the special unit.
-constexpr family::UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-                                          80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
-
-constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
-
-constexpr std::u16string_view AnalogValueLabel = u"Mass flo anlog valu|fr|Val ana déb masse|de|Anal.wert Masse|kt|situryou ryuuryou anarogusyuturyokuti";
-constexpr std::u16string_view PercentRangeLabel = u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi";
-
-}  // namespace
-}  // namespace mass_flow_variables
-
 void mass_flow_digital_units(VarBuilder& v) {
-    family::DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, mass_flow_variables::MassFlowUnitCodes);
+    family::DigitalUnits(v, family_texts::UnitHelp, u"Mass flo unit|fr|Unité débit masse|de|Einh.Massefluß|kt|situryou ryuuryou tanni", 253, family::MassFlowUnitCodes);
 }
 
 void mass_flow_digital_value(VarBuilder& v) {
-    family::DigitalValue(v, u"Mass flo|fr|Débit massique|de|Massefluß", mass_flow_variables::MassFlowLadder);
+    family::DigitalValue(v, family_texts::MassFlowLabel, family::MassFlowLadder);
 }
 
 void mass_flow_digital_cutoff(VarBuilder& v) {
-    family::DigitalCutoff(v, family_texts::MassFlowCutoffHelp, u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu", mass_flow_variables::MassFlowLadder);
+    family::DigitalCutoff(v, family_texts::MassFlowCutoffHelp, family_texts::MassFlowCutoffLabel, family::MassFlowLadder);
 }
 
 void mass_flow_analog_value(VarBuilder& v) {
-    family::AnalogValue(v, mass_flow_variables::AnalogValueLabel);
+    family::AnalogValue(v, family_texts::MassFlowAnalogValueLabel);
 }
 
 void mass_flow_analog_upper_limit(VarBuilder& v) {
@@ -52,7 +37,7 @@ void mass_flow_additional_analog_damping(VarBuilder& v) {
 }
 
 void mass_flow_percent_range(VarBuilder& v) {
-    family::PercentRange(v, family_texts::PercentRangeHelp, mass_flow_variables::PercentRangeLabel);
+    family::PercentRange(v, family_texts::PercentRangeHelp, family_texts::MassFlowPercentRangeLabel);
 }
 
 // Shared by every quantity with an analog output.

@@ -14,6 +14,16 @@ namespace qz::component::family {
 // The ladder of the density: one decimal more than the flow ladder at each step.
 inline constexpr FormatLadder DensityLadder{{u".2f", u".3f", u".4f", u".5f", u".6f"}};
 
+// The ladders on the mass flow's and the volume flow's upper sensor limits.
+inline constexpr Format MassFlowLadder = Format::Ladder(u"mass_flow_upper_sensor_limit");
+inline constexpr Format VolumeFlowLadder = Format::Ladder(u"vol_flow_upper_sensor_limit");
+
+// When each frequency-output factor does not apply, by the scaling method (0 frequency equals
+// flow, 1 pulses per unit, 2 units per pulse).
+inline constexpr ValueTest FrequencyInvalid[] = {Equals(u"fo_scaling_method", 1), Equals(u"fo_scaling_method", 2)};
+inline constexpr ValueTest PulsesPerUnitInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 2)};
+inline constexpr ValueTest UnitsPerPulseInvalid[] = {Equals(u"fo_scaling_method", 0), Equals(u"fo_scaling_method", 1)};
+
 // One code of a unit list: its description copied from units_code, or the list's own text.
 struct UnitCode {
     constexpr UnitCode(int32_t code) : code(code) {}
@@ -21,6 +31,17 @@ struct UnitCode {
     int32_t code;
     std::u16string_view text;  // empty: copied from units_code
 };
+
+// The volume-flow codes of the engineering units, by volume then by time, then the special unit.
+inline constexpr UnitCode VolumeFlowUnitCodes[] = {26, 15, 130, 27, 28, 131, 19, 29, 22, 16, 136, 235, 23,
+                                                   24, 17, 138, 25, 137, 18, 30, 31, 132, 133, 134, 135, 253};
+
+// The mass-flow codes of the engineering units, then the special unit.
+inline constexpr UnitCode MassFlowUnitCodes[] = {70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
+                                                 80, 81, 82, 83, 84, 85, 86, 87, 88, 253};
+
+// The volume codes of the engineering units, then the special unit.
+inline constexpr UnitCode VolumeUnitCodes[] = {40, 41, 42, 43, 112, 46, 110, 111, 113, 124, 166, 167, 168, 253};
 
 // digital_units: Help; Classes CORRECTION; Label; enumerated with the upper bound, each code's
 // description its own text or copied from units_code; Handling; a writable unit then names

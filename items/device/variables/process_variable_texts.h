@@ -56,6 +56,9 @@ inline constexpr std::u16string_view ShortMinimumSpanLabel = u"Min span|fr|EMR m
 
 // Labels of digital values that their collections carry too (as label or as the description of
 // DIGITAL_VALUE).
+inline constexpr std::u16string_view MassFlowLabel = u"Mass flo|fr|Débit massique|de|Massefluß";
+inline constexpr std::u16string_view GasTotalLabel = u"Gas Vol totl|de|Gas Vol SumZähler|fr|Tot par vol gaz";
+inline constexpr std::u16string_view GasInventoryLabel = u"Gas Vol inventory|de|Gas Vol GesZähler|fr|Tot gén vol gaz";
 inline constexpr std::u16string_view DensityLabel = u"Dens|fr|Masse volumique|de|Dichte";
 inline constexpr std::u16string_view VolumeFlowLabel = u"Vol flo|fr|Débit volumique|de|Volumenfluß";
 inline constexpr std::u16string_view MassTotalLabel = u"Mass totl|fr|Total en masse|de|Masse total|kt|situryou to-taru";
@@ -63,5 +66,23 @@ inline constexpr std::u16string_view VolumeInventoryLabel = u"Vol inventory|fr|T
 inline constexpr std::u16string_view PressureLabel = u"Pressure|de|Druck|fr|Pression";
 inline constexpr std::u16string_view DriveGainLabel = u"Drive Gain|de|Antrieb|fr|Tension d'excitation";
 inline constexpr std::u16string_view ExternalTemperatureLabel = u"External Temperature|fr|Température externe|de|Externe Temperatur";
+
+// Labels that the gas standard volume setup shares with the gas standard volume flow, and the gas
+// standard volume flow's own (its value, analog value and collections).
+inline constexpr std::u16string_view GasVolumeFlowLabel = u"Gas Vol flo|de|Gas Vol Durchfl|fr|Débit vol gaz";
+inline constexpr std::u16string_view GasVolumeFlowUnitLabel = u"Gas Vol flo unit|de|Gas Vol Durchfl Einheit|fr|Unité Q vol gaz";
+inline constexpr std::u16string_view GasVolumeFlowCutoffLabel = u"Gas Vol flo Cutoff|de|Gas Vol Durchfl Abschaltung|fr|Seuil bas Q vol gaz";
+
+// Labels of the mass flow's variables that the live zero flow carries too.
+inline constexpr std::u16string_view MassFlowCutoffLabel = u"Mass flo cutoff|fr|Coupure déb masse|de|Schleichm. Masse|kt|situryou ryuuryou kaltutoohu";
+inline constexpr std::u16string_view MassFlowAnalogValueLabel = u"Mass flo anlog valu|fr|Val ana déb masse|de|Anal.wert Masse|kt|situryou ryuuryou anarogusyuturyokuti";
+inline constexpr std::u16string_view MassFlowPercentRangeLabel = u"Mass flo % rnge|fr|% éch déb masse|de|% Meßsp. Masse|kt|situryou ryuuryou % rennzi";
+inline constexpr std::u16string_view MassFlowUpperRangeValueLabel = u"Mass flo URV|fr|VHE déb masse|de|Meßende Masse|kt|situryou ryuuryou .b.URV.e.";
+inline constexpr std::u16string_view MassFlowLowerRangeValueLabel = u"Mass flo LRV|fr|VBE déb masse|de|Meßanf.Masse|kt|situryou ryuuryou .b.LRV.e.";
+inline constexpr std::u16string_view MassFlowUpperSensorLimitLabel = u"Mass flo URL|fr|LHE déb masse|de|Max.Meßsp. Masse|kt|situryou ryuuryou .b.URL.e.";
+inline constexpr std::u16string_view MassFlowLowerSensorLimitLabel = u"Mass flo LRL|fr|LBE déb masse|de|Min.Meßsp. Masse|kt|situryou ryuuryou .b.LRL.e.";
+inline constexpr std::u16string_view MassFlowMinimumSpanLabel = u"Mass flo min span|fr|EMR mini déb masse|de|Min. Meßsp. Masse|kt|situryou ryuuryou saisyou supann";
+// The volume flow's percent-of-range label, which the live zero flow's second copy carries too.
+inline constexpr std::u16string_view VolumeFlowPercentRangeLabel = u"Vol flo % rnge|fr|% éch déb vol|de|% Meßspanne Vol.|kt|taiseki ryuuryou % rennzi";
 
 }  // namespace qz::component::family_texts

@@ -146,7 +146,7 @@ constexpr tables::CodeEntry UnitCodes[] = {
     {55, u"cP|fr|cP|de|cP|kt|.b.cP.e.", u"Centipoise|fr|Centipoises|de|Centipoise|kt|sanntipoazu"},
     // Voltage
     {36, u"mV|kt|.b.mV.e.", u"Millivolts|fr|Millivolts|de|Millivolt|kt|miriboruto"},
-    {58, u"V|fr|V|de|V|kt|.b.V.e.", u"Volts|fr|Volts|de|Volt|kt|boruto"},
+    {58, u"V|fr|Volt|de|Volt|kt|.b.V.e.", u"Volts|fr|Volts|de|Volt|kt|boruto"},
     // Current
     {39, u"mA|kt|.b.mA.e.", u"Milliamperes|fr|Milliampères|de|Milliampere|kt|miriannpea"},
     // Resistance

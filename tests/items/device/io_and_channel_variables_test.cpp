@@ -268,18 +268,6 @@ TEST_F(IoVariables, DiscreteOutputStateIsValidOnlyOnChannelB) {
     }
 }
 
-// The index values of a built index variable, each an Integer.
-std::vector<int> IndexValues(const nlohmann::json& type) {
-    std::vector<int> values;
-    const nlohmann::json& list = type.at("IndexValues");
-    if (!list.contains("Values")) return values;  // an empty list shows no values
-    for (const auto& [position, value] : Indexed(list["Values"])) {
-        EXPECT_EQ(value["type"], "Integer");
-        values.push_back(value["value"].get<int>());
-    }
-    return values;
-}
-
 // Each index variable takes its values from its array's elements, in element order.
 TEST_F(IoVariables, IndexVariablesFollowTheirArrays) {
     const std::tuple<const char16_t*, const char*, std::u16string> rows[] = {

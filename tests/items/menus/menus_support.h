@@ -90,6 +90,44 @@ inline void ExpectEntryCounts(Host& host, std::initializer_list<std::pair<const 
     }
 }
 
+// The dynamic-variable array without its PV element.
+inline Environment NoPvElement() {
+    Environment e;
+    e.dynamicVariables = common_commands::Elements{{2, u"temperature_sv"}, {3, u"vol_flow"}, {4, u"mass_total"}};
+    return e;
+}
+
+// The positions, numbered from 1, of the entries that carry no reference.
+inline std::vector<int> WithoutReference(const Strings& entries) {
+    std::vector<int> out;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].starts_with("none")) out.push_back(int(i) + 1);
+    return out;
+}
+
+// A menu built where some of its run-time entries do not resolve: the messages written and the
+// entries left without a reference.
+struct MessageCase {
+    const char* what;
+    const char16_t* menu;
+    Environment environment;
+    int16_t tv;
+    Strings messages;
+    std::vector<int> withoutReference;  // entries numbered from 1
+};
+
+// Builds the case's menu with TV assigned as the case says (unless the case stands in the dynamic
+// variables) and answers its entries, after checking the messages and the entries without a reference.
+inline Strings ExpectMessages(const MessageCase& c) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Host> host = MakeMenuHost(c.environment);
+    if (!c.environment.dynamicVariables) common_commands::Assign(*host, u"tertiary_variable_code", c.tv);
+    const Strings entries = ListOf(Build(*host, c.menu)["Entries"]);
+    EXPECT_EQ(WithoutReference(entries), c.withoutReference);
+    EXPECT_EQ(host->Messages(), c.messages);
+    return entries;
+}
+
 // The build's source folder with forward slashes, then the menu file and the text.
 inline std::string MenuMessage(std::string_view position, std::string_view text) {
     return SourceFolderMessage("5170Kmenu_r2.dd:" + std::string(position) + ": " + std::string(text));

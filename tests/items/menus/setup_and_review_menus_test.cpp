@@ -110,20 +110,6 @@ TEST(SetupAndReviewMenus, TheOutputReviewNamesThePvRangeAndTheTvScaling) {
     EXPECT_EQ(host->Messages(), Strings{});
 }
 
-struct MessageCase {
-    const char* what;
-    const char16_t* menu;
-    Environment environment;
-    int16_t tv;
-    Strings messages;
-    std::vector<int> withoutReference;  // entries numbered from 1
-};
-
-Environment NoPvElement() {
-    Environment e;
-    e.dynamicVariables = common_commands::Elements{{2, u"temperature_sv"}, {3, u"vol_flow"}, {4, u"mass_total"}};
-    return e;
-}
 Environment FrequencyAsCollection() {
     Environment e;
     e.massFlow = common_commands::MassFlow();
@@ -146,17 +132,7 @@ TEST(SetupAndReviewMenus, RunTimeEntriesThatDoNotResolveAreReportedAndKept) {
          {2, 3, 5, 6, 7}},
         {"TV frequency factor a collection", u"fo_scaling", FrequencyAsCollection(), 0, {NotShowable("1116, 29")}, {1}},
     };
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<Host> host = MakeMenuHost(c.environment);
-        if (!c.environment.dynamicVariables) common_commands::Assign(*host, u"tertiary_variable_code", c.tv);
-        const Strings entries = ListOf(Build(*host, c.menu)["Entries"]);
-        std::vector<int> without;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].starts_with("none")) without.push_back(int(i) + 1);
-        EXPECT_EQ(without, c.withoutReference);
-        EXPECT_EQ(host->Messages(), c.messages);
-    }
+    for (const MessageCase& c : cases) ExpectMessages(c);
 }
 
 }  // namespace
