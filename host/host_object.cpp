@@ -54,7 +54,8 @@ constexpr size_t kFirstProperties = 4;
 
 // The same constant usually shares its text, so the address decides most comparisons.
 bool SameName(std::string_view a, std::string_view b) {
-    return (a.data() == b.data() && a.size() == b.size()) || a == b;
+    if (a.size() != b.size()) return false;
+    return a.data() == b.data() || a.empty() || (a.front() == b.front() && a == b);
 }
 }  // namespace
 
@@ -96,12 +97,17 @@ void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant valu
         indexed_.push_back({name.View(), {}, typedVariant});
         it = indexed_.end() - 1;
     }
-    for (auto& [i, v] : it->values)
-        if (i == index) {
-            v = std::move(value);
-            return;
-        }
-    it->values.emplace_back(index, std::move(value));
+    auto& values = it->values;
+    // Indexes usually arrive in ascending order: one above the last is new without a search.
+    if (!(it->ascending && !values.empty() && index > values.back().first)) {
+        for (auto& [i, v] : values)
+            if (i == index) {
+                v = std::move(value);
+                return;
+            }
+        if (!values.empty() && index <= values.back().first) it->ascending = false;
+    }
+    values.emplace_back(index, std::move(value));
 }
 
 void HostObjectBase::Insert(ComPtr<IUnknown> item, int32_t before, int32_t after) {

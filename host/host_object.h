@@ -111,6 +111,7 @@ protected:
         std::string_view name;
         std::vector<std::pair<int32_t, Variant>> values;
         bool typedVariant;
+        bool ascending = true;  // every index stored so far above the one before it
     };
     std::vector<Prop> props_;
     std::vector<IndexedProp> indexed_;
