@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/language.h"
+#include "host/prompt_text.h"
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 
@@ -31,6 +32,7 @@ private:
 // What belongs to one run and is shared by its nested abort methods.
 struct MethodRunState {
     bool aborted = false;
+    bool userAborted = false;  // the user aborted (not the method itself)
     ComPtr<DDItemRefList> abortList = DDItemRefList::Make();
     std::vector<std::u16string> contexts;  // methods that took a context, in order
     int64_t interactions = 0;               // interacting calls of the run's own body
@@ -71,6 +73,8 @@ public:
     ScriptedUser& User() { return user_; }
     // A text as the user sees it: its section of the run's language.
     std::u16string InLanguage(std::u16string_view text) const { return LanguageText(text, language_); }
+    // Texts as the user of this run sees them.
+    PromptText Text() { return PromptText(host_, language_); }
 
 private:
     Host& host_;

@@ -1,8 +1,14 @@
 // The user of a method run, answering its prompts from a script: a file, or the terminal line by line.
 #include "host/scripted_user.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "host/value_text.h"
@@ -10,6 +16,8 @@
 namespace qz::host {
 
 namespace {
+const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
+
 const char* KindName(PromptKind kind) {
     switch (kind) {
         case PromptKind::Acknowledge: return "an acknowledgement";
@@ -35,19 +43,67 @@ std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high
 }  // namespace
 
 ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, SimulatedDevice& device) {
-    ScriptedUser user(nullptr, nullptr, std::move(source), device);
+    ScriptedUser user({}, nullptr, std::move(source), device);
     std::string text;
     while (std::getline(in, text))
         if (auto answer = user.Parse(text, ++user.lines_)) user.answers_.push_back(*answer);
     return user;
 }
 
+ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& device) {
+    auto refuse = [&](const std::string& why) {
+        Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8("cannot use the script '" + path + "': " + why));
+    };
+    // What the path names is checked before it is opened (a device is not opened at all) and
+    // again on the descriptor that is read.
+    auto check = [&](const struct stat& st) {
+        if (S_ISDIR(st.st_mode)) refuse("it is a folder");
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) refuse("it is not a regular file");
+        if (S_ISREG(st.st_mode) && uintmax_t(st.st_size) > kMostScriptBytes) refuse(kTooLarge);
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) refuse(std::strerror(errno));
+    check(st);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) refuse(std::strerror(errno));
+    std::string text;
+    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+    try {
+        if (error) refuse(std::strerror(error));
+        check(st);
+        char chunk[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) refuse(std::strerror(errno));
+            if (n == 0) break;
+            text.append(chunk, size_t(n));
+            if (text.size() > kMostScriptBytes) refuse(kTooLarge);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    std::istringstream in(text);
+    return FromStream(in, path, device);
+}
+
 ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {
-    return ScriptedUser(&in, &errors, "input", device);
+    LineSource read = [&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
+        return std::getline(in, line) ? InputRead::Line : InputRead::End;
+    };
+    return ScriptedUser(std::move(read), &errors, "input", device);
+}
+
+ScriptedUser ScriptedUser::AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device) {
+    ScriptedUser user(std::move(read), &errors, "input", device);
+    user.out_ = &out;
+    return user;
 }
 
 ScriptedUser ScriptedUser::Defaults(SimulatedDevice& device) {
-    ScriptedUser user(nullptr, nullptr, "defaults", device);
+    ScriptedUser user({}, nullptr, "defaults", device);
     user.defaults_ = true;
     return user;
 }
@@ -151,49 +207,112 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     return std::nullopt;
 }
 
-std::optional<ScriptAnswer> ScriptedUser::ReadAnswer() {
+void ScriptedUser::Marker(const PromptShown& prompt) const {
+    std::string takes;
+    switch (prompt.kind) {
+        case PromptKind::Acknowledge:
+        case PromptKind::Message: takes = "ok"; break;
+        case PromptKind::Delay: takes = "passes in " + std::to_string(prompt.seconds) + " s, or ok"; break;
+        case PromptKind::Select:
+            takes = (prompt.options > 1 ? "choose 0-" + std::to_string(prompt.options - 1) : std::string("choose 0")) + ", cancel";
+            break;
+        case PromptKind::EditValue: takes = "value X, or ok to keep it"; break;
+    }
+    *out_ << "[" << takes << ", abort] > " << std::flush;
+}
+
+std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) {
     if (!answers_.empty()) {
         ScriptAnswer a = answers_.front();
         answers_.pop_front();
         return a;
     }
-    if (!in_) return std::nullopt;
+    if (!read_) return std::nullopt;
+    // Once the terminal's input has ended, the abort methods' prompts take their defaults.
+    if (ended_) {
+        if (!out_) return std::nullopt;
+        ScriptAnswer a = Default(prompt);
+        a.text = "(end of input)";
+        return a;
+    }
+    // At the terminal a timed message waits for its time only; elsewhere it takes a line.
+    std::optional<std::chrono::steady_clock::time_point> until;
+    if (out_ && prompt.kind == PromptKind::Delay) until = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(prompt.seconds, 0));
+    if (out_) Marker(prompt);
     std::string text;
-    while (std::getline(*in_, text)) {
+    for (;;) {
+        InputRead got = read_(text, until);
+        if (got == InputRead::Timeout) {
+            *out_ << "\n";
+            ScriptAnswer a;
+            a.text = "(passed after " + std::to_string(prompt.seconds) + " s)";
+            return a;
+        }
+        if (got == InputRead::End) {
+            ended_ = true;
+            if (!out_) return std::nullopt;
+            // End of input at the terminal (Ctrl-D) aborts at this prompt.
+            *out_ << "\n";
+            ScriptAnswer a;
+            a.kind = ScriptAnswer::Kind::Abort;
+            a.text = "(end of input)";
+            return a;
+        }
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
             *errors_ << ToUtf8(e.Info().description) << "\n";
         }
+        if (out_) Marker(prompt);
     }
-    return std::nullopt;
 }
 
-ScriptAnswer ScriptedUser::Next(PromptKind kind, int32_t options, const std::string& shown) {
-    if (defaults_) {
-        ScriptAnswer a;
-        a.kind = kind == PromptKind::Select ? ScriptAnswer::Kind::Choose : ScriptAnswer::Kind::Ok;
-        // A list shown for the third time gets its last option, so that a menu loop ends.
-        if (kind == PromptKind::Select && ++listsShown_[shown] >= 3) a.choice = std::max(options - 1, 0);
-        a.text = kind == PromptKind::Select ? "choose " + std::to_string(a.choice) : "ok";
-        return a;
+ScriptAnswer ScriptedUser::Default(const PromptShown& prompt) {
+    ScriptAnswer a;
+    a.kind = prompt.kind == PromptKind::Select ? ScriptAnswer::Kind::Choose : ScriptAnswer::Kind::Ok;
+    // A list shown for the third time gets its last option, so that a menu loop ends.
+    if (prompt.kind == PromptKind::Select && ++listsShown_[prompt.shown] >= 3) a.choice = std::max(prompt.options - 1, 0);
+    a.text = prompt.kind == PromptKind::Select ? "choose " + std::to_string(a.choice) : "ok";
+    return a;
+}
+
+std::string ScriptedUser::Problem(ScriptAnswer& a, const PromptShown& prompt) const {
+    if (a.kind == ScriptAnswer::Kind::Choose && prompt.kind != PromptKind::Select)
+        return "'choose' does not answer " + std::string(KindName(prompt.kind));
+    if (a.kind == ScriptAnswer::Kind::Cancel && prompt.kind != PromptKind::Select)
+        return "'cancel' does not answer " + std::string(KindName(prompt.kind));
+    if (a.kind == ScriptAnswer::Kind::Value && prompt.kind != PromptKind::EditValue)
+        return "'value' does not answer " + std::string(KindName(prompt.kind));
+    if (a.kind == ScriptAnswer::Kind::Ok && prompt.kind == PromptKind::Select) return "a list needs 'choose N'";
+    if (a.kind == ScriptAnswer::Kind::Choose && (a.choice < 0 || a.choice >= prompt.options))
+        return "option " + std::to_string(a.choice) + " is not one of the " + std::to_string(prompt.options) + " options";
+    if (a.kind == ScriptAnswer::Kind::Value) {
+        // The value in the type that receives it.
+        Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
+        try {
+            if (prompt.valueType == VT_R4) v = Variant::R4(v.ToR4());
+            else if (prompt.valueType == VT_I4) v = Variant::I4(v.ToI4());
+            else if (prompt.valueType == VT_I2) v = Variant::I2(v.ToI2());
+            else if (prompt.valueType == VT_R8) v = Variant::R8(v.ToR8());
+        } catch (const ComError&) {
+            return "'" + a.value + "' is not a value this prompt takes";
+        }
+        a.entered = v;
     }
+    return {};
+}
+
+ScriptAnswer ScriptedUser::Next(const PromptShown& prompt) {
+    if (defaults_) return Default(prompt);
     for (;;) {
-        std::optional<ScriptAnswer> a = ReadAnswer();
-        if (!a) Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8(source_ + ": no answer left for " + KindName(kind)));
-        std::string problem;
-        if (a->kind == ScriptAnswer::Kind::Choose && kind != PromptKind::Select)
-            problem = "'choose' does not answer " + std::string(KindName(kind));
-        else if (a->kind == ScriptAnswer::Kind::Cancel && kind != PromptKind::Select)
-            problem = "'cancel' does not answer " + std::string(KindName(kind));
-        else if (a->kind == ScriptAnswer::Kind::Value && kind != PromptKind::EditValue)
-            problem = "'value' does not answer " + std::string(KindName(kind));
-        else if (a->kind == ScriptAnswer::Kind::Ok && kind == PromptKind::Select)
-            problem = "a list needs 'choose N'";
-        else if (a->kind == ScriptAnswer::Kind::Choose && a->choice >= options)
-            problem = "option " + std::to_string(a->choice) + " is not one of the " + std::to_string(options) + " options";
-        if (problem.empty()) return *a;
-        if (!in_) Fail(a->line, problem);
+        std::optional<ScriptAnswer> a = ReadAnswer(prompt);
+        if (!a) Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8(source_ + ": no answer left for " + KindName(prompt.kind)));
+        std::string problem = Problem(*a, prompt);
+        if (problem.empty()) {
+            if (a->kind == ScriptAnswer::Kind::Abort) aborted_ = true;
+            return *a;
+        }
+        if (!read_) Fail(a->line, problem);
         *errors_ << source_ << " line " << a->line << ": " << problem << "\n";
     }
 }

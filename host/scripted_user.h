@@ -1,7 +1,9 @@
 // The user of a method run, answering its prompts from a script: a file, or the terminal line by line.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <map>
 #include <optional>
@@ -14,15 +16,30 @@ namespace qz::host {
 // What a prompt waits for.
 enum class PromptKind { Acknowledge, Delay, Message, Select, EditValue };
 
+// A prompt as the user meets it.
+struct PromptShown {
+    PromptKind kind = PromptKind::Acknowledge;
+    std::string shown;            // the prompt as the user sees it
+    int32_t options = 0;          // the number of options of a list
+    int32_t seconds = 0;          // how long a timed message is shown
+    VarType valueType = VT_EMPTY;  // the type a value prompt takes (Empty: any value)
+};
+
 // One answer of the script.
 struct ScriptAnswer {
     enum class Kind { Ok, Choose, Cancel, Value, Abort };
     Kind kind = Kind::Ok;
     int32_t choice = 0;
     std::string value;  // the text of a value answer
+    Variant entered;    // that value in the type the prompt takes
     int line = 0;       // the script line it came from
     std::string text;   // that line as written
 };
+
+// How typed lines come in: a line, nothing typed by the time asked, or the end of input.
+enum class InputRead { Line, Timeout, End };
+// Reads one line; waits until `until` when given, else until a line or the end of input comes.
+using LineSource = std::function<InputRead(std::string& line, std::optional<std::chrono::steady_clock::time_point> until)>;
 
 // Script lines (blank lines and lines starting with '#' are skipped):
 //   ok                 acknowledge; let a delay or message pass; keep the value offered
@@ -35,34 +52,56 @@ struct ScriptAnswer {
 // A bad line raises one error naming its line ("script line 3: ...").
 class ScriptedUser {
 public:
+    // The largest script file read, in bytes.
+    static constexpr uintmax_t kMostScriptBytes = 4u << 20;
+
     // Reads the whole script now (device lines configure `device`; answers are kept in order).
     static ScriptedUser FromStream(std::istream& in, std::string source, SimulatedDevice& device);
-    // Reads the terminal line by line as prompts need answers; device lines apply when read, and
+    // Reads a script file whole, after checking that it is a readable file of at most
+    // kMostScriptBytes; raises an error naming the file and the reason otherwise.
+    static ScriptedUser FromFile(const std::string& path, SimulatedDevice& device);
+    // Reads piped input line by line as prompts need answers; device lines apply when read, and
     // a bad line is reported on `errors` and asked again.
     static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
+    // A person at the terminal: as Interactive, and besides every prompt waiting for an answer ends
+    // with a marker on `out` naming the answers it takes; a timed message passes by itself after its
+    // time unless a line is typed meanwhile; the end of input aborts at the current prompt.
+    static ScriptedUser AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device);
 
     // A user who takes every prompt's default: ok, the first option (the last one when the same
     // list comes a third time), the value offered.
     static ScriptedUser Defaults(SimulatedDevice& device);
 
-    // The answer to a prompt of this kind, checked against it (a list of `options` entries; `shown`
-    // is the prompt as the user sees it). Raises an error when the script has no answer left or the
-    // answer does not fit the prompt.
-    ScriptAnswer Next(PromptKind kind, int32_t options = 0, const std::string& shown = {});
+    // The answer to a prompt, checked against it. Raises an error when the script has no answer
+    // left or the answer does not fit the prompt.
+    ScriptAnswer Next(const PromptShown& prompt);
+    ScriptAnswer Next(PromptKind kind, int32_t options = 0, const std::string& shown = {}) {
+        return Next(PromptShown{.kind = kind, .shown = shown, .options = options});
+    }
+    // True once the user has aborted at a prompt (an abort answer or the end of input at the terminal).
+    bool Aborted() const { return aborted_; }
 
 private:
-    ScriptedUser(std::istream* in, std::ostream* errors, std::string source, SimulatedDevice& device)
-        : in_(in), errors_(errors), source_(std::move(source)), device_(&device) {}
+    ScriptedUser(LineSource read, std::ostream* errors, std::string source, SimulatedDevice& device)
+        : read_(std::move(read)), errors_(errors), source_(std::move(source)), device_(&device) {}
     // Parses one line: an answer, or nothing for a skipped or device line. Raises on a bad line.
     std::optional<ScriptAnswer> Parse(const std::string& text, int line);
     [[noreturn]] void Fail(int line, const std::string& message) const;
-    std::optional<ScriptAnswer> ReadAnswer();
+    // The next answer: kept, or read; none at the end of input, or when a timed message passed.
+    std::optional<ScriptAnswer> ReadAnswer(const PromptShown& prompt);
+    // The problem of an answer at the prompt (empty when it fits); a value answer is converted.
+    std::string Problem(ScriptAnswer& a, const PromptShown& prompt) const;
+    ScriptAnswer Default(const PromptShown& prompt);
+    void Marker(const PromptShown& prompt) const;
 
-    std::istream* in_ = nullptr;      // the terminal; null for a script read whole
+    LineSource read_;                 // the terminal or a pipe; empty for a script read whole
+    std::ostream* out_ = nullptr;     // where a terminal's markers go; null elsewhere
     std::ostream* errors_ = nullptr;
     std::string source_;
     SimulatedDevice* device_;
     bool defaults_ = false;
+    bool aborted_ = false;
+    bool ended_ = false;  // the terminal's input has ended
     std::deque<ScriptAnswer> answers_;
     std::map<std::string, int> listsShown_;  // how often the default user saw each list
     int lines_ = 0;

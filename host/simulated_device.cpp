@@ -140,19 +140,21 @@ SentCommand SimulatedDevice::Send(int32_t number) {
             return sent;
         }
     }
-    sent.reply = NextReply(number);
+    bool complete = true;
     for (const std::u16string& name : request) {
         Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
         HostObjectBase* h = var ? HostOf(var->object.get()) : nullptr;
         const Variant* v = h ? h->Find(prop::IDDVariable::Value) : nullptr;
         sent.request.emplace_back(name, v ? *v : Variant());
+        if (!IsStatusItem(name) && sent.request.back().second.IsEmpty()) complete = false;
+    }
+    if (complete) {
+        sent.reply = NextReply(number);
+    } else {
+        sent.reply.responseCode = kTooFewDataBytes;
     }
     // A device applies a request only when it accepts it: success or a warning.
-    bool accepted = sent.reply.responseCode == 0;
-    if (d && !accepted)
-        if (auto it = d->codes.find(sent.reply.responseCode); it != d->codes.end())
-            accepted = it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING;
-    if (accepted) {
+    if (Accepted(number, sent.reply.responseCode)) {
         for (const auto& [name, value] : sent.request) values_[name] = value;
         Verify(number);
         // Scripted data bytes are the device's values of the reply's items after the two status bytes.
@@ -160,9 +162,10 @@ SentCommand SimulatedDevice::Send(int32_t number) {
             if (size_t(index) + 2 < reply.size()) values_[reply[size_t(index) + 2]] = Variant::I4(byte);
         for (const std::u16string& name : reply) {
             if (IsStatusItem(name)) continue;
+            if (!Value(name)) values_[name] = InitialValue(name);
             const Variant* v = Value(name);
             Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
-            if (v && var) host_.SetValue(*var, *v);
+            if (v && var && !v->IsEmpty()) host_.SetValue(*var, *v);
         }
     }
     sent_.push_back(sent);
@@ -217,11 +220,59 @@ void SimulatedDevice::Verify(int32_t number) {
     }
 }
 
+bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
+    if (code == 0) return true;
+    const Definition* d = Find(number);
+    if (!d) return false;
+    auto it = d->codes.find(code);
+    return it != d->codes.end() && (it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING);
+}
+
+Variant SimulatedDevice::InitialValue(std::u16string_view name) {
+    Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
+    if (!var) return {};
+    try {
+        host_.EnsureComputed(*var);
+    } catch (const ComError&) {
+        return {};
+    }
+    HostObjectBase* h = HostOf(var->object.get());
+    HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
+    const Variant* code = type ? type->Find("TypeCode") : nullptr;
+    if (!code) return {};
+    auto first = [&](PropertyName list) -> const Variant* {
+        const auto* values = type->FindIndexed(list);
+        return values && !values->empty() ? &values->front().second : nullptr;
+    };
+    // 0 brought inside the first pair of limits, where the variable has them.
+    auto inside = [&](Variant zero) {
+        if (const Variant* low = first("MinValue"); low && !low->IsEmpty() && Variant::Greater(*low, zero)) return *low;
+        if (const Variant* high = first("MaxValue"); high && !high->IsEmpty() && Variant::Greater(zero, *high)) return *high;
+        return zero;
+    };
+    switch (code->ToI4()) {
+        case TYPE_FLOAT: return inside(Variant::R4(0));
+        case TYPE_UNSIGNED_INTEGER:
+        case TYPE_INDEX: return inside(Variant::I4(0));
+        case TYPE_ENUMERATED: {
+            const auto* entries = type->FindIndexed("EnumEntry");
+            return entries && !entries->empty() ? Variant::I4(entries->front().first) : Variant::I4(0);
+        }
+        case TYPE_BIT_ENUMERATED:
+        case TYPE_DATE: return Variant::I4(0);
+        case TYPE_ASCII:
+        case TYPE_PACKED_ASCII: return Variant::Str(BStr(u""));
+    }
+    return {};
+}
+
 std::u16string SimulatedDevice::ResponseText(int32_t number, int32_t code) const {
     const Definition* d = Find(number);
     if (!d) return code == kCommandNotImplemented ? u"Command not implemented" : u"";
     auto it = d->codes.find(code);
-    return it == d->codes.end() ? u"" : it->second.second;
+    if (it != d->codes.end()) return it->second.second;
+    // A short request is answered so by every device, whether or not the command lists the code.
+    return code == kTooFewDataBytes ? u"Too few data bytes received" : u"";
 }
 
 }  // namespace qz::host

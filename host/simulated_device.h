@@ -13,7 +13,7 @@ namespace qz::host {
 struct DeviceReply {
     int32_t responseCode = 0;
     int32_t deviceStatus = 0;
-    std::map<int32_t, uint8_t> bytes;  // data bytes of a command-48 reply, by index
+    std::map<int32_t, uint8_t> bytes = {};  // data bytes of a command-48 reply, by index
 };
 
 // One command as it went out and came back.
@@ -36,6 +36,8 @@ struct VerificationPlan {
 
 // HART's response code of a command the device does not implement.
 constexpr int32_t kCommandNotImplemented = 64;
+// HART's response code of a request shorter than the command's (a request item without a value).
+constexpr int32_t kTooFewDataBytes = 5;
 
 class SimulatedDevice {
 public:
@@ -53,9 +55,14 @@ public:
 
     // Sends the numbered command: the request variables' current values in the frame are stored
     // by the device; on success (or a warning) the reply variables take the device's values. A
-    // number no command defines is answered as not implemented unless a reply is scripted.
-    // Raises an error for a definition that holds a data item without a variable.
+    // number no command defines is answered as not implemented unless a reply is scripted; a
+    // request item that holds no value in the frame makes the request short, answered with
+    // kTooFewDataBytes (the command's scripted replies are kept for a complete request).
+    // The device starts from a plausible value for every variable it answers with: the first
+    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits.
     SentCommand Send(int32_t number);
+    // True for a response code that the command accepts: 0, or a code it defines as a warning.
+    bool Accepted(int32_t number, int32_t code) const;
 
     // The multilingual text of a response code (empty when none).
     std::u16string ResponseText(int32_t number, int32_t code) const;
@@ -74,6 +81,9 @@ private:
     // The meter verification: an accepted command 245 starts it (mode not 0) or stops it (mode 0);
     // each accepted command 166 advances it by one read and reports its state.
     void Verify(int32_t number);
+    // The value the device starts from for a variable it holds nothing for (Empty when the
+    // variable's type is not known).
+    Variant InitialValue(std::u16string_view name);
 
     Host& host_;
     std::map<int32_t, Definition> definitions_;

@@ -308,7 +308,8 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         Json j;
         try {
             j = Json::parse(text, limitDepth);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
+            // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged store.
             throw CorruptStore{std::string("it is not valid JSON (") + e.what() + ")"};
         }
         if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};

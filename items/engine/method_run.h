@@ -149,10 +149,15 @@ public:
     // The current value as a number.
     double FVarValue(std::u16string_view variable);
 
-    // Counts one more pass of a loop that only the device or an abort can end. True once a run
-    // as an abort method, which no abort can end, has made its last allowed pass.
+    // Counts one more pass of a loop that the user ends (or, in a run as an abort method, nothing
+    // does). True once a run as an abort method, which no abort can end, has made its last allowed pass.
     bool LastPassInAbort(int32_t& passes) const { return InAbort() && ++passes >= kPassesInAbort; }
     static constexpr int32_t kPassesInAbort = 10;
+    // Counts one more pass of a loop that waits on the device (each pass shows a delay, so the user
+    // can abort it). True once the loop has made its last allowed pass: kPassesInAbort in a run as an
+    // abort method, kDevicePasses otherwise, so that a device that never finishes ends the wait.
+    bool LastDevicePass(int32_t& passes) const { return ++passes >= (InAbort() ? kPassesInAbort : kDevicePasses); }
+    static constexpr int32_t kDevicePasses = 150;
 
     // Element get: one unsigned byte of a character array.
     uint8_t Byte(frame::IDDCharArray* array, int32_t index);

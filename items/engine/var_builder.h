@@ -95,7 +95,8 @@ public:
     // ConstantUnit: IDDVariable.ConstantUnit put (an empty text is put as it is)
     void ConstantUnit(std::u16string_view unit);
     // InvalidWhen: Validity put True; per test, all of them: new DDItemRef, Init(variable, ITEM_VARIABLE),
-    // ResolveVariable, Value get; then Validity put False if any test holds, else True
+    // ResolveVariable, Value get; then Validity put False if any test holds, else True (a Null
+    // value equals no constant)
     void InvalidWhen(std::span<const ValueTest> tests);
     // ValidWhen: Validity put True; new DDItemRef, Init(variable, ITEM_VARIABLE), ResolveVariable, Value get;
     // Validity put True if the value equals the constant (Empty counts as 0, Null equals nothing), else False

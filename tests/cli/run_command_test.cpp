@@ -66,6 +66,15 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
 }
 
+TEST_F(RunCommand, TheReadmePlaceholderExampleShowsTheUnitText) {
+    fs::path script = Write("offset.txt", "ok\nabort\nok\n");
+    Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Edit temp_for_cal: Offset Calibration\nEnter Temp in degC (now  21.50)\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("Abort method abort_send:\n  Acknowledge: NOTE-Loop may be returned to automatic control\n    > ok\n"
+                                "Method aborted by the user\n")) << r.out;
+}
+
 TEST_F(RunCommand, APersonAnswersAtTheTerminal) {
     // A device line applies when it is read: before the answer after which the command goes out.
     fs::path typed = Write("typed.txt", "ok\nchose 1\ndevice 52 code 16\nok\nchoose 0\nok\n");
@@ -85,8 +94,35 @@ TEST_F(RunCommand, ABadScriptLineIsOneErrorNamingItsLine) {
                          " line 3: 'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255\n");
 }
 
+// A script that cannot be one is refused with its reason before the run prints anything.
+TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeTheRun) {
+    const std::string tooLarge = std::string(4u << 20, '#') + "\n";  // one byte past 4 MiB
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"folder", dir_.string(), "it is a folder"},
+        {"device", "/dev/zero", "it is not a regular file"},
+        {"missing", (dir_ / "none.txt").string(), "No such file or directory"},
+        {"too large", Write("large.txt", tooLarge).string(), "it is larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = Ddhost("run zov_auto_zero --script '" + c.path + "'");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070057 (ScriptedUser): cannot use the script '" + c.path + "': " + c.reason + "\n");
+    }
+    // A script of exactly the limit is read.
+    std::string atLimit = std::string((4u << 20) - 1, '#') + "\n";
+    Result r = Ddhost("run zov_auto_zero --script '" + Write("limit.txt", atLimit).string() + "'");
+    EXPECT_NE(r.err.find("no answer left for an acknowledgement"), std::string::npos) << r.err;
+}
+
 TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {
-    Result r = Ddhost("run no_such_method --script /dev/null");
+    Result r = Ddhost("run no_such_method --script '" + Write("empty.txt", "").string() + "'");
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.err.find("no method named \"no_such_method\""), std::string::npos) << r.err;
 }

@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         host.RegisterAll();
         Set(u"mv_dataset_index", 0);
+        // The rest of command 245's request, so that each start and stop is a whole request.
+        Set(u"output_state_meter_verification", 1);
+        host.SetValue(*host.FindEntry(u"stiffness_limit_set_point", ITEM_VARIABLE), Variant::R4(0.01f));
     }
     void Set(std::u16string_view name, int32_t value) { host.SetValue(*host.FindEntry(name, ITEM_VARIABLE), Variant::I2(int16_t(value))); }
     int32_t Value(std::u16string_view name) {

@@ -246,8 +246,34 @@ TEST_F(MethodContextTest, AFailedStatusReadLeavesTheDataBytesAndAnswersItsCode) 
     EXPECT_EQ(byte, 0x10);
 }
 
+// A code that command 48 defines as a warning is a read that succeeded; an error is a failure.
+TEST_F(MethodContextTest, AWarningToTheStatusReadIsASuccessfulRead) {
+    struct Case {
+        int code;
+        int result;
+        uint8_t byte;
+    };
+    for (const Case& c : {Case{8, 0, 0x10}, Case{6, 6, 0x00}}) {
+        SCOPED_TRACE(c.code);
+        context_ = nullptr;
+        session_.reset();
+        Start("device 48 code " + std::to_string(c.code) + " byte 5=0x10\n");
+        ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
+        ComPtr<DDCharArray> more = Chars(XMTR_STATUS_SIZE);
+        int32_t result = -1;
+        Check(context_->GetMoreStatus(status.get(), more.get(), &result));
+        EXPECT_EQ(result, c.result);
+        uint8_t byte = 0xFF;
+        Check(more->Element(5, &byte));
+        EXPECT_EQ(byte, c.byte);
+        EXPECT_EQ(session_->Transcript().size(), 1u) << "the code is shown once, with the command";
+    }
+}
+
 TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
     Start("device 185 code 9\n");
+    host_->SetValue(*host_->FindEntry(u"density_for_cal", ITEM_VARIABLE), Variant::R4(1.0f));
+    host_->SetValue(*host_->FindEntry(u"point_code", ITEM_VARIABLE), Variant::I2(1));
     ComPtr<DDCharArray> status = Chars(STATUS_SIZE);
     int32_t result = 0;
     uint8_t code = 0;
@@ -256,7 +282,7 @@ TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
     EXPECT_EQ(code, kCommandNotImplemented);
     Check(context_->Send(185, status.get(), &result));
     Check(status->Element(0, &code));
-    EXPECT_EQ(code, 9) << "a scripted reply answers for a command the description lacks";
+    EXPECT_EQ(code, 9) << "a scripted reply answers for a command the description has";
 }
 
 TEST_F(MethodContextTest, ResponseAndStatusTextsComeFromTheDefinitions) {
@@ -349,6 +375,72 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     EXPECT_EQ(errors.str(),
               "input line 1: 'choose' does not answer an acknowledgement\n"
               "input line 2: unknown answer 'hello' (ok, choose N, cancel, value X, abort or device ...)\n");
+}
+
+}  // namespace
+}  // namespace method_context_test
+
+namespace method_context_test {
+namespace {
+
+// A list of N options takes choose 0 to choose N-1; choose N names no option, in a script and at
+// the terminal alike.
+TEST(ListAnswers, TheOptionNumbersAreThoseOfTheList) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    struct Case {
+        std::string line;
+        bool fits;
+    };
+    for (const Case& c : {Case{"choose 0", true}, Case{"choose 2", true}, Case{"choose 3", false}, Case{"choose 4", false}}) {
+        SCOPED_TRACE(c.line);
+        std::istringstream script(c.line + "\n");
+        ScriptedUser fromFile = ScriptedUser::FromStream(script, "script", device);
+        if (c.fits) {
+            EXPECT_EQ(fromFile.Next(PromptKind::Select, 3).choice, std::stoi(c.line.substr(7)));
+        } else {
+            try {
+                fromFile.Next(PromptKind::Select, 3);
+                ADD_FAILURE() << "taken";
+            } catch (const ComError& e) {
+                EXPECT_EQ(ToUtf8(e.Info().description), "script line 1: option " + c.line.substr(7) + " is not one of the 3 options");
+            }
+        }
+        std::istringstream typed(c.line + "\nchoose 1\n");
+        std::ostringstream errors;
+        ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+        EXPECT_EQ(person.Next(PromptKind::Select, 3).choice, c.fits ? std::stoi(c.line.substr(7)) : 1);
+        EXPECT_EQ(errors.str().empty(), c.fits) << errors.str();
+    }
+}
+
+// A value a value prompt cannot take: in a script, one error naming the line; at the terminal,
+// reported with its source and asked again.
+TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const PromptShown floatPrompt{.kind = PromptKind::EditValue, .shown = "Enter value", .valueType = VT_R4};
+
+    std::istringstream script("ok\nvalue fast\n");
+    ScriptedUser fromFile = ScriptedUser::FromStream(script, "script", device);
+    EXPECT_EQ(fromFile.Next(floatPrompt).kind, ScriptAnswer::Kind::Ok);
+    try {
+        fromFile.Next(floatPrompt);
+        ADD_FAILURE() << "taken";
+    } catch (const ComError& e) {
+        EXPECT_EQ(ToUtf8(e.Info().description), "script line 2: 'fast' is not a value this prompt takes");
+    }
+
+    std::istringstream typed("value fast\nvalue 1e400\nvalue 2.5\n");
+    std::ostringstream errors;
+    ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+    ScriptAnswer a = person.Next(floatPrompt);
+    EXPECT_EQ(a.entered, Variant::R4(2.5f));
+    EXPECT_EQ(errors.str(),
+              "input line 1: 'fast' is not a value this prompt takes\n"
+              "input line 2: '1e400' is not a value this prompt takes\n");
 }
 
 }  // namespace

@@ -76,5 +76,48 @@ TEST_P(TwoTransactions, ASensorChangeBetweenSendsChangesTheTransaction) {
     EXPECT_EQ(Value(u"DT"), Variant::R8(2));
 }
 
+// The device starts from a plausible value for each variable it answers with: the first entry of
+// an enumeration, 0 for a number, an empty text for a text.
+TEST(DeviceStart, EveryVariableARepliesCarryHoldsAValueOfItsType) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    struct Case {
+        int command;
+        const char16_t* variable;
+        Variant value;
+    };
+    const Case cases[] = {
+        {210, u"chan_b", Variant::I4(1)},       // entries 1, 4, 5
+        {179, u"rt_zero", Variant::R4(0)},      // a float without limits
+        {13, u"tag", Variant::Str(BStr(u""))},  // a text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.variable));
+        EXPECT_EQ(device.Send(c.command).reply.responseCode, 0);
+        const Variant* held = HostOf(host.FindEntry(c.variable, ITEM_VARIABLE)->object.get())->Find("Value");
+        ASSERT_TRUE(held);
+        EXPECT_EQ(*held, c.value);
+        EXPECT_EQ(held->ValueType(), c.value.ValueType());
+    }
+}
+
+// A request item without a value makes the request short: the device refuses it with code 5 and
+// stores nothing; the scripted reply waits for a complete request.
+TEST(DeviceStart, ARequestItemWithoutAValueIsAShortRequest) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    device.Script(185, DeviceReply{.responseCode = 9});
+    host.SetValue(*host.FindEntry(u"point_code", ITEM_VARIABLE), Variant::I2(1));
+    SentCommand shortRequest = device.Send(185);
+    EXPECT_EQ(shortRequest.reply.responseCode, kTooFewDataBytes);
+    EXPECT_EQ(device.ResponseText(185, kTooFewDataBytes).substr(0, 27), u"Too few data bytes received");
+    EXPECT_EQ(device.Value(u"point_code"), nullptr) << "nothing of a short request is stored";
+
+    host.SetValue(*host.FindEntry(u"density_for_cal", ITEM_VARIABLE), Variant::R4(1.0f));
+    EXPECT_EQ(device.Send(185).reply.responseCode, 9);
+}
+
 }  // namespace
 }  // namespace simulated_device_test

@@ -102,7 +102,7 @@ TEST_F(AbortSweep, AnAbortDuringEachInteractingCallRunsTheAbortMethodsOnceInOrde
                 if (builtNames.count(name)) expectedRuns.push_back(name);
             for (size_t i = 1; i < run.contexts.size(); ++i) ran.push_back(ToUtf8(run.contexts[i]));
             EXPECT_EQ(ran, expectedRuns);
-            EXPECT_EQ(session_->Transcript().back(), "Method ended by abort");
+            EXPECT_EQ(session_->Transcript().back(), "Method aborted by the user");
         }
     }
 }

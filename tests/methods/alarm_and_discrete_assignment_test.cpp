@@ -236,7 +236,7 @@ TEST_F(AlarmAndAssignmentTest, AnAbortAtEachPromptEndsTheRunThere) {
         Lines t = Run(c.method, c.script);
         ASSERT_FALSE(error_) << ToUtf8(error_->description);
         ASSERT_GE(t.size(), 3u);
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
         EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
         EXPECT_EQ(t[t.size() - 3], "  > abort");
         Lines sends = Starting(t, "Send ");

@@ -15,7 +15,13 @@ const std::string kPower = "Select: " "Channel Power Assign:" " [0 External; 1 I
 const std::string kHartLost = "Acknowledge: " "WARN-HART communication will be lost until an external power supply is added to the loop.";
 const std::string kDeviceError = "Delay 2 s: " "Aborting due to field device error";
 const std::string kBAndC = "Delay 2 s: " "Aborting due to invalid Channel B and C combination";
-class ChannelSetup : public MethodTest {};
+class ChannelSetup : public MethodTest {
+protected:
+    // Command 51 writes the four variable codes back.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"secondary_variable_code", Variant::I2(1)}, {u"tertiary_variable_code", Variant::I2(2)}, {u"fourth_variable_code", Variant::I2(3)}};
+    }
+};
 
 TEST_F(ChannelSetup, ChannelAWithAnInternalSourceSendsTheFourCommandsInOrder) {
     Lines t = Run(u"set_chana", "ok\nchoose 0\nchoose 1\n");
@@ -92,7 +98,7 @@ struct RefusalCase {
 // never writes back values the read did not bring.
 TEST_F(ChannelSetup, RefusalsShowTheirTextThenAbort) {
     const std::string answers = "ok\nchoose 0\nchoose 1\nok\n";
-    const Lines aborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended by abort"};
+    const Lines aborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"};
     auto tail = [&](Lines head) {
         head.insert(head.end(), aborted.begin(), aborted.end());
         return head;
@@ -196,7 +202,7 @@ TEST_F(ChannelSetup, AnAbortDuringEachStepEndsTheRunThere) {
         EXPECT_EQ(Starting(t, "Assign"), c.assigned);
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
     }
 }
 

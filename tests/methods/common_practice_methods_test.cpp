@@ -19,7 +19,7 @@ const Lines kLeaveAtOnce = {
     "  Delay 3 s: Returning fld dev to original output", "    > ok",
     "  Send 40 enter_exit_fixed_pv_current_mode (mass_flow_analog_value=0) -> 0 No specific error",
     "  " + std::string(kLibraryNote), "    > ok",
-    "Method ended by abort",
+    "Method ended through its abort methods",
 };
 
 Lines Joined(Lines a, const Lines& b) {
@@ -91,7 +91,7 @@ TEST_F(ScaledTrim, EqualScaleValuesAreRefusedAndAskedAgain) {
         "Abort: the abort methods run: return_to_normal",
         "Abort method return_to_normal:",
         "  " + std::string(kLibraryNote), "    > ok",
-        "Method ended by abort",
+        "Method aborted by the user",
     });
 }
 
@@ -126,7 +126,7 @@ TEST_F(ScaledTrim, AFailedFixAt4mAEndsThroughReturnToNormal) {
         "Abort: the abort methods run: return_to_normal",
         "Abort method return_to_normal:",
         "  " + std::string(kLibraryNote), "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -142,7 +142,7 @@ TEST_F(ScaledTrim, AFailedTrimEndsThroughLeavingFixedCurrentMode) {
 
 TEST_F(ScaledTrim, AnAbortAtTheWarningRunsNeitherAbortMethod) {
     Lines t = Run(u"scaled_dac_trim", "abort\n");
-    ExpectLines(t, {"Method scaled_dac_trim:", kTrimWarning, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+    ExpectLines(t, {"Method scaled_dac_trim:", kTrimWarning, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
 }
 
 TEST_F(ScaledTrim, AReadingTooLargeForTheOutputEndsTheRunWithOverflow) {

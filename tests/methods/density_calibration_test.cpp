@@ -15,6 +15,7 @@ constexpr const char* kNote = "Acknowledge: NOTE-Loop may be returned to automat
 constexpr const char* kStatusRead = "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x";
 // Commands 185 and 198 answer as the script says.
 constexpr const char* kDevice = "device 185 code 0\ndevice 198 code 0\n";
+constexpr const char* kPollDelay = "Delay 2 s: Calibration in Progress...";
 
 class DensityCalibration : public MethodTest {
 protected:
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(DensityCalibration, CalibratesPointAWithTheDensityOfD1) {
     Lines t = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\ndevice 48 byte 5=0x18\ndevice 48 byte 5=0x08\n"
-                                                      "ok\nok\nok\nok\nok\nok\n");
+                                                      "ok\nok\nok\nok\nok\nok\nok\nok\n");
     ExpectLines(t, {
         "Method dencal_a:",
         kWarning, "  > ok",
@@ -36,9 +37,9 @@ TEST_F(DensityCalibration, CalibratesPointAWithTheDensityOfD1) {
         "Acknowledge: Perform calibration?", "  > ok",
         "Send 185*",
         "Message: Calibration in Progress...", "  > ok",
-        // Polled without pause while bit 0x10 of byte 5 is set; other bits do not matter.
-        std::string(kStatusRead) + "10",
-        std::string(kStatusRead) + "18",
+        // Polled while bit 0x10 of byte 5 is set, with a delay the user can abort; other bits do not matter.
+        std::string(kStatusRead) + "10", kPollDelay, "  > ok",
+        std::string(kStatusRead) + "18", kPollDelay, "  > ok",
         std::string(kStatusRead) + "08",
         "Send 198*",
         "Acknowledge: Density Calibration Complete", "  > ok",
@@ -95,7 +96,7 @@ TEST_F(DensityCalibration, AnAbortRunsAbortSendOnlyOnceItIsOnTheList) {
     Lines whilePolling = Run(u"dencal_a", std::string(kDevice) + "device 48 byte 5=0x10\nok\nok\nok\nabort\nok\n");
     ExpectLines(Lines(whilePolling.end() - 5, whilePolling.end()),
                 {"Abort: the abort methods run: abort_send", "Abort method abort_send:", "  " + std::string(kNote), "    > ok",
-                 "Method ended by abort"});
+                 "Method aborted by the user"});
     EXPECT_TRUE(Starting(whilePolling, "Send 198").empty());
 }
 
@@ -161,10 +162,11 @@ protected:
 };
 
 TEST_P(DensityMember, CopiesItsConstantStartsPollsReadsBackAndCompletes) {
-    Lines t = Run(M().method, Accepting() + "device 48 byte 5=0x10\ndevice 48 byte 5=0x00\nok\nok\nok\nok\nok\nok\n");
+    Lines t = Run(M().method, Accepting() + "device 48 byte 5=0x10\ndevice 48 byte 5=0x00\nok\nok\nok\nok\nok\nok\nok\n");
     Lines expected = Opening();
     for (const std::string& s : {std::string("Message: Calibration in Progress..."), std::string("  > ok"),
-                                 std::string(kStatusRead) + "10", std::string(kStatusRead) + "00"})
+                                 std::string(kStatusRead) + "10", std::string(kPollDelay), std::string("  > ok"),
+                                 std::string(kStatusRead) + "00"})
         expected.push_back(s);
     if (M().readBack) expected.push_back(Send(*M().readBack));
     for (const std::string& s : {std::string("Acknowledge: Density Calibration Complete"), std::string("  > ok"),
@@ -221,23 +223,26 @@ TEST_P(DensityMember, AFailedStatusReadIsNoCompletion) {
     EXPECT_TRUE(Starting(t, "Acknowledge: Density Calibration Complete").empty());
 }
 
-TEST_P(DensityMember, PollsWithoutBoundUntilTheDeviceEndsTheCalibration) {
+TEST_P(DensityMember, PollsWithADelayEachPassUntilTheDeviceEndsTheCalibration) {
     std::string script = Accepting();
-    for (int pass = 0; pass < 25; ++pass) script += "device 48 byte 5=0x10\n";
+    for (int pass = 0; pass < 25; ++pass) script += "device 48 byte 5=0x10\nok\n";
     Lines t = Run(M().method, script + "device 48 byte 5=0xEF\nok\nok\nok\nok\nok\nok\n");
     EXPECT_EQ(Starting(t, "Send 48").size(), 26u) << "only bit 0x10 keeps the poll going";
+    EXPECT_EQ(Starting(t, kPollDelay).size(), 25u);
     EXPECT_EQ(t[t.size() - 5], "Acknowledge: Density Calibration Complete");
 }
 
 TEST_P(DensityMember, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingWithoutCompletion) {
-    Lines t = Run(M().method, Accepting() + "device 48 byte 5=0x10\nabort\nabort\nabort\nabort\nok\n", /*inAbort=*/true);
+    std::string script = Accepting() + "device 48 byte 5=0x10\nabort\nabort\nabort\nabort\n";
+    for (int pass = 1; pass < 10; ++pass) script += "abort\n";
+    Lines t = Run(M().method, script + "ok\nok\n", /*inAbort=*/true);
     EXPECT_FALSE(error_);
     EXPECT_TRUE(Starting(t, "Abort").empty());
     std::vector<int> sent = {M().command};
     sent.insert(sent.end(), 10, 48);  // bounded when no abort can end it
     EXPECT_EQ(Sent(t), WithReadBack(sent));
     EXPECT_TRUE(Starting(t, "Acknowledge: Density Calibration Complete").empty());
-    ExpectLines(Lines(t.end() - 3, t.end()), {kNote, "  > ok", "Method ended"});
+    ExpectLines(Lines(t.end() - 5, t.end()), {"Acknowledge: The device did not finish in time", "  > ok", kNote, "  > ok", "Method ended"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DensityMember, ::testing::ValuesIn(kMembers), MemberName);
@@ -257,6 +262,7 @@ const AbortCase kAborts[] = {
     {"AtTheChoice", u"dencal_c", "device 185 code 7\nok\nok\nok\nabort\n", "abort_send", {185}},
     {"AtTheRetriedDensity", u"dencal_c", "device 185 code 7\nok\nok\nok\nchoose 1\nabort\n", "abort_send", {185}},
     {"AtTheProgress", u"dencal_c", "device 185 code 0\nok\nok\nok\nabort\n", "abort_send", {185}},
+    {"AtThePollDelay", u"dencal_c", "device 185 code 0\ndevice 48 byte 5=0x10\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48}},
     {"AtTheCompletion", u"dencal_c", "device 185 code 0\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48, 190}},
     {"AtTheLastNote", u"dencal_c", "device 185 code 0\nok\nok\nok\nok\nok\nabort\n", "abort_send", {185, 48, 190}},
     {"AtTheNoteAfterGivingUp", u"dencal_c", "device 185 code 7\nok\nok\nok\nchoose 0\nabort\n", "abort_send", {185, 190}},
@@ -274,7 +280,13 @@ const AbortCase kAborts[] = {
 
 void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
-class DensityAbort : public MethodTest, public ::testing::WithParamInterface<AbortCase> {};
+class DensityAbort : public MethodTest, public ::testing::WithParamInterface<AbortCase> {
+protected:
+    // The constants offered as reference densities, so that the start commands are complete.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"D2", Variant::R4(0.9982f)}, {u"D3", Variant::R4(0.7f)}, {u"D4", Variant::R4(1.25f)}};
+    }
+};
 
 TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     const AbortCase& c = GetParam();
@@ -284,7 +296,7 @@ TEST_P(DensityAbort, RunsTheAbortListThenEnds) {
     EXPECT_FALSE(error_);
     Lines tail = {"  > abort", std::string("Abort: the abort methods run: ") + c.ran};
     if (sends) tail.insert(tail.end(), {"Abort method abort_send:", "  " + std::string(kNote), "    > ok"});
-    tail.push_back("Method ended by abort");
+    tail.push_back("Method aborted by the user");
     ExpectLines(Lines(t.end() - tail.size(), t.end()), tail);
     EXPECT_EQ(Sent(t), c.sent);
     if (std::string(c.ran) == "(none)") {

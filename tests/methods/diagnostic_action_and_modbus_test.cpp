@@ -15,7 +15,7 @@ const std::string kPerformed = "Acknowledge: Action code was performed";
 const std::string kDataTypes = "Select: Selection for data type [0 Coil; 1 Unsigned 16; 2 Unsigned 32; 3 Floating Point; 4 Exit]";
 const std::string kRegisterPrompt = "Enter value: Enter Register Number (now ";
 const std::string kSend162 = "Send 162 read_MODBUS_DATA_VALUE (varMODBUS_Data_Type_Code=";
-const std::string kAborted = "Method ended by abort";
+const std::string kAborted = "Method aborted by the user";
 
 using DiagnosticAction = MethodTest;
 
@@ -149,7 +149,13 @@ TEST_F(ReadModbus, AnAbortAtTheNumberAssignsNothing) {
     EXPECT_EQ(t.back(), kAborted);
 }
 
-using WriteModbus = MethodTest;
+class WriteModbus : public MethodTest {
+protected:
+    // Command 163 writes every value field: the frame holds them from the device.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"varCoil_Value", Variant::I2(0)}, {u"U16_Value", Variant::I4(0)}, {u"U32_Value", Variant::I4(0)}, {u"varFloat_Value", Variant::R4(0)}};
+    }
+};
 
 const std::string kSend163 = "Send 163 write_MODBUS_DATA_VALUE (varMODBUS_Data_Type_Code=";
 
@@ -169,8 +175,8 @@ TEST_F(WriteModbus, EveryRegisterNumberAndUnsignedValueIsWrittenWhole) {
                                             "Assign varCoil_Number = 7", "Assign varMODBUS_Data_Type_Code = 4", "Assign varFloat_Value = -2.5"}));
     const Lines sends = Starting(t, "Send 163");
     ASSERT_EQ(sends.size(), 3u);
-    EXPECT_EQ(sends[0], kSend163 + "2, varCoil_Number=40001, varCoil_Value=(no value), U16_Value=65535, U32_Value=(no value), varFloat_Value=(no value)) -> 0 No specific error");
-    EXPECT_EQ(sends[1], kSend163 + "3, varCoil_Number=65535, varCoil_Value=(no value), U16_Value=65535, U32_Value=4294967295, varFloat_Value=(no value)) -> 0 No specific error");
+    EXPECT_EQ(sends[0], kSend163 + "2, varCoil_Number=40001, varCoil_Value=0, U16_Value=65535, U32_Value=0, varFloat_Value=0) -> 0 No specific error");
+    EXPECT_EQ(sends[1], kSend163 + "3, varCoil_Number=65535, varCoil_Value=0, U16_Value=65535, U32_Value=4294967295, varFloat_Value=0) -> 0 No specific error");
     EXPECT_EQ(Starting(t, "Acknowledge"), (Lines{"Acknowledge: Unsigned 16 Value is 65535 and Exception Code is 0",
                                                  "Acknowledge: Unsigned 32 Value is 4294967295 and Exception Code is 0",
                                                  "Acknowledge: Floating Point Value is -2.5 and Exception Code is 0"}));
@@ -184,7 +190,7 @@ TEST_F(WriteModbus, ACoilIsWrittenOffOrOnAndALeftListWritesNothing) {
                   "choose 0\nvalue 3\nchoose 1\nok\nchoose 0\nvalue 4\ncancel\nchoose 4\n");
     EXPECT_EQ(Starting(t, "Select: Coil Value"), Lines(2, "Select: Coil Value [0 off; 1 on]"));
     EXPECT_EQ(Starting(t, "Assign varCoil_Value"), Lines{"Assign varCoil_Value = 1"});
-    EXPECT_EQ(Starting(t, "Send 163"), Lines{kSend163 + "1, varCoil_Number=3, varCoil_Value=1, U16_Value=(no value), U32_Value=(no value), varFloat_Value=(no value)) -> 0 No specific error"});
+    EXPECT_EQ(Starting(t, "Send 163"), Lines{kSend163 + "1, varCoil_Number=3, varCoil_Value=1, U16_Value=0, U32_Value=0, varFloat_Value=0) -> 0 No specific error"});
     EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: Coil Value is On and Exception Code is 0"});
     EXPECT_EQ(t.back(), "Method ended");
 }

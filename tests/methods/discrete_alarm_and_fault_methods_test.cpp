@@ -35,14 +35,14 @@ TEST_F(DiscreteInput, RefusedRead) {
         ExpectLines(t, {"Method read_di_1_state:", "Assign di_index = 0",
                         "Send 149 read_discrete_input_state (di_index=0) -> " + std::string(defined ? "10 DI Disabled" : "2"),
                         "Response of command 149: " + std::string(defined ? "10 DI Disabled" : "2 (no text for this code)"), kDeviceError, "  > ok", "Abort requested by the method",
-                        "Abort: the abort methods run: (none)", "Method ended by abort"});
+                        "Abort: the abort methods run: (none)", "Method ended through its abort methods"});
     }
     Lines t = Run(u"read_di_1_state", "device 149 code 10\nok\nok\n", true);
     ExpectLines(t, {"Method read_di_1_state:", "Assign di_index = 0", "Send 149 *", "Response of command 149: 10 DI Disabled",
                     kDeviceError, "  > ok", "Abort requested by the method", "Acknowledge: Discrete Input is *", "  > ok", "Method ended"});
     t = Run(u"read_di_1_state", "device 149 code 10\nabort\n");
     ExpectLines(t, {"Method read_di_1_state:", "Assign di_index = 0", "Send 149 *", "Response of command 149: 10 DI Disabled",
-                    kDeviceError, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+                    kDeviceError, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
 }
 
 // An array of fifty elements N that refer to the variables PREFIX_N, as their builders will make it.
@@ -120,11 +120,11 @@ TEST_F(AlarmHistory, RefusedRead) {
 
 TEST_F(AlarmHistory, Aborts) {
     Lines t = Run(u"refresh_alarm_history", "abort\n");
-    ExpectLines(t, {"Method refresh_alarm_history:", kUploading, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+    ExpectLines(t, {"Method refresh_alarm_history:", kUploading, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
     EXPECT_TRUE(device_->Sent().empty());
     t = Run(u"refresh_alarm_history", "device 186 code 8\nok\nabort\n");
     ExpectLines(Lines(t.end() - 5, t.end()), {"Response of command 186: 8 Alarm Number invalid", kNotRefreshed, "  > abort",
-                                              "Abort: the abort methods run: (none)", "Method ended by abort"});
+                                              "Abort: the abort methods run: (none)", "Method aborted by the user"});
     // As an abort method an abort changes nothing: all fifty are read.
     t = Run(u"refresh_alarm_history", "abort\n", true);
     EXPECT_EQ(Starting(t, "Send 186").size(), 50u);
@@ -185,7 +185,7 @@ TEST_F(FaultSetting, RefusalsAbortsAndOverflow) {
     SetUp();
     t = Run(u"set_FO_Fault", "abort\n");
     ExpectLines(t, {"Method set_FO_Fault:", "Assign fault_index = 1", kIndicatorSelect, "  > abort", "Abort: the abort methods run: (none)",
-                    "Method ended by abort"});
+                    "Method aborted by the user"});
     EXPECT_EQ(Value(u"fault_index").ToI4(), 1);
     EXPECT_EQ(Value(u"fo_fault_level"), Variant::R4(15000));
 

@@ -37,15 +37,20 @@ Lines Join(std::initializer_list<Lines> parts) {
     return out;
 }
 // The abort list's run of abort_meter_verification after the device accepted the stop.
-Lines Stopped() {
+constexpr const char* kUserAbort = "Method aborted by the user";
+Lines Stopped(const char* lastLine = "Method ended through its abort methods") {
     return {"Abort: the abort methods run: abort_meter_verification", "Abort method abort_meter_verification:",
             "  Assign enable_meter_verification = 0",
             kStop + "output_state_meter_verification=1, stiffness_limit_set_point=0.01) -> 0 No specific error", kAbortNotice, "    > ok",
-            "Method ended by abort"};
+            lastLine};
 }
 
 class MeterVerification : public MethodTest {
 protected:
+    // The verification settings as the frame holds them from the device, so the stop is a whole request.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"output_state_meter_verification", Variant::I2(1)}, {u"stiffness_limit_set_point", Variant::R4(0.01f)}};
+    }
     Lines RunPlanned(const std::string& plan, const std::string& answers, bool inAbort = false) {
         return Run(u"meth_meter_verification", "device verification " + plan + "\nchoose 1\nchoose 3\n" + answers, inAbort);
     }
@@ -141,19 +146,19 @@ TEST_F(MeterVerification, RefusedStopIsReported) {
 TEST_F(MeterVerification, AbortAtEachPrompt) {
     Lines t = RunPlanned("pass after 1", "");
     t = Run(u"meth_meter_verification", "abort\n");
-    ExpectLines(t, {"Method meth_meter_verification:", kOutputSelect, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+    ExpectLines(t, {"Method meth_meter_verification:", kOutputSelect, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
     EXPECT_TRUE(device_->Sent().empty());
     t = Run(u"meth_meter_verification", "choose 1\nabort\n");
     ExpectLines(t, {"Method meth_meter_verification:", kOutputSelect, "  > choose 1", "Assign output_state_meter_verification = 1",
-                    kStiffnessSelect, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+                    kStiffnessSelect, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
     EXPECT_TRUE(device_->Sent().empty());
     t = RunPlanned("pass after 2", "abort\nok\n");
-    ExpectLines(t, Join({Started(), {kStarting, "  > abort"}, Stopped()}));
+    ExpectLines(t, Join({Started(), {kStarting, "  > abort"}, Stopped(kUserAbort)}));
     t = RunPlanned("pass after 2", "ok\nabort\nok\n");
     ExpectLines(t, Join({Started(), {kStarting, "  > ok", "Assign mv_dataset_index = 0", kPoll,
-                                     "Delay 1 s: Meter verification completed: 50%", "  > abort"}, Stopped()}));
+                                     "Delay 1 s: Meter verification completed: 50%", "  > abort"}, Stopped(kUserAbort)}));
     t = RunPlanned("pass after 1", "ok\nok\nabort\nok\n");
-    ExpectLines(t, Join({Started(), {kStarting, "  > ok"}, Cycle(100), {kPass, "  > abort"}, Stopped()}));
+    ExpectLines(t, Join({Started(), {kStarting, "  > ok"}, Cycle(100), {kPass, "  > abort"}, Stopped(kUserAbort)}));
 }
 
 // A device that never ends the verification is polled once a second until the user aborts.
@@ -165,7 +170,7 @@ TEST_F(MeterVerification, APollThatNeverEnds) {
     EXPECT_EQ(Starting(t, "Send 166").size(), 31u);
     EXPECT_EQ(Starting(t, "Delay 1 s: Meter verification completed: 99%").size(), 28u);
     EXPECT_TRUE(Starting(t, "Acknowledge: Meter verification").empty()) << "no result";
-    EXPECT_EQ(t.back(), "Method ended by abort");
+    EXPECT_EQ(t.back(), kUserAbort);
 }
 
 // Run as an abort method nothing ends a run by an abort: the endless poll stops after its bound
@@ -196,6 +201,10 @@ namespace {
 // The method-context members that a run calls, in order.
 class MeterVerificationCalls : public MethodTest {
 protected:
+    // The verification settings as the frame holds them from the device, so the stop is a whole request.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        return {{u"output_state_meter_verification", Variant::I2(1)}, {u"stiffness_limit_set_point", Variant::R4(0.01f)}};
+    }
     Lines Calls(std::u16string_view method, const std::string& script, bool inAbort = false) {
         if (!host_) Frame();
         Recorder::Get().StartTrace();

@@ -197,8 +197,9 @@ const LocalsCase kLocals[] = {
     {u"temp_slope_cal",
      {{u"status", kOther}, {u"xmtr_status", kOther}, {u"stat", 0}, {u"var_id", kOther}, {u"disp_string", kOther},
       {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
+    // The device starts with channel B as its first function, the frequency output (1).
     {u"fix_do_1",
-     {{u"status", kOther}, {u"choice", 0}, {u"chan_b_assignment", 0}, {u"var_id", kOther}, {u"disp_string", kOther},
+     {{u"status", kOther}, {u"choice", 0}, {u"chan_b_assignment", 1}, {u"var_id", kOther}, {u"disp_string", kOther},
       {u"disp_string1", kOther}, {u"slen", 100}, {u"slen1", 100}}},
     {u"leave_fixed_do1_mode", {{u"status", kOther}, {u"var_id", kOther}, {u"disp_string", kOther}, {u"slen", 100}}},
     {u"leave_fixed_freq_mode", {{u"status", kOther}, {u"var_id", kOther}, {u"disp_string", kOther}, {u"slen", 100}}},

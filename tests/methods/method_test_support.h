@@ -28,7 +28,8 @@ using Lines = std::vector<std::string>;
 
 class MethodTest : public testing_support::LeakChecked<> {
 protected:
-    // A frame whose primary variable is mass flow, with the given current values.
+    // A frame whose primary variable is mass flow, with the given current values; the device of
+    // each run holds them too (as `ddhost run --set` gives them to both).
     void Frame(const std::vector<std::pair<std::u16string, Variant>>& values = {}) {
         // A run of the frame before ends with it.
         session_.reset();
@@ -36,25 +37,31 @@ protected:
         device_.reset();
         host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
         host_->RegisterAll();
-        host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));
-        for (const auto& [name, value] : values) host_->SetValue(*host_->FindEntry(name, ITEM_VARIABLE), value);
+        given_ = {{u"primary_variable_code", Variant::I2(0)}};
+        for (const auto& list : {Uploaded(), values}) given_.insert(given_.end(), list.begin(), list.end());
+        for (const auto& [name, value] : given_) host_->SetValue(*host_->FindEntry(name, ITEM_VARIABLE), value);
     }
+    // Values the frame holds from the device before a run (a request item without one is a short
+    // request, which the device refuses).
+    virtual std::vector<std::pair<std::u16string, Variant>> Uploaded() const { return {}; }
     // Runs the method with the script (answers and device replies); answers its transcript.
     // A run that fails leaves the error in `error_`.
     Lines Run(std::u16string_view method, const std::string& script, bool inAbort = false, const std::string& language = "en") {
         if (!host_) Frame();
         session_.reset();
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        NewDevice();
         std::istringstream in(script);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
         return Start(method, inAbort, language);
     }
     // Runs the method with a user who takes every default, aborting during the n-th interacting
-    // call of its body (0: never).
-    Lines RunWithDefaults(std::u16string_view method, int64_t abortAt) {
+    // call of its body (0: never), with a device set up by the device lines of `deviceScript`.
+    Lines RunWithDefaults(std::u16string_view method, int64_t abortAt, const std::string& deviceScript = {}) {
         if (!host_) Frame();
         session_.reset();
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        NewDevice();
+        std::istringstream in(deviceScript);
+        ScriptedUser::FromStream(in, "script", *device_);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::Defaults(*device_));
         session_.reset();
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
@@ -65,12 +72,17 @@ protected:
     Lines RunAborting(std::u16string_view method, const std::string& script, int64_t abortAt) {
         if (!host_) Frame();
         session_.reset();
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        NewDevice();
         std::istringstream in(script);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
         session_->AbortAtInteraction(abortAt);
         return Start(method, false, "en", false);
+    }
+    // A device that holds the values given to the frame.
+    void NewDevice() {
+        device_ = std::make_unique<SimulatedDevice>(*host_);
+        for (const auto& [name, value] : given_) device_->SetValue(name, value);
     }
     void TearDown() override {
         session_.reset();
@@ -103,6 +115,7 @@ protected:
     std::unique_ptr<ScriptedUser> user_;
     std::unique_ptr<MethodSession> session_;
     std::optional<ErrorInfo> error_;
+    std::vector<std::pair<std::u16string, Variant>> given_;  // values given to the frame
 
 private:
     Lines Start(std::u16string_view method, bool inAbort, const std::string& language, bool newSession = true) {

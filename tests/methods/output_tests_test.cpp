@@ -54,7 +54,7 @@ const std::string kDeviceError = "Delay 2 s: " + kDeviceErrorText;
 const std::string kAoSelect = Select(kAoPrompt, kAoOptions);
 const std::string kFreqSelect = Select(kFreqPrompt, kFreqOptions);
 const std::string kDoSelect = Select(kDoPrompt, kDoOptions);
-const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=";
+const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=39, mass_flow_analog_value=";
 
 // Where the transcript holds the lines in a row (a line ending in '*' matches its start).
 void ExpectInRow(const Lines& t, const Lines& row) {
@@ -71,6 +71,8 @@ void ExpectInRow(const Lines& t, const Lines& row) {
 
 class OutputTest : public MethodTest {
 protected:
+    // Command 66 carries the unit of the analog output: milliamperes.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override { return {{u"analog_units", Variant::I2(39)}}; }
     // Channel B as the discrete output, with do_setup[0].DISCRETE_STATE naming do1_state.
     void DiscreteOutputFrame() {
         Frame({{u"chan_b", Variant::I2(4)}});
@@ -113,7 +115,7 @@ TEST_F(FixAnalogOutput, FixesTheChosenLevelsShowsEachAcceptedOneAndEndsThroughIt
         "  " + kFix66 + "nan) -> 0 No specific error",
         "  Delay 3 s: " + kReturningText, "    > ok",
         "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -121,7 +123,7 @@ TEST_F(FixAnalogOutput, RegistersItsAbortMethodBeforeTheWarning) {
     Lines t = Run(u"fix_ao_1", "abort\nok\n");
     ExpectLines(t, {"Method fix_ao_1:", kWarning, "  > abort", "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1",
                     "Abort method zov_leave_analog_fixed_current_mode1:", "  Send 48*", "  " + kNote, "    > ok",
-                    "Method ended by abort"});
+                    "Method aborted by the user"});
     EXPECT_TRUE(Starting(t, "Assign").empty());
 }
 
@@ -140,7 +142,7 @@ TEST_P(LoopTestDeviceError, ShowsTheCodeThenTheErrorTextAndRunsTheAbortMethod) {
     Lines t = Run(c.method, c.script);
     ASSERT_FALSE(error_) << ToUtf8(error_->description);
     ExpectInRow(t, c.row);
-    EXPECT_EQ(t.back(), "Method ended by abort");
+    EXPECT_EQ(t.back(), "Method ended through its abort methods");
 }
 const DeviceErrorCase kDeviceErrors[] = {
     {"AnalogAccessRestricted", u"fix_ao_1", 0, "device 66 code 16\nok\nchoose 0\nok\nok\n",
@@ -151,13 +153,13 @@ const DeviceErrorCase kDeviceErrors[] = {
       "Abort: the abort methods run: leave_fixed_freq_mode", "Abort method leave_fixed_freq_mode:",
       "  Delay 3 s: " + kReturningText, "    > ok", "  Assign fixfreq = 0",
       "  Send 145 enter_fixed_freq_mode (fixfreq=0) -> 8 FO Disabled", "  Response of command 145: 8 FO Disabled",
-      "Method ended by abort"}},
+      "Method ended through its abort methods"}},
     {"DiscreteWriteProtected", u"fix_do_1", 4, "device 174 code 7\nok\nchoose 0\nok\nok\n",
      {"Response of command 174: 7 In write protect mode", kDeviceError, "  > ok", "Abort requested by the method",
       "Abort: the abort methods run: leave_fixed_do1_mode", "Abort method leave_fixed_do1_mode:",
       "  Delay 3 s: " + kReturningText, "    > ok", "  Assign do_index = 0", "  Assign do1_state = 255",
       "  Send 174 enter_fixed_do_mode (do_index=0, do1_state=255) -> 7 In write protect mode",
-      "  Response of command 174: 7 In write protect mode", "Method ended by abort"}},
+      "  Response of command 174: 7 In write protect mode", "Method ended through its abort methods"}},
     {"DiscreteDisabled", u"fix_do_1", 4, "device 174 code 11\nok\nchoose 1\nok\nok\n",
      {"Response of command 174: 11 DO Disabled", kDeviceError, "  > ok", "Abort requested by the method"}},
 };
@@ -202,7 +204,7 @@ TEST_P(LoopTestChannel, AnotherChannelSetupAbortsBeforeAnythingIsWritten) {
     Frame({{u"chan_b", Variant::I2(c.chanB)}});
     Lines t = Run(c.method, "ok\n");
     ExpectLines(t, {"Method " + ToUtf8(c.method) + ":", "Send 210*", "Delay 2 s: " + kNotEnabledText, "  > ok",
-                    "Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended by abort"});
+                    "Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"});
 }
 const ChannelCase kChannels[] = {{u"fix_frequency", 4}, {u"fix_frequency", 5}, {u"fix_do_1", 1}, {u"fix_do_1", 5}};
 INSTANTIATE_TEST_SUITE_P(Channels, LoopTestChannel, ::testing::ValuesIn(kChannels));
@@ -237,7 +239,7 @@ TEST_F(FixFrequency, ReadsBackEachAcceptedFrequencyAndReleasesTheOutputAtEnd) {
         "  Assign fixfreq = 0",
         "  Send 145 enter_fixed_freq_mode (fixfreq=0) -> 0 No specific error",
         "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -261,7 +263,7 @@ TEST_F(FixDiscreteOutput, OffOnEndSendsTheLevelsAndTheReleaseTwice) {
     EXPECT_EQ(Starting(t, "  Send 174"), Lines{"  Send 174 enter_fixed_do_mode (do_index=0, do1_state=255) -> 0 No specific error"});
     EXPECT_EQ(Starting(t, "Assign do_index = 0").size(), 3u);
     EXPECT_EQ(Starting(t, "  Assign do_index = 0").size(), 1u);
-    ExpectLines(Lines(t.end() - 4, t.end()), {"  Send 174*", "  " + kNote, "    > ok", "Method ended by abort"});
+    ExpectLines(Lines(t.end() - 4, t.end()), {"  Send 174*", "  " + kNote, "    > ok", "Method ended through its abort methods"});
 }
 
 using AnalogTrim = OutputTest;
@@ -279,7 +281,7 @@ TEST_F(AnalogTrim, TrimsBothEndpointsInOrderAndReleasesTheOutputAtTheEnd) {
         "Assign mass_flow_analog_value = 4",
         "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 4.00)", "  > value 4.02",
         "Assign mass_flow_analog_value = 4.02",
-        "Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=4.02) -> 0 No specific error",
+        "Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=39, mass_flow_analog_value=4.02) -> 0 No specific error",
         Select(kZeroQuestion, kYesNo), "  > choose 0",
         "Assign mass_flow_analog_value = 20",
         "Acknowledge: " + Filled(kAboutToSet, "20.00"), "  > ok",
@@ -287,13 +289,13 @@ TEST_F(AnalogTrim, TrimsBothEndpointsInOrderAndReleasesTheOutputAtTheEnd) {
         "Assign mass_flow_analog_value = 20",
         "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 20.00)", "  > value 19.98",
         "Assign mass_flow_analog_value = 19.98",
-        "Send 68 trim_analog_output_gain (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=19.98) -> 0 No specific error",
+        "Send 68 trim_analog_output_gain (analog_output_code=1, analog_units=39, mass_flow_analog_value=19.98) -> 0 No specific error",
         Select(kGainQuestion, kYesNo), "  > choose 0",
         "Abort requested by the method",
         "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1",
         "Abort method zov_leave_analog_fixed_current_mode1:",
         "  Send 48*", "  " + kNote, "    > ok",
-        "Method ended by abort",
+        "Method ended through its abort methods",
     });
 }
 
@@ -302,7 +304,7 @@ TEST_F(AnalogTrim, NoRepeatsThePassAndAValueOutOfRangeAsksForANewReadingAtOnce) 
                   "device 67 code 0\ndevice 67 code 0\ndevice 67 code 4\ndevice 67 code 0\n"
                   "ok\nok\nok\nvalue 1\nchoose 1\nvalue 2\nchoose 1\nvalue 3\nvalue 4\nchoose 0\nabort\nok\n");
     EXPECT_EQ(Starting(t, "Send 67").size(), 4u);
-    ExpectInRow(t, {"Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=3) -> 4 Value was too low",
+    ExpectInRow(t, {"Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=39, mass_flow_analog_value=3) -> 4 Value was too low",
                     "Response of command 67: 4 Value was too low", "Assign mass_flow_analog_value = 4",
                     "Edit mass_flow_analog_value: " + kEnterMeterValue + " (now 4.00)"});
     EXPECT_EQ(Starting(t, "Select: " + kZeroQuestion).size(), 3u);

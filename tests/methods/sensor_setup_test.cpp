@@ -8,7 +8,7 @@ namespace {
 
 const std::string kPrompt = "Select: " "Sensor type:" " [0 Velta; 1 Other]";
 const std::string kDeviceError = "Delay 2 s: " "Aborting due to field device error";
-const Lines kAborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended by abort"};
+const Lines kAborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"};
 
 class SensorSetup : public MethodTest {};
 
@@ -61,7 +61,7 @@ TEST_F(SensorSetup, AnAbortAtTheSelectionWritesNothing) {
     Lines t = Run(u"sensor_setup_meth", "device 128 code 0\nabort\n");
     EXPECT_TRUE(Starting(t, "Send 129").empty());
     EXPECT_TRUE(Starting(t, "Assign").empty());
-    EXPECT_EQ(t.back(), "Method ended by abort");
+    EXPECT_EQ(t.back(), "Method aborted by the user");
 }
 
 // As an abort method the run goes on after a refused write and reads the data back.
@@ -96,7 +96,7 @@ TEST_F(SensorSetup, AnAbortDuringEachStepEndsTheRunThere) {
         EXPECT_EQ(Starting(t, "Response of command 129").size(), c.shown ? 1u : 0u);
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t[t.size() - 2], "Abort: the abort methods run: (none)");
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
     }
 }
 

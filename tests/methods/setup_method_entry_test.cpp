@@ -65,7 +65,7 @@ TEST_F(SetupMethodEntry, AnAbortEntryNoItemAnswersEndsTheRun) {
             EXPECT_EQ(error->number, CTL_E_OBJECTNOTSET);
         } else {
             EXPECT_FALSE(error);
-            EXPECT_EQ(session_->Transcript().back(), "Method ended by abort");
+            EXPECT_EQ(session_->Transcript().back(), "Method aborted by the user");
         }
     }
 }

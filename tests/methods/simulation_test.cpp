@@ -12,6 +12,17 @@ const std::string kModes = "Select: Select the Simulation Mode [0 Fixed Value; 1
 class Simulation : public MethodTest {
 protected:
     void SetUp() override { Frame({{u"varEnable_Simulation_Mode", Variant::I2(1)}}); }
+    // Command 243 writes the whole setup of the three variables: the frame holds it from the device.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override {
+        std::vector<std::pair<std::u16string, Variant>> values;
+        for (const char16_t* variable : {u"varMass_Flow_", u"varTemperature_", u"vDensity_"}) {
+            const std::u16string v = variable;
+            values.emplace_back(v + (v == u"varMass_Flow_" ? u"" : u"_") + u"Simulation_Mode", Variant::I2(0));
+            for (const char16_t* value : {u"Fixed_Value", u"Minimum_Amplitude_of_waveform", u"Maximum_Amplitude_of_waveform", u"period_of_waveform"})
+                values.emplace_back(v + value, Variant::R4(0));
+        }
+        return values;
+    }
 };
 
 TEST_F(Simulation, AFixedValueIsAssignedThenTheWholeSetupIsWritten) {
@@ -68,7 +79,7 @@ TEST_F(Simulation, AnAbortAtAValuePromptSendsNothing) {
     Lines t = Run(u"write_simulation_params_Density", "choose 2\nvalue 0.5\nabort\n");
     EXPECT_EQ(Starting(t, "Assign"), (Lines{"Assign vDensity__Simulation_Mode = 3", "Assign vDensity_Minimum_Amplitude_of_waveform = 0.5"}));
     EXPECT_TRUE(Starting(t, "Send").empty());
-    EXPECT_EQ(t.back(), "Method ended by abort");
+    EXPECT_EQ(t.back(), "Method aborted by the user");
 }
 
 TEST_F(Simulation, EachMethodHasItsLabelAndNoHelp) {

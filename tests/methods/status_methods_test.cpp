@@ -34,7 +34,7 @@ const std::string kUnitsGermanEnd = "bermittelt wurde.";
 const std::string kNote = "Acknowledge: " + kNoteText;
 const std::string kFailed = "Acknowledge: " + kDeviceErrorText;
 const std::string kRead48 = "Send 48 read_additional_transmitter_status -> ";
-const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=(no value), mass_flow_analog_value=nan) -> ";
+const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=39, mass_flow_analog_value=nan) -> ";
 constexpr int kPassesInAbort = 10;  // passes of a loop that a run as an abort method makes at most
 
 // A text shown whole, its section starting with a line break.
@@ -42,6 +42,8 @@ std::string Broken(const std::string& text) { return "Acknowledge: \n" + text; }
 
 class StatusTest : public MethodTest {
 protected:
+    // Command 66 carries the unit of the analog output: milliamperes.
+    std::vector<std::pair<std::u16string, Variant>> Uploaded() const override { return {{u"analog_units", Variant::I2(39)}}; }
     // The run's calls of the method context with the given members ("DisplayXmtrStatus", ...).
     Lines Calls(std::u16string_view method, const std::string& script, const std::vector<std::string>& members, bool inAbort = false) {
         if (!host_) Frame();
@@ -295,7 +297,7 @@ TEST_P(PostEditNote, ShowsTheNoteWithThePolicyBeforeOrAfterIt) {
 
     Lines aborted = Calls(c.method, "abort\n", members);
     EXPECT_EQ(aborted.size(), c.policyAfter ? 1u : 3u) << "no policy after a note the user aborted at";
-    EXPECT_EQ(transcript_.back(), "Method ended by abort");
+    EXPECT_EQ(transcript_.back(), "Method aborted by the user");
 }
 INSTANTIATE_TEST_SUITE_P(Notes, PostEditNote,
                          ::testing::Values(NoteCase{u"abort_send", kNoteText, false}, NoteCase{u"must_send_pv", kPvNote, false},
@@ -305,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, PostEditNote,
 TEST_F(PostEditNote, TheTvNoteAbortedShowsTheLoopNoteOfAbortSend) {
     Lines t = Run(u"must_send_tv", "abort\nok\n");
     ExpectLines(t, {"Method must_send_tv:", "Acknowledge: " + kTvNote, "  > abort", "Abort: the abort methods run: abort_send",
-                    "Abort method abort_send:", "  " + kNote, "    > ok", "Method ended by abort"});
+                    "Abort method abort_send:", "  " + kNote, "    > ok", "Method aborted by the user"});
     Lines pv = Run(u"must_send_pv", "abort\n");
     EXPECT_EQ(pv[3], "Abort: the abort methods run: (none)");
 }

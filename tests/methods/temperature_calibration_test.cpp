@@ -61,6 +61,26 @@ TEST_F(TemperatureCalibration, AnAcceptedCalibrationReadsTheFactorBackAndComplet
     }
 }
 
+// The unit's placeholder shows the text of the unit's entry in the prompt's language, not its code.
+TEST_F(TemperatureCalibration, TheUnitPlaceholderShowsTheEntryTextInThePromptsLanguage) {
+    struct Case {
+        const char* language;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"en", "Edit temp_for_cal: Offset Calibration\nEnter Temp in degC"},
+        {"fr", "Edit temp_for_cal: Etalon. du décalage\nEntrer la temp. en °C"},
+        {"kt", "Edit temp_for_cal: Offset Calibration\nEnter Temp in degC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Frame({{u"temp_digital_value", Variant::R4(21.5f)}, {u"temp_digital_units", Variant::I2(32)}});
+        Lines t = Run(u"temp_offset_cal", "ok\nabort\nok\n", false, c.language);
+        ASSERT_GT(t.size(), 4u);
+        EXPECT_EQ(t[4].substr(0, t[4].find(" (now")), c.line);
+    }
+}
+
 // A device without the calibration command answers it as not implemented: the run shows the
 // failure and never reports a completed calibration.
 TEST_F(TemperatureCalibration, ACommandTheDeviceDoesNotImplementIsAFailure) {
@@ -123,7 +143,7 @@ TEST_F(TemperatureCalibration, AnAbortDuringEachStepRunsAbortSendFromTheSecondOn
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(Starting(t, "Abort: the abort methods run:"),
                   Lines{n == 1 ? "Abort: the abort methods run: (none)" : "Abort: the abort methods run: abort_send"});
-        EXPECT_EQ(t.back(), "Method ended by abort");
+        EXPECT_EQ(t.back(), "Method aborted by the user");
         EXPECT_EQ(Starting(t, "Send").size(), sendsBy[n]);
     }
 }

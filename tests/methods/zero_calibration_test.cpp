@@ -23,6 +23,8 @@ protected:
 TEST_F(ZeroCalibration, PollsWhileTheDeviceCalibratesThenShowsTheNewZero) {
     Lines t = Run(u"zov_auto_zero",
                   "ok\nok\n"
+                  "# the zero and its deviation that command 179 brings\n"
+                  "device set rt_zero=0.25\ndevice set rt_sigma=0.5\n"
                   "device 48 byte 5=0x10\ndevice 48 byte 5=0x00 byte 1=0x20\n"
                   "ok\nok\nok\nok\n");
     ExpectLines(t, {
@@ -99,11 +101,11 @@ TEST_F(ZeroCalibration, AFailedFinalStatusReadIsNoSuccess) {
 TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
     // At the loop warning nothing is on the list yet; from the confirmation on, abort_auto_zero is.
     Lines atWarning = Run(u"zov_auto_zero", "abort\n");
-    ExpectLines(atWarning, {"Method zov_auto_zero:", kWarning, "  > abort", "Abort: the abort methods run: (none)", "Method ended by abort"});
+    ExpectLines(atWarning, {"Method zov_auto_zero:", kWarning, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
 
     // abort_auto_zero stops the zeroing (command 184) and shows the loop note.
     const Lines abortAutoZero = {"Abort: the abort methods run: abort_auto_zero", "Abort method abort_auto_zero:", "  Send 184*",
-                                 "  " + std::string(kNote), "    > ok", "Method ended by abort"};
+                                 "  " + std::string(kNote), "    > ok", "Method aborted by the user"};
     Lines atConfirmation = Run(u"zov_auto_zero", "ok\nabort\nok\n");
     ExpectLines(Lines(atConfirmation.begin() + 3, atConfirmation.end()), {kConfirmation, "  > abort", "..."});
     ExpectLines(Lines(atConfirmation.begin() + 5, atConfirmation.end()), abortAutoZero);
@@ -117,12 +119,13 @@ TEST_F(ZeroCalibration, AnAbortRunsTheAbortListOfItsMoment) {
 TEST_F(ZeroCalibration, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingAsAFailure) {
     std::string script = "abort\nok\ndevice 48 byte 5=0x10\n";
     for (int pass = 0; pass < 10; ++pass) script += "ok\n";
-    Lines t = Run(u"zov_auto_zero", script + "ok\nok\n", /*inAbort=*/true);
+    Lines t = Run(u"zov_auto_zero", script + "ok\nok\nok\n", /*inAbort=*/true);
     EXPECT_FALSE(error_);
     EXPECT_TRUE(Starting(t, "Abort").empty());
     EXPECT_EQ(Starting(t, "Delay").size(), 10u);
-    ExpectLines(Lines(t.end() - 6, t.end()), {
+    ExpectLines(Lines(t.end() - 8, t.end()), {
         "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10",
+        "Acknowledge: The device did not finish in time", "  > ok",
         "Acknowledge: Auto Zero Failed", "  > ok",
         kNote, "  > ok",
         "Method ended",

@@ -481,6 +481,8 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
         {"unknown member", R"({"version":1,"keys":{"A":{"value":{}}}})", "damaged"},
         {"values on the root", R"({"version":1,"values":{"":"x"}})", "damaged"},
         {"text not UTF-8", "{\"version\":1,\"keys\":{\"\xFF\":{}}}", "damaged"},
+        {"number beyond a double", R"({"version":1e400,"keys":{}})", "damaged"},
+        {"number beyond a double inside a valid store", R"({"version":1,"keys":{"A":{"values":{"":"x"}}},"n":-1e400})", "damaged"},
         {"keys nested 10,000 deep", NestedStore(10000), "damaged"},
         {"keys nested one deeper than allowed", NestedStore(RegistryStore::kMaxKeyDepth + 1), "damaged"},
         {"arrays nested 10,000 deep", R"({"version":1,"keys":)" + std::string(10000, '[') + std::string(10000, ']') + "}",
@@ -550,6 +552,16 @@ TEST_F(RegistryStoreTest, KeysUpToTheDepthLimitSaveCompactlyAndReadBack) {
     RegistryStore loaded(Path("registry.json"));
     loaded.Load();
     EXPECT_EQ(loaded.GetValue(deepest), "bottom");
+}
+
+TEST_F(RegistryStoreTest, StoreOfExactlyTheSizeLimitIsReadAndRewritten) {
+    const std::string path = Path("registry.json");
+    const std::string head = R"({"keys":{"A":{"values":{"":")", tail = "\"}}},\"version\":1}\n";
+    const std::string text = head + std::string(RegistryStore::kMaxFileBytes - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(text.size(), RegistryStore::kMaxFileBytes);
+    WriteFile(path, text);
+    RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("A", "", *s.GetValue("A")); });
+    EXPECT_EQ(ReadFile(path), text);
 }
 
 TEST_F(RegistryStoreTest, StoreThatWouldBeTooLargeIsNotWritten) {

@@ -19,7 +19,7 @@ namespace qz::items_test {
 struct TableEntry {
     int32_t value;
     std::u16string description;
-    std::u16string help;
+    std::u16string help = {};
 };
 
 // Fills a code-table variable with enumeration entries and marks it computed.

@@ -90,16 +90,23 @@ void Calibrate(MethodRun& m, const Calibration& c) {
     m.PutMessage(disp_string);
     int32_t passes = 0;
     bool gaveUp = false;
+    // Follow the device while it reports the calibration in progress: each pass shows the progress
+    // for a while, so the user can abort, and the wait is bounded.
+    auto inProgress = [&] { return (m.Byte(xmtr_status, 5) & kCalibrationInProgress) != 0; };
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        gaveUp = m.LastPassInAbort(passes);
-    } while (!gaveUp && (m.Byte(xmtr_status, 5) & kCalibrationInProgress) != 0);
+        if (!inProgress()) break;
+        gaveUp = m.LastDevicePass(passes);
+        if (!gaveUp) m.Delay(2, disp_string);
+    } while (!gaveUp);
 
     if (c.readBack) m.Send(*c.readBack, status);
     // Completion is announced only after a status read that succeeded and found the calibration over.
     if (stat != 0) {
         m.DisplayResponseStatus(command_numbers::kAdditionalStatus, uint8_t(stat));
-    } else if (!gaveUp) {
+    } else if (gaveUp) {
+        m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
+    } else {
         m.AcknowledgeText(disp_string, Complete);
     }
     m.AcknowledgeText(disp_string, method_texts::LoopNote);

@@ -268,7 +268,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
                                 {MethodFileAt(2186, 55), 89}));
-        // As an abort method no abort can end the retries: they end after a bound.
+        // The retries end after a bound (a small one as an abort method, which no abort can end).
         int32_t passes = 0;
         uint8_t code = 0;
         do {
@@ -281,7 +281,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
                 m.Delay(3, disp_string);
                 if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
-        } while (code != 0 && m_drop == 0 && !m.LastPassInAbort(passes));
+        } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
         released = code == 0 || m_drop != 0;
     }
     m.AcknowledgeText(disp_string, released ? method_texts::LoopNote : method_texts::DeviceError);

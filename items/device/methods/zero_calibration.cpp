@@ -52,7 +52,7 @@ void zov_auto_zero(MethodRun& m) {
         }
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
 
-    // Follow the device while it reports the calibration in progress.
+    // Follow the device while it reports the calibration in progress, for a bounded number of passes.
     int32_t passes = 0;
     bool gaveUp = false;
     do {
@@ -61,12 +61,12 @@ void zov_auto_zero(MethodRun& m) {
         var_id.Set(0, m.VarId(u"rt_zero"));
         var_id.Set(1, m.VarId(u"rt_sigma"));
         m.Delay(2, z::Progress, &var_id);
-        gaveUp = m.LastPassInAbort(passes);
-    } while (!gaveUp && (m.Byte(xmtr_status, 5) & z::kCalibrationInProgress) != 0);
+    } while ((m.Byte(xmtr_status, 5) & z::kCalibrationInProgress) != 0 && !(gaveUp = m.LastDevicePass(passes)));
 
     stat = m.GetMoreStatus(status, xmtr_status);
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
+        if (gaveUp) m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
         if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
             m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
         m.AcknowledgeText(disp_string, z::Failed);

@@ -199,9 +199,9 @@ void leave_fixed_current_mode(MethodRun& m) {
         m.Send(command_numbers::kFixPvCurrent, status);
         if (m.Byte(status, STATUS_RESPONSE_CODE) != 0)
             m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
-        // As an abort method no abort can end the retries: they end after a bound, the output
+        // The retries end after a bound (a small one as an abort method, which no abort can end), the output
         // still fixed, without the note that the loop may go back to automatic control.
-        if (m.LastPassInAbort(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;
+        if (m.LastDevicePass(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;
     } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
     m.AcknowledgeText(disp_string1, c::Note);
 }

@@ -292,6 +292,7 @@ TEST_F(FamilyVariables, ValidityOfTheVolumeFlowFrequencyFactors) {
         {"unknown method", Variant::I2(3), true, true, true, true},
         {"negative", Variant::I2(-1), true, true, true, true},
         {"empty, compared as zero", Variant(), true, true, false, false},
+        {"null, equal to nothing", Variant::Null(), true, true, true, true},
     };
     Set(u"chan_b", Variant::I2(4));  // the mass flow's factors look at channel B; these do not
     for (const Case& c : cases) {

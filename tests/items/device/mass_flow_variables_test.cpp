@@ -231,6 +231,11 @@ TEST_F(MassFlowVariables, ValidityOfTheFrequencyOutputFactors) {
         {"discrete input, units per pulse", Variant::I2(2), Variant::I2(5), false, false, false, false},
         {"discrete output, frequency equals flow", Variant::I2(0), Variant::I2(4), true, true, false, false},
         {"discrete input, unknown method", Variant::I2(7), Variant::I2(5), true, true, false, false},
+        // A Null value equals no constant: a test for equality fails, one for inequality holds.
+        {"null method", Variant::Null(), Variant::I2(1), true, true, true, true},
+        {"null method, discrete output", Variant::Null(), Variant::I2(4), true, true, false, false},
+        {"null channel", Variant::I2(1), Variant::Null(), false, false, false, false},
+        {"both null", Variant::Null(), Variant::Null(), true, true, false, false},
     };
     for (const ValidityRow& row : rows) {
         Set(u"fo_scaling_method", row.method);
