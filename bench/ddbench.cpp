@@ -1,5 +1,6 @@
 // Benchmarks: registering the catalogue, its floor (the same frame calls made by the frame alone),
-// computing every item, and the peak resident memory of a host holding the computed catalogue.
+// computing every item, the peak resident memory of a host holding the computed catalogue,
+// creating frame objects by class id, and the JSON form of every computed item.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -127,10 +128,49 @@ void BM_ComputeFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
 
+// Creating one frame object by class id and releasing it: the class table and the live-object
+// ledger, per creation.
+void BM_CreateByClassId(benchmark::State& state) {
+    Host host(Host::DefaultLibraryPath());
+    for (auto _ : state) {
+        ComPtr<IDDItemRef> ref = CreateInstance<IDDItemRef>(clsid::DDItemRef);
+        benchmark::DoNotOptimize(ref.get());
+    }
+}
+BENCHMARK(BM_CreateByClassId);
+
+// The JSON text of every computed item, as `ddhost dump` writes it (computing excluded).
+void BM_DumpCatalogue(benchmark::State& state) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    for (Entry& e : host.Entries()) host.Compute(e);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        std::string text;
+        JsonWriter w(text, 1);
+        w.BeginArray();
+        for (Entry& e : host.Entries()) host.WriteJson(e, w);
+        w.EndArray();
+        bytes = text.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_DumpCatalogue)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     gPeakMemoryMb = PeakMemoryOfOneComputedCatalogue();
+    // On a shared machine one run says little: by default each case runs 5 times and reports the
+    // median, mean, standard deviation and coefficient of variation; flags given later override.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, aggregatesOnly});
+    argc = int(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

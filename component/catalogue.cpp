@@ -3,7 +3,6 @@
 #define QZ_BUILDER_LINKAGE __attribute__((weak, visibility("hidden")))
 #include "component/catalogue.h"
 
-#include <algorithm>
 #include <array>
 
 namespace qz::component {
@@ -130,15 +129,38 @@ static_assert(std::size(kNames_ITEM_VARIABLE) == 779 && std::size(kNames_ITEM_CO
               std::size(kNames_ITEM_METHOD) == 60 && std::size(kNames_ITEM_ARRAY) == 24 &&
               std::size(kNames_ITEM_COLLECTION) == 53 && std::size(kRelationRows) == 38);
 
-// Positions of a kind's identifiers ordered by name; a duplicate identifier fails the build.
+// FNV-1a over the identifier's UTF-16 units.
+constexpr uint32_t NameHash(std::u16string_view name) {
+    uint32_t h = 2166136261u;
+    for (char16_t c : name) {
+        h = (h ^ uint32_t(c & 0xFF)) * 16777619u;
+        h = (h ^ uint32_t(c >> 8)) * 16777619u;
+    }
+    return h;
+}
+
+// A table at least twice as long as the list keeps probe runs short.
+constexpr size_t SlotCount(size_t n) {
+    size_t size = 1;
+    while (size < 2 * n) size *= 2;
+    return size;
+}
+
+// Positions of a kind's identifiers by hash, probing linearly; a duplicate identifier fails the
+// build.
 template <size_t N>
-constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_view, N>& names) {
-    std::array<uint16_t, N> order{};
-    for (size_t i = 0; i < N; ++i) order[i] = uint16_t(i);
-    std::sort(order.begin(), order.end(), [&](uint16_t a, uint16_t b) { return names[a] < names[b]; });
-    for (size_t i = 1; i < N; ++i)
-        if (names[order[i - 1]] == names[order[i]]) throw "duplicate identifier";
-    return order;
+constexpr std::array<uint16_t, SlotCount(N)> HashSlots(const std::array<std::u16string_view, N>& names) {
+    std::array<uint16_t, SlotCount(N)> slots{};
+    for (uint16_t& s : slots) s = NameTable::kNoPosition;
+    for (size_t i = 0; i < N; ++i) {
+        size_t at = NameHash(names[i]) & (slots.size() - 1);
+        while (slots[at] != NameTable::kNoPosition) {
+            if (names[slots[at]] == names[i]) throw "duplicate identifier";
+            at = (at + 1) & (slots.size() - 1);
+        }
+        slots[at] = uint16_t(i);
+    }
+    return slots;
 }
 
 }  // namespace
@@ -147,8 +169,8 @@ constexpr std::array<uint16_t, N> SortedOrder(const std::array<std::u16string_vi
 #define QZ_KIND(Kind, ...)                                                                          \
     template <>                                                                                     \
     const NameTable& NamesOf<Kind>() {                                                              \
-        static constexpr auto order = SortedOrder(kNames_##Kind);                                   \
-        static constexpr NameTable table{kNames_##Kind, order};                                     \
+        static constexpr auto slots = HashSlots(kNames_##Kind);                                     \
+        static constexpr NameTable table{kNames_##Kind, slots};                                     \
         return table;                                                                               \
     }                                                                                               \
     template <>                                                                                     \
@@ -163,10 +185,11 @@ MethodBodyFn MethodBodyOf(size_t p) { return p < std::size(kMethodBodies) ? kMet
 std::span<const RelationRow> RelationRows() { return kRelationRows; }
 
 std::optional<size_t> NameTable::Find(std::u16string_view name) const {
-    auto it = std::lower_bound(sorted.begin(), sorted.end(), name,
-                               [&](uint16_t pos, std::u16string_view n) { return names[pos] < n; });
-    if (it == sorted.end() || names[*it] != name) return std::nullopt;
-    return *it;
+    if (slots.empty()) return std::nullopt;
+    const size_t mask = slots.size() - 1;
+    for (size_t at = NameHash(name) & mask; slots[at] != kNoPosition; at = (at + 1) & mask)
+        if (names[slots[at]] == name) return slots[at];
+    return std::nullopt;
 }
 
 }  // namespace qz::component

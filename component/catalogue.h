@@ -27,7 +27,9 @@ using MethodBodyFn = void (*)(MethodRun&);
 // One kind's identifiers in registration order, with an exact look-up.
 struct NameTable {
     std::span<const std::u16string_view> names;
-    std::span<const uint16_t> sorted;  // positions ordered by name
+    // Open-addressed hash table of positions (kNoPosition where empty), a power of two long.
+    std::span<const uint16_t> slots;
+    static constexpr uint16_t kNoPosition = 0xFFFF;
     // Position of the identifier equal to name (exact, case-sensitive), if any.
     std::optional<size_t> Find(std::u16string_view name) const;
 };

@@ -12,8 +12,8 @@ namespace {
 template <ItemKind K, class I>
 ComPtr<I> DispatchTo(IDDKernel* Kernel, IDDComponentModel* ComponentModel, const BStr& Name, I*& Obj) {
     ComPtr<I> answer(Obj);
-    std::u16string name(Name.View());  // a null name compares as the empty string
-    if (std::optional<size_t> position = NamesOf<K>().Find(name)) {
+    // A null name compares as the empty string.
+    if (std::optional<size_t> position = NamesOf<K>().Find(Name.View())) {
         if (BuilderFn<K> build = BuilderOf<K>(*position)) {
             typename BuilderKind<K>::Object builder(Kernel, ComponentModel, answer.get());
             build(builder);
@@ -34,7 +34,7 @@ ComPtr<I> DispatchTo(IDDKernel* Kernel, IDDComponentModel* ComponentModel, const
 void DispatchMethodBody(IDDKernel* Kernel, IDDComponentModel* ComponentModel, BStr& Name, IDDItem*& Obj, VARIANT_BOOL& InAbort) {
     ComPtr<IDDKernel> kernel(Kernel);
     ComPtr<IDDComponentModel> componentModel(ComponentModel);
-    std::optional<size_t> position = NamesOf<ITEM_METHOD>().Find(std::u16string(Name.View()));
+    std::optional<size_t> position = NamesOf<ITEM_METHOD>().Find(Name.View());
     if (!position) return;
     if (MethodBodyFn body = MethodBodyOf(*position)) {
         MethodRun run(kernel.get(), componentModel.get(), Name, &Obj, &InAbort, DispatchMethodBody);

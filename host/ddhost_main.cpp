@@ -202,16 +202,6 @@ void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
     }
 }
 
-// Every text of the item's attributes as shown in one language.
-void ShowInLanguage(nlohmann::json& value, Language language) {
-    if (value.is_string()) {
-        value = LanguageText(value.get_ref<const std::string&>(), language);
-        return;
-    }
-    if (value.is_structured())
-        for (auto& element : value) ShowInLanguage(element, language);
-}
-
 int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets,
          const std::string& lang) {
     int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
@@ -225,16 +215,29 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     } else {
         for (const std::string& n : names) chosen.push_back(&Named(host, n, wanted));
     }
-    nlohmann::json items = nlohmann::json::array();
+    // Each item is written as text as soon as it is computed; the document's keys keep their
+    // sorted order, so the count of dropped messages, known only at the end, comes before the items.
+    std::function<std::string(std::string_view)> shown;
+    if (language) shown = [&](std::string_view text) { return LanguageText(text, *language); };
+    std::string itemsText;
+    JsonWriter items(itemsText, 1);
+    items.BeginArray();
     for (Entry* e : chosen) {
         ComputeNaming(host, *e, given);
-        nlohmann::json item = host.Dump(*e);
-        if (language) ShowInLanguage(item["attributes"], *language);
-        items.push_back(std::move(item));
+        host.WriteJson(*e, items, language ? &shown : nullptr);
     }
-    nlohmann::json out{{"items", items}, {"messages", host.Messages()}};
-    if (size_t dropped = host.DroppedMessages()) out["dropped_messages"] = dropped;
-    std::cout << out.dump(2) << "\n";
+    items.EndArray();
+    std::string out = "{\n";
+    if (size_t dropped = host.DroppedMessages()) out += "  \"dropped_messages\": " + std::to_string(dropped) + ",\n";
+    out += "  \"items\": ";
+    out += itemsText;
+    out += ",\n  \"messages\": ";
+    JsonWriter messages(out, 1);
+    messages.BeginArray();
+    for (const std::string& m : host.Messages()) messages.String(m);
+    messages.EndArray();
+    out += "\n}\n";
+    std::cout << out;
     return 0;
 }
 
@@ -244,14 +247,14 @@ int Trace(Host& host, const std::string& kind, const std::string& name, const st
     Entry& e = Named(host, name, k);
     std::vector<GivenValue> given = ApplySets(host, sets);
     Recorder& recorder = host.CallRecorder();
-    recorder.StartTrace();
+    recorder.StartTrace(&std::cout);  // each call's line is written as the call is made
     try {
         ComputeNaming(host, e, given);
     } catch (...) {
-        for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
+        recorder.StopTrace();
         throw;
     }
-    for (const std::string& line : recorder.StopTrace()) std::cout << line << "\n";
+    recorder.StopTrace();
     return 0;
 }
 

@@ -140,13 +140,29 @@ void Host::EnsureComputed(Entry& entry) {
     Compute(entry);
 }
 
-nlohmann::json Host::Dump(const Entry& entry) const {
-    nlohmann::json attributes = nlohmann::json::object();
+void Host::WriteJson(const Entry& entry, JsonWriter& w, const std::function<std::string(std::string_view)>* textFilter) const {
+    w.BeginObject();
+    w.Key("attributes");
+    w.SetTextFilter(textFilter);
     if (HostObjectBase* h = HostOf(entry.object.get())) {
-        attributes = h->Dump();
-        attributes.erase("class");
+        h->WriteJson(w, 0, false);
+    } else {
+        w.BeginObject();
+        w.EndObject();
     }
-    return {{"name", ToUtf8(entry.name)}, {"kind", ItemKindName(entry.kind)}, {"attributes", attributes}};
+    w.SetTextFilter(nullptr);
+    w.Key("kind");
+    w.String(ItemKindName(entry.kind));
+    w.Key("name");
+    w.String(ToUtf8(entry.name));
+    w.EndObject();
+}
+
+nlohmann::json Host::Dump(const Entry& entry) const {
+    std::string text;
+    JsonWriter w(text);
+    WriteJson(entry, w);
+    return nlohmann::json::parse(text);
 }
 
 void Host::SetValue(Entry& variable, const Variant& value) {

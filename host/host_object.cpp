@@ -48,26 +48,38 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
     return line;
 }
 
+namespace {
+// Most objects hold a handful of properties: room for them at the first store.
+constexpr size_t kFirstProperties = 4;
+
+// The same constant usually shares its text, so the address decides most comparisons.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    return a.data() == b.data() || a.empty() || (a.front() == b.front() && a == b);
+}
+}  // namespace
+
 const Variant* HostObjectBase::Find(PropertyName name) const { return Lookup(name); }
 
 const Variant* HostObjectBase::Lookup(std::string_view name) const {
     for (const Prop& p : props_)
-        if (p.name == name) return &p.value;
+        if (SameName(p.name, name)) return &p.value;
     return nullptr;
 }
 
 void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) {
     for (Prop& p : props_)
-        if (p.name == name.View()) {
+        if (SameName(p.name, name.View())) {
             p.value = std::move(value);
             return;
         }
-    props_.push_back({std::string(name.View()), std::move(value), typedVariant});
+    if (props_.empty()) props_.reserve(kFirstProperties);
+    props_.push_back({name.View(), std::move(value), typedVariant});
 }
 
 const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(PropertyName name) const {
     for (const IndexedProp& p : indexed_)
-        if (p.name == name.View()) return &p.values;
+        if (SameName(p.name, name.View())) return &p.values;
     return nullptr;
 }
 
@@ -80,17 +92,22 @@ const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) con
 }
 
 void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
-    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return p.name == name.View(); });
+    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return SameName(p.name, name.View()); });
     if (it == indexed_.end()) {
-        indexed_.push_back({std::string(name.View()), {}, typedVariant});
+        indexed_.push_back({name.View(), {}, typedVariant});
         it = indexed_.end() - 1;
     }
-    for (auto& [i, v] : it->values)
-        if (i == index) {
-            v = std::move(value);
-            return;
-        }
-    it->values.emplace_back(index, std::move(value));
+    auto& values = it->values;
+    // Indexes usually arrive in ascending order: one above the last is new without a search.
+    if (!(it->ascending && !values.empty() && index > values.back().first)) {
+        for (auto& [i, v] : values)
+            if (i == index) {
+                v = std::move(value);
+                return;
+            }
+        if (!values.empty() && index <= values.back().first) it->ascending = false;
+    }
+    values.emplace_back(index, std::move(value));
 }
 
 void HostObjectBase::Insert(ComPtr<IUnknown> item, int32_t before, int32_t after) {
@@ -105,49 +122,132 @@ HRESULT HostObjectBase::ReadObject(std::string_view name, const GUID& iid, void*
     return v->GetObject()->QueryInterface(iid, out);
 }
 
-nlohmann::json DumpVariant(const Variant& v, bool typed, int depth) {
+void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth) {
     const Variant& d = v.Deref();
-    nlohmann::json value;
     const char* type = "Empty";
     switch (d.Type()) {
-        case VT_EMPTY: value = nullptr; break;
-        case VT_NULL: type = "Null"; value = nullptr; break;
-        case VT_I2: type = "Integer"; value = d.GetI2(); break;
-        case VT_I4: type = "Long"; value = d.GetI4(); break;
-        case VT_UI1: type = "Byte"; value = d.GetUI1(); break;
-        case VT_R4: type = "Single"; value = d.GetR4(); break;
-        case VT_R8: type = "Double"; value = d.GetR8(); break;
-        case VT_BOOL: type = "Boolean"; value = d.GetBool(); break;
-        case VT_BSTR: type = "String"; value = d.GetStr().IsNull() ? nlohmann::json(nullptr) : nlohmann::json(d.GetStr().Utf8()); break;
+        case VT_EMPTY: break;
+        case VT_NULL: type = "Null"; break;
+        case VT_I2: type = "Integer"; break;
+        case VT_I4: type = "Long"; break;
+        case VT_UI1: type = "Byte"; break;
+        case VT_R4: type = "Single"; break;
+        case VT_R8: type = "Double"; break;
+        case VT_BOOL: type = "Boolean"; break;
+        case VT_BSTR: type = "String"; break;
+        case VT_UNKNOWN:
+        case VT_DISPATCH: type = "Object"; break;
+        default: type = "Variant"; break;
+    }
+    if (typed) {
+        w.BeginObject();
+        w.Key("type");
+        w.String(type);
+        w.Key("value");
+    }
+    switch (d.Type()) {
+        case VT_EMPTY:
+        case VT_NULL: w.Null(); break;
+        case VT_I2: w.Int(d.GetI2()); break;
+        case VT_I4: w.Int(d.GetI4()); break;
+        case VT_UI1: w.Unsigned(d.GetUI1()); break;
+        case VT_R4: w.Double(d.GetR4()); break;
+        case VT_R8: w.Double(d.GetR8()); break;
+        case VT_BOOL: w.Bool(d.GetBool()); break;
+        case VT_BSTR:
+            if (d.GetStr().IsNull()) w.Null();
+            else w.String(d.GetStr().Utf8());
+            break;
         case VT_UNKNOWN:
         case VT_DISPATCH: {
-            type = "Object";
             HostObjectBase* h = HostOf(d.GetObject().get());
-            value = h ? h->Dump(depth + 1) : nlohmann::json(d.GetObject() ? "<object>" : nullptr);
+            if (h) h->WriteJson(w, depth + 1);
+            else if (d.GetObject()) w.String("<object>");
+            else w.Null();
             break;
         }
-        default: type = "Variant"; value = "?"; break;
+        default: w.String("?"); break;
     }
-    if (!typed) return value;
-    return nlohmann::json{{"type", type}, {"value", value}};
+    if (typed) w.EndObject();
+}
+
+nlohmann::json DumpVariant(const Variant& v, bool typed, int depth) {
+    std::string text;
+    JsonWriter w(text);
+    WriteVariant(w, v, typed, depth);
+    return nlohmann::json::parse(text);
+}
+
+void HostObjectBase::WriteJson(JsonWriter& w, int depth, bool withClass) const {
+    if (depth > 8) {
+        w.String("<nested too deep>");
+        return;
+    }
+    // Members in the order of their names, a later one of the same name replacing the earlier.
+    enum class Source { Class, Property, Indexed, Elements };
+    struct Member {
+        std::string_view name;
+        Source source;
+        const void* what;
+    };
+    std::vector<Member> members;
+    members.reserve(props_.size() + indexed_.size() + 2);
+    auto put = [&](std::string_view name, Source source, const void* what) {
+        for (Member& m : members)
+            if (m.name == name) {
+                m.source = source;
+                m.what = what;
+                return;
+            }
+        members.push_back({name, source, what});
+    };
+    constexpr std::string_view kElements = "elements";
+    if (withClass) put("class", Source::Class, nullptr);
+    for (const Prop& p : props_) put(p.name, Source::Property, &p);
+    for (const IndexedProp& p : indexed_) put(p.name, Source::Indexed, &p);
+    if (!elements_.empty() || std::any_of(members.begin(), members.end(), [&](const Member& m) { return m.name == kElements; }))
+        put(kElements, Source::Elements, nullptr);
+    std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.name < b.name; });
+
+    w.BeginObject();
+    for (const Member& m : members) {
+        w.Key(m.name);
+        switch (m.source) {
+            case Source::Class: w.String(ClassName()); break;
+            case Source::Property: {
+                const auto* p = static_cast<const Prop*>(m.what);
+                WriteVariant(w, p->value, p->typedVariant, depth);
+                break;
+            }
+            case Source::Indexed: {
+                const auto* p = static_cast<const IndexedProp*>(m.what);
+                w.BeginArray();
+                for (const auto& [i, v] : p->values) {
+                    w.BeginObject();
+                    w.Key("index");
+                    w.Int(i);
+                    w.Key("value");
+                    WriteVariant(w, v, p->typedVariant, depth);
+                    w.EndObject();
+                }
+                w.EndArray();
+                break;
+            }
+            case Source::Elements:
+                w.BeginArray();
+                for (const auto& e : elements_) WriteVariant(w, Variant::Unknown(e), false, depth);
+                w.EndArray();
+                break;
+        }
+    }
+    w.EndObject();
 }
 
 nlohmann::json HostObjectBase::Dump(int depth) const {
-    nlohmann::json j = nlohmann::json::object();
-    if (depth > 8) return "<nested too deep>";
-    j["class"] = ClassName();
-    for (const Prop& p : props_) j[p.name] = DumpVariant(p.value, p.typedVariant, depth);
-    for (const IndexedProp& p : indexed_) {
-        nlohmann::json arr = nlohmann::json::array();
-        for (const auto& [i, v] : p.values) arr.push_back({{"index", i}, {"value", DumpVariant(v, p.typedVariant, depth)}});
-        j[p.name] = arr;
-    }
-    if (!elements_.empty() || j.contains("elements")) {
-        nlohmann::json arr = nlohmann::json::array();
-        for (const auto& e : elements_) arr.push_back(DumpVariant(Variant::Unknown(e), false, depth));
-        j["elements"] = arr;
-    }
-    return j;
+    std::string text;
+    JsonWriter w(text);
+    WriteJson(w, depth);
+    return nlohmann::json::parse(text);
 }
 
 }  // namespace qz::host

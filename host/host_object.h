@@ -8,6 +8,7 @@
 
 #include "frame/model.h"
 #include "host/call_log.h"
+#include "host/json_writer.h"
 #include "host/property_names.h"
 #include "host/recorder.h"
 #include "platform/object.h"
@@ -92,27 +93,32 @@ public:
     // Clears what a builder appends to, before the object is computed again.
     virtual void ResetForCompute() {}
 
-    // The object as JSON: class, properties, indexed properties, elements.
-    virtual nlohmann::json Dump(int depth = 0) const;
+    // The object as JSON: class, properties, indexed properties, elements, in the order of their
+    // names; written as text, or as a tree made from that text.
+    void WriteJson(JsonWriter& w, int depth = 0, bool withClass = true) const;
+    nlohmann::json Dump(int depth = 0) const;
 
 protected:
     const Variant* Lookup(std::string_view name) const;
 
+    // Names are the compile-time property constants' own texts, never copied.
     struct Prop {
-        std::string name;
+        std::string_view name;
         Variant value;
         bool typedVariant;
     };
     struct IndexedProp {
-        std::string name;
+        std::string_view name;
         std::vector<std::pair<int32_t, Variant>> values;
         bool typedVariant;
+        bool ascending = true;  // every index stored so far above the one before it
     };
     std::vector<Prop> props_;
     std::vector<IndexedProp> indexed_;
     std::vector<ComPtr<IUnknown>> elements_;
 };
 
+void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth);
 nlohmann::json DumpVariant(const Variant& v, bool typed, int depth);
 
 // Conversions between the bag's variants and member types.

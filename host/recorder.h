@@ -1,6 +1,7 @@
 // Trace recording and fault injection for every call into a host object.
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ class Recorder {
 public:
     static Recorder& Get();
 
-    // Trace: one line per call, in order.
-    void StartTrace() { tracing_ = true; lines_.clear(); }
-    std::vector<std::string> StopTrace() { tracing_ = false; return std::move(lines_); }
+    // Trace: one line per call, in order; kept for StopTrace, or written to `to` as each call is
+    // made (a line break after each) when given.
+    void StartTrace(std::ostream* to = nullptr) { tracing_ = true; lines_.clear(); traceTo_ = to; }
+    std::vector<std::string> StopTrace() { tracing_ = false; traceTo_ = nullptr; return std::move(lines_); }
 
     // Fails the n-th call (1-based) counted from now with the given error; 0 disables.
     void FailAt(long n, ErrorInfo error) { calls_ = 0; failAt_ = n; error_ = std::move(error); }
@@ -32,15 +34,20 @@ public:
     template <class LineFn>
     HRESULT Enter(LineFn&& line) {
         ++calls_;
-        if (tracing_) lines_.push_back(line());
+        if (tracing_) Traced(line());
         if (failAt_ != 0 && calls_ == failAt_) return Fire();
         return S_OK;
     }
 
 private:
     HRESULT Fire();
+    void Traced(std::string line) {
+        if (traceTo_) *traceTo_ << line << '\n';
+        else lines_.push_back(std::move(line));
+    }
     bool tracing_ = false;
     std::vector<std::string> lines_;
+    std::ostream* traceTo_ = nullptr;
     long calls_ = 0;
     long failAt_ = 0;
     ErrorInfo error_;

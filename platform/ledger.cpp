@@ -1,35 +1,28 @@
 // Counts live objects per class, so tests can prove nothing leaks.
-#include <map>
+#include <atomic>
 #include <mutex>
-#include <string>
 
 #include "platform/object.h"
 
 namespace qz {
 
 namespace {
-struct Ledger {
-    std::mutex mutex;
-    std::map<std::string, long, std::less<>> counts;
-    long total = 0;
-};
-Ledger& TheLedger() {
-    static Ledger* ledger = new Ledger;  // never destroyed: objects may outlive static teardown
-    return *ledger;
-}
+// The classes' counters, newest first; entries are never removed, so readers walk without a lock.
+std::atomic<LedgerEntry*> theEntries{nullptr};
 }  // namespace
 
-void LedgerAdd(const char* className, int delta) {
-    Ledger& l = TheLedger();
-    std::lock_guard lock(l.mutex);
-    l.counts[className] += delta;
-    l.total += delta;
+LedgerEntry& LedgerRegister(const char* className) {
+    auto* entry = new LedgerEntry{className};  // never destroyed: objects may outlive static teardown
+    entry->next = theEntries.load(std::memory_order_relaxed);
+    while (!theEntries.compare_exchange_weak(entry->next, entry, std::memory_order_release, std::memory_order_relaxed)) {
+    }
+    return *entry;
 }
 
 long LedgerTotal() {
-    Ledger& l = TheLedger();
-    std::lock_guard lock(l.mutex);
-    return l.total;
+    long total = 0;
+    for (LedgerEntry* e = theEntries.load(std::memory_order_acquire); e; e = e->next) total += e->live.load(std::memory_order_relaxed);
+    return total;
 }
 
 }  // namespace qz

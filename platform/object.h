@@ -11,8 +11,14 @@
 
 namespace qz {
 
-// Live objects per class name, across the process.
-void LedgerAdd(const char* className, int delta);
+// Live objects of one class, across the process; each class registers its counter once.
+struct LedgerEntry {
+    const char* className;
+    std::atomic<long> live{0};
+    LedgerEntry* next = nullptr;
+};
+LedgerEntry& LedgerRegister(const char* className);
+// Live objects of every class.
 long LedgerTotal();
 
 namespace detail {
@@ -69,12 +75,16 @@ public:
     }
 
 protected:
-    Implements() { LedgerAdd(Self::kClassName, +1); }
-    virtual ~Implements() { LedgerAdd(Self::kClassName, -1); }
+    Implements() { Ledger().live.fetch_add(1, std::memory_order_relaxed); }
+    virtual ~Implements() { Ledger().live.fetch_sub(1, std::memory_order_relaxed); }
     // Further interfaces a class answers beyond its list (none by default).
     void* QueryExtra(const GUID&) { return nullptr; }
 
 private:
+    static LedgerEntry& Ledger() {
+        static LedgerEntry& entry = LedgerRegister(Self::kClassName);
+        return entry;
+    }
     std::atomic<uint32_t> count_{1};
 };
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <bit>
 #include <cstring>
@@ -24,9 +25,13 @@ struct ClassEntry {
     std::string name;
     ClassCreator create;
 };
+using ClassTable = std::map<GUID, ClassEntry>;
 struct Runtime {
     std::mutex mutex;
-    std::map<GUID, ClassEntry> classes;
+    // The class table as last published: registration replaces it whole, under the mutex, so
+    // creation reads it without a lock. Earlier tables are kept, as a reader may still hold one.
+    std::atomic<const ClassTable*> classes{nullptr};
+    std::vector<std::unique_ptr<ClassTable>> tables;
     std::map<std::string, std::shared_ptr<ComponentLibrary>> libraries;  // loaded through the store
 };
 Runtime& TheRuntime() {
@@ -98,20 +103,22 @@ void CheckLibraryFile(const std::string& path) {
 }  // namespace
 
 void RegisterClassCreator(const GUID& clsid, std::string name, ClassCreator create) {
-    std::lock_guard lock(TheRuntime().mutex);
-    TheRuntime().classes[clsid] = {std::move(name), std::move(create)};
+    Runtime& r = TheRuntime();
+    std::lock_guard lock(r.mutex);
+    const ClassTable* current = r.classes.load(std::memory_order_relaxed);
+    auto table = current ? std::make_unique<ClassTable>(*current) : std::make_unique<ClassTable>();
+    (*table)[clsid] = {std::move(name), std::move(create)};
+    r.classes.store(table.get(), std::memory_order_release);
+    r.tables.push_back(std::move(table));
 }
 
 HRESULT CoCreateInstance(const GUID& clsid, const GUID& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    ClassCreator create;
-    {
-        std::lock_guard lock(TheRuntime().mutex);
-        auto it = TheRuntime().classes.find(clsid);
-        if (it != TheRuntime().classes.end()) create = it->second.create;
+    if (const ClassTable* table = TheRuntime().classes.load(std::memory_order_acquire)) {
+        auto it = table->find(clsid);
+        if (it != table->end() && it->second.create) return it->second.create(iid, out);
     }
-    if (create) return create(iid, out);
     return Guard([&] {
         RegistryStore store(RegistryStore::DefaultPath());
         store.Load();

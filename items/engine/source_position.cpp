@@ -40,7 +40,18 @@ void WriteSourcePositionMessage(frame::IDDComponentModel* componentModel, const 
 }
 
 SourcePosition DeviceFileAt(std::u16string_view fileName, int line, int column, std::u16string_view separator) {
-    return {source_position::SourceFolder(separator) + std::u16string(fileName), line, column};
+    // The folder is the same for every position: built once for the separators the device's files
+    // use, anew for any other.
+    static const std::u16string slashFolder = source_position::SourceFolder(u"/");
+    static const std::u16string backslashFolder = source_position::SourceFolder(u"\\\\");
+    std::u16string other;
+    const std::u16string& folder = separator == u"/"        ? slashFolder
+                                   : separator == u"\\\\" ? backslashFolder
+                                                            : (other = source_position::SourceFolder(separator));
+    std::u16string file;
+    file.reserve(folder.size() + fileName.size());
+    file.append(folder).append(fileName);
+    return {std::move(file), line, column};
 }
 
 }  // namespace qz::component
