@@ -2,6 +2,8 @@
 #include "host/value_text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -18,7 +20,12 @@ std::optional<Variant> ValueOfText(std::string_view text) {
     }
     double number = 0;
     auto [at, ec] = std::from_chars(digits.data(), end, number);
-    if (at == end && ec == std::errc::result_out_of_range) return std::nullopt;
+    if (at == end && ec == std::errc::result_out_of_range) {
+        // Too small reads as the nearest Double (as a C++ parser reads it); too large is refused.
+        number = std::strtod(std::string(digits).c_str(), nullptr);
+        if (std::isinf(number)) return std::nullopt;
+        return Variant::R8(number);
+    }
     if (at == end && ec == std::errc() && !digits.empty()) return Variant::R8(number);
     return Variant::Str(BStr::FromUtf8(std::string(text)));
 }

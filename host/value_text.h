@@ -8,7 +8,8 @@
 namespace qz::host {
 
 // A whole number as Integer or Long, another number (also "nan", "inf" and "-inf") as Double,
-// anything else as text; nothing for a number beyond Double's range.
+// anything else as text; a number too small for a Double as the nearest one; nothing for a number
+// beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
 
 }  // namespace qz::host

@@ -390,6 +390,14 @@ TEST_F(CliTest, SetValuesAreNumbersWhereTheyReadAsNumbers) {
         EXPECT_EQ(ValueAfterSet(text)["type"], type);
     }
     EXPECT_EQ(ValueAfterSet("2.5")["value"], 2.5);
+    // A number too small for a Double reads as the nearest one, as a C++ parser reads it.
+    for (const char* tiny : {"1e-400", "-1e-400"}) {
+        SCOPED_TRACE(tiny);
+        json value = ValueAfterSet(tiny);
+        EXPECT_EQ(value["type"], "Double");
+        EXPECT_EQ(value["value"], 0.0);
+    }
+    EXPECT_EQ(ValueAfterSet("4e-320")["value"], 4e-320);
     // A NaN limit has no order: the variable that reads it still builds.
     for (const char* special : {"nan", "inf", "-inf"}) {
         SCOPED_TRACE(special);
