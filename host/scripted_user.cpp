@@ -152,7 +152,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         if (eq == std::string::npos || eq == 0 || (args >> extra)) Fail(line, "'device set' needs NAME=VALUE");
         std::optional<Variant> value = ValueOfText(assignment.substr(eq + 1));
         if (!value) Fail(line, "the value is beyond the range of a number");
-        device_->SetValue(FromUtf8(assignment.substr(0, eq)), *value);
+        std::u16string name = FromUtf8(assignment.substr(0, eq));
+        if (std::string why = device_->Unfit(name, *value); !why.empty()) Fail(line, "'device set': " + why);
+        device_->SetValue(name, *value);
         return std::nullopt;
     }
     if (first == "verification") {
