@@ -25,6 +25,8 @@ namespace {
 
 constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
+// The exit code of every usage error.
+constexpr int kUsageError = 2;
 // What one echoed input, and one whole error line, may take at the most.
 constexpr size_t kShownInputBytes = 200;
 constexpr size_t kErrorLineBytes = 2000;
@@ -320,7 +322,7 @@ int Run(int argc, char** argv) {
         std::vector<std::string> rest = app.remaining();
         if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + Shown(rest.front());
         PrintLine(message + kUsageHint);
-        return e.get_exit_code();
+        return kUsageError;
     }
     try {
         if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
@@ -336,7 +338,7 @@ int Run(int argc, char** argv) {
         return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {
         PrintLine(e.what() + std::string(kUsageHint));
-        return 2;
+        return kUsageError;
     } catch (const std::exception& e) {
         return ReportError({E_UNEXPECTED, kSource, FromUtf8(e.what())});
     }

@@ -297,6 +297,32 @@ TEST_F(CliTest, ErrorsAreOneClearLine) {
     }
 }
 
+TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
+    const std::vector<ErrorCase> cases = {
+        {"no subcommand", {}, "subcommand"},
+        {"unknown subcommand", {"bogus"}, "bogus"},
+        {"extra argument", {"list", "extra"}, "extra"},
+        {"trace without name", {"trace", "variable"}, "name"},
+        {"run without method", {"run"}, "method"},
+        {"bad dump language", {"dump", "--lang", "xx", "device_id"}, "xx"},
+        {"bad run language", {"run", "zov_auto_zero", "--lang", "xx"}, "xx"},
+        {"unknown option", {"info", "--bogus"}, "--bogus"},
+        {"option without value", {"list", "--kind"}, "--kind"},
+        {"bad kind", {"list", "--kind", "relation"}, "relation"},
+        {"set without '='", {"dump", "--set", "bogus", "device_id"}, "bogus"},
+    };
+    const std::string hint = "--help for usage";
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome r = Ddhost(c.args);
+        ExpectOneLineError(r, c.needle);
+        EXPECT_EQ(r.code, 2);
+        size_t first = r.err.find(hint);
+        EXPECT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(hint, first + 1), std::string::npos) << "one hint: " << r.err;
+    }
+}
+
 TEST_F(CliTest, HelpPrintsUsageAndSucceeds) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dump", "--help"}}) {
         Outcome r = Ddhost(args);
