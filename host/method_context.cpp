@@ -414,6 +414,7 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     BStr name(method);
     VARIANT_BOOL flag = inAbort ? VARIANT_TRUE : VARIANT_FALSE;
     Say("Method " + name.Utf8() + ":");
+    RecorderBinding bound(host_.CallRecorder());
     HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, obj.inout(), &flag);
     Check(hr);
     if (run_->contexts.empty()) Say("(the method's body is not built yet)");
