@@ -335,7 +335,7 @@ private:
         locals_ = nullptr;
         Say(prompt.shown);
         ScriptAnswer a = session_->User().Next(prompt);
-        Say("  > " + a.text);
+        Say("  > " + Printable(a.text));
         if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = run_->userAborted = true;
         return a;
     }

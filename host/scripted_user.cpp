@@ -263,7 +263,7 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
-            *errors_ << ToUtf8(e.Info().description) << "\n";
+            *errors_ << Printable(ToUtf8(e.Info().description)) << "\n";
         }
         if (out_) Marker(prompt);
     }
@@ -315,7 +315,7 @@ ScriptAnswer ScriptedUser::Next(const PromptShown& prompt) {
             return *a;
         }
         if (!read_) Fail(a->line, problem);
-        *errors_ << source_ << " line " << a->line << ": " << problem << "\n";
+        *errors_ << Printable(source_ + " line " + std::to_string(a->line) + ": " + problem) << "\n";
     }
 }
 

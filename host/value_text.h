@@ -1,6 +1,7 @@
 // Values as people write them in scripts and on the command line.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/variant.h"
@@ -11,5 +12,9 @@ namespace qz::host {
 // anything else as text; a number too small for a Double as the nearest one; nothing for a number
 // beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
+
+// Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8
+// escaped as \xNN, and cut short at `limit` bytes with the whole size noted.
+std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
 
 }  // namespace qz::host

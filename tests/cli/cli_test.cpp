@@ -360,6 +360,21 @@ TEST_F(CliTest, RegisterThenUnregister) {
     EXPECT_EQ(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
 }
 
+// The library path that register and unregister print reaches the terminal escaped.
+TEST_F(CliTest, RegisteredPathIsShownEscaped) {
+    const fs::path copy = TempDir() / "lib\x1B[2J.so";
+    fs::copy_file(Env("QZ_COMPONENT_LIBRARY"), copy, fs::copy_options::overwrite_existing);
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", (TempDir() / "escaped-registry.json").string()}};
+    for (const char* command : {"register", "unregister"}) {
+        SCOPED_TRACE(command);
+        Outcome r = Ddhost({"--library", copy.string(), command}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("lib\\x1B[2J.so"), std::string::npos) << r.out;
+    }
+    fs::remove(copy);
+}
+
 // A copy of the component library cut inside what the loader maps: it must not crash ddhost.
 TEST_F(CliTest, DamagedLibraryIsOneClearError) {
     const fs::path cut = TempDir() / "cut.so";

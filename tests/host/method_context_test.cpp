@@ -447,6 +447,13 @@ TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
     EXPECT_EQ(errors.str(),
               "input line 1: 'fast' is not a value this prompt takes\n"
               "input line 2: '1e400' is not a value this prompt takes\n");
+
+    // A control character typed at the terminal is shown escaped when asked again.
+    std::istringstream control("value \x1B[2J\nvalue 1\n");
+    std::ostringstream shown;
+    ScriptedUser again = ScriptedUser::Interactive(control, shown, device);
+    again.Next(floatPrompt);
+    EXPECT_EQ(shown.str(), "input line 1: '\\x1B[2J' is not a value this prompt takes\n");
 }
 
 }  // namespace
