@@ -25,6 +25,8 @@ namespace {
 
 constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
+// The exit code of every usage error.
+constexpr int kUsageError = 2;
 // What one echoed input, and one whole error line, may take at the most.
 constexpr size_t kShownInputBytes = 200;
 constexpr size_t kErrorLineBytes = 2000;
@@ -34,30 +36,6 @@ const std::map<std::string, int32_t> kKinds = {
 #include "frame/kinds.def"
 #undef QZ_KIND
 };
-
-// Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8
-// escaped as \xNN, and cut short at `limit` bytes with the whole size noted.
-std::string Printable(std::string_view text, size_t limit) {
-    std::string out;
-    size_t i = 0;
-    for (; i < text.size() && out.size() < limit; ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && whole && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (whole && !control) {
-            out.append(text.substr(i, length));
-            i += length - 1;
-            continue;
-        }
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-        out += escaped;
-    }
-    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
-    return out;
-}
 
 // Input from the user, quoted, as error messages show it.
 std::string Shown(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
@@ -261,7 +239,7 @@ int Trace(Host& host, const std::string& kind, const std::string& name, const st
 int Registration(bool add) {
     auto library = ComponentLibrary::Load(Host::DefaultLibraryPath());
     Check(add ? library->RegisterServer() : library->UnregisterServer());
-    std::cout << (add ? "registered " : "unregistered ") << library->Path() << "\n";
+    std::cout << (add ? "registered " : "unregistered ") << Printable(library->Path()) << "\n";
     return 0;
 }
 
@@ -323,7 +301,7 @@ int Run(int argc, char** argv) {
         std::vector<std::string> rest = app.remaining();
         if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + Shown(rest.front());
         PrintLine(message + kUsageHint);
-        return e.get_exit_code();
+        return kUsageError;
     }
     try {
         if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
@@ -339,7 +317,7 @@ int Run(int argc, char** argv) {
         return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {
         PrintLine(e.what() + std::string(kUsageHint));
-        return 2;
+        return kUsageError;
     } catch (const std::exception& e) {
         return ReportError({E_UNEXPECTED, kSource, FromUtf8(e.what())});
     }

@@ -49,6 +49,7 @@ ComPtr<IKernelInformation> Host::KernelInformation() const {
 }
 
 void Host::RegisterAll() {
+    RecorderBinding bound(recorder_);
     IDDComponentModel* cm = componentModel_.get();
     IDDItemRefList* commands = commandList_.get();
     IDDItemRefList* relations = relationList_.get();
@@ -121,6 +122,7 @@ void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, IDDDataMo
 }  // namespace
 
 void Host::Compute(Entry& entry) {
+    RecorderBinding bound(recorder_);
     CallLog::Get().Computing(entry.object.get());
     if (HostObjectBase* h = HostOf(entry.object.get())) h->ResetForCompute();
     IDDKernel* k = kernel_.get();

@@ -36,8 +36,7 @@ public:
     // The default component library: QZ_COMPONENT_LIBRARY, else the one beside this program.
     static std::string DefaultLibraryPath();
 
-    // This host's call count, trace and fault injection (what Recorder::Get() answers while it is
-    // the thread's latest host).
+    // This host's call count, trace and fault injection: every call into this host's objects.
     Recorder& CallRecorder() { return recorder_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }
     ComPtr<IKernelInformation> KernelInformation() const;

@@ -58,7 +58,7 @@ public:
     template <class... A>
     HRESULT Enter(const char* iface, const char* member, const char* verb, const A&... args) {
         if (CallLog::Get().Capturing()) CallLog::Get().Call(Unknown(), iface, member, verb, args...);
-        return Recorder::Get().Enter([&] { return TraceLine(iface, member, verb, TraceArgs(args...)); });
+        return recorder_->Enter([&] { return TraceLine(iface, member, verb, TraceArgs(args...)); });
     }
     // Answers an object result of the call recorded at `call`, capturing it.
     template <class J>
@@ -116,6 +116,8 @@ protected:
     std::vector<Prop> props_;
     std::vector<IndexedProp> indexed_;
     std::vector<ComPtr<IUnknown>> elements_;
+    // The recorder of the host the object was made for (bound while that host made it).
+    Recorder* recorder_ = &Recorder::Get();
 };
 
 void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth);

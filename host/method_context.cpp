@@ -335,7 +335,7 @@ private:
         locals_ = nullptr;
         Say(prompt.shown);
         ScriptAnswer a = session_->User().Next(prompt);
-        Say("  > " + a.text);
+        Say("  > " + Printable(a.text));
         if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = run_->userAborted = true;
         return a;
     }
@@ -414,6 +414,7 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     BStr name(method);
     VARIANT_BOOL flag = inAbort ? VARIANT_TRUE : VARIANT_FALSE;
     Say("Method " + name.Utf8() + ":");
+    RecorderBinding bound(host_.CallRecorder());
     HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, obj.inout(), &flag);
     Check(hr);
     if (run_->contexts.empty()) Say("(the method's body is not built yet)");

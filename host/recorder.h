@@ -10,9 +10,10 @@
 namespace qz::host {
 
 // The call count, trace and injected fault of one host. Each Host owns one and binds it to the
-// thread that made the host (a host is used on that thread only, as a frame's objects live in one
-// apartment); Get() answers the one bound last on the calling thread that is still alive, or a
-// recorder of the thread's own when no host is. Hosts on different threads never share one.
+// thread while it is made and while it calls the component (a host is used on that thread only, as
+// a frame's objects live in one apartment); every object keeps the recorder bound when it was made,
+// so two hosts never share one. Get() answers the one bound last on the calling thread that is still
+// alive, or a recorder of the thread's own when no host is.
 class Recorder {
 public:
     static Recorder& Get();

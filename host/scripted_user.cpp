@@ -152,7 +152,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         if (eq == std::string::npos || eq == 0 || (args >> extra)) Fail(line, "'device set' needs NAME=VALUE");
         std::optional<Variant> value = ValueOfText(assignment.substr(eq + 1));
         if (!value) Fail(line, "the value is beyond the range of a number");
-        device_->SetValue(FromUtf8(assignment.substr(0, eq)), *value);
+        std::u16string name = FromUtf8(assignment.substr(0, eq));
+        if (std::string why = device_->Unfit(name, *value); !why.empty()) Fail(line, "'device set': " + why);
+        device_->SetValue(name, *value);
         return std::nullopt;
     }
     if (first == "verification") {
@@ -261,7 +263,7 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
-            *errors_ << ToUtf8(e.Info().description) << "\n";
+            *errors_ << Printable(ToUtf8(e.Info().description)) << "\n";
         }
         if (out_) Marker(prompt);
     }
@@ -313,7 +315,7 @@ ScriptAnswer ScriptedUser::Next(const PromptShown& prompt) {
             return *a;
         }
         if (!read_) Fail(a->line, problem);
-        *errors_ << source_ << " line " << a->line << ": " << problem << "\n";
+        *errors_ << Printable(source_ + " line " + std::to_string(a->line) + ": " + problem) << "\n";
     }
 }
 

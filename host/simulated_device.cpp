@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace qz::host {
@@ -228,18 +230,52 @@ bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
     return it != d->codes.end() && (it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING);
 }
 
-Variant SimulatedDevice::InitialValue(std::u16string_view name) {
+HostObjectBase* SimulatedDevice::TypeOf(std::u16string_view name, int32_t* code) {
     Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
-    if (!var) return {};
+    if (!var) return nullptr;
     try {
         host_.EnsureComputed(*var);
     } catch (const ComError&) {
-        return {};
+        return nullptr;
     }
     HostObjectBase* h = HostOf(var->object.get());
     HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
-    const Variant* code = type ? type->Find("TypeCode") : nullptr;
-    if (!code) return {};
+    const Variant* typeCode = type ? type->Find("TypeCode") : nullptr;
+    if (!typeCode) return nullptr;
+    *code = typeCode->ToI4();
+    return type;
+}
+
+std::string SimulatedDevice::Unfit(std::u16string_view name, const Variant& value) {
+    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named '" + ToUtf8(name) + "'";
+    int32_t code = 0;
+    if (!TypeOf(name, &code)) return {};
+    const std::string refused = "the value does not fit the type of " + ToUtf8(name);
+    try {
+        switch (code) {
+            case TYPE_FLOAT: (void)value.ToR4(); break;
+            case TYPE_UNSIGNED_INTEGER:
+            case TYPE_INDEX:
+            case TYPE_ENUMERATED:
+            case TYPE_BIT_ENUMERATED:
+            case TYPE_DATE: {
+                // A whole number of at most four bytes, not below 0.
+                double number = value.ToR8();
+                if (!(number >= 0 && number <= double(UINT32_MAX)) || number != std::floor(number)) return refused;
+                break;
+            }
+            default: break;
+        }
+    } catch (const ComError&) {
+        return refused;
+    }
+    return {};
+}
+
+Variant SimulatedDevice::InitialValue(std::u16string_view name) {
+    int32_t code = 0;
+    HostObjectBase* type = TypeOf(name, &code);
+    if (!type) return {};
     auto first = [&](PropertyName list) -> const Variant* {
         const auto* values = type->FindIndexed(list);
         return values && !values->empty() ? &values->front().second : nullptr;
@@ -250,7 +286,7 @@ Variant SimulatedDevice::InitialValue(std::u16string_view name) {
         if (const Variant* high = first("MaxValue"); high && !high->IsEmpty() && Variant::Greater(zero, *high)) return *high;
         return zero;
     };
-    switch (code->ToI4()) {
+    switch (code) {
         case TYPE_FLOAT: return inside(Variant::R4(0));
         case TYPE_UNSIGNED_INTEGER:
         case TYPE_INDEX: return inside(Variant::I4(0));

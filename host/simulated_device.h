@@ -49,6 +49,9 @@ public:
     void Script(int32_t command, DeviceReply reply);
     // The value the device holds for a variable.
     void SetValue(std::u16string_view name, const Variant& value);
+    // Why the device cannot hold the value for the named variable (the component defines no such
+    // variable, or the value does not fit its type); empty when it can.
+    std::string Unfit(std::u16string_view name, const Variant& value);
     // How the next meter verification goes (a pass after four reads unless planned).
     void PlanVerification(const VerificationPlan& plan) { plan_ = plan; }
     const Variant* Value(std::u16string_view name) const;
@@ -84,6 +87,8 @@ private:
     // The value the device starts from for a variable it holds nothing for (Empty when the
     // variable's type is not known).
     Variant InitialValue(std::u16string_view name);
+    // The variable's type object and code, once computed (null when it has none).
+    HostObjectBase* TypeOf(std::u16string_view name, int32_t* code);
 
     Host& host_;
     std::map<int32_t, Definition> definitions_;

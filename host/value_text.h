@@ -1,6 +1,7 @@
 // Values as people write them in scripts and on the command line.
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/variant.h"
@@ -8,7 +9,12 @@
 namespace qz::host {
 
 // A whole number as Integer or Long, another number (also "nan", "inf" and "-inf") as Double,
-// anything else as text; nothing for a number beyond Double's range.
+// anything else as text; a number too small for a Double as the nearest one; nothing for a number
+// beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
+
+// Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8
+// escaped as \xNN, and cut short at `limit` bytes with the whole size noted.
+std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
 
 }  // namespace qz::host

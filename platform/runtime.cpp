@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -62,16 +63,25 @@ bool ReadAt(int fd, void* into, size_t size, uint64_t offset) {
     return true;
 }
 
+// A file descriptor closed when it goes.
+struct OpenFile {
+    int fd = -1;
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 // Checks, before the loader maps it, that the file is a shared library of this machine's ELF
 // form whose segments all lie inside the file: the loader maps segments without checking, and
 // touching a page past the end of a truncated file kills the process (SIGBUS).
-void CheckLibraryFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// The file stays open (the descriptor is given to `fd`) so that the file checked is the one loaded.
+void CheckLibraryFile(const std::string& path, OpenFile& file) {
+    file.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = file.fd;
     if (fd < 0) CannotLoad(errno == ENOENT || errno == ENOTDIR ? E_FILENOTFOUND : E_FAIL, path, std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st;
     if (::fstat(fd, &st) != 0) CannotLoad(E_FAIL, path, std::strerror(errno));
     if (!S_ISREG(st.st_mode)) CannotLoad(E_BADEXEFORMAT, path, "it is not a regular file");
@@ -154,14 +164,18 @@ HRESULT CoCreateInstanceByProgId(std::string_view progId, const GUID& iid, void*
 }
 
 std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path) {
-    CheckLibraryFile(path);
+    OpenFile file;
+    CheckLibraryFile(path, file);
     std::shared_ptr<ComponentLibrary> lib(new ComponentLibrary);
     lib->path_ = path;
-    lib->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Through the checked descriptor: a file put at the path since the check is not loaded.
+    const std::string checked = "/proc/self/fd/" + std::to_string(file.fd);
+    lib->handle_ = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib->handle_) {
         const char* why = dlerror();
         CannotLoad(E_FILENOTFOUND, path, why ? why : "unknown reason");
     }
+    std::swap(lib->fd_, file.fd);
     auto find = [&](const char* name) {
         void* sym = dlsym(lib->handle_, name);
         if (!sym) Throw(E_FAIL, kLibrarySource, FromUtf8(path + " is not a component library: it does not export " + name));
@@ -176,7 +190,10 @@ std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path
 
 ComponentLibrary::~ComponentLibrary() {
     // Objects of the library may still be referenced; unload only when it says it may.
-    if (handle_ && canUnloadNow_ && canUnloadNow_() == S_OK) dlclose(handle_);
+    if (handle_ && canUnloadNow_ && canUnloadNow_() == S_OK) {
+        dlclose(handle_);
+        ::close(fd_);
+    }
 }
 
 HRESULT ComponentLibrary::GetClassObject(const GUID& clsid, const GUID& iid, void** out) const {
@@ -214,6 +231,13 @@ HRESULT ComponentLibrary::UnregisterServer() const { return unregisterServer_();
 std::string ModulePathOf(const void* address) {
     Dl_info info{};
     if (!dladdr(address, &info) || !info.dli_fname) Throw(E_FAIL, u"ModulePathOf", u"cannot determine the module's file");
+    // A library loaded through its descriptor: the file that descriptor holds.
+    std::string_view name = info.dli_fname;
+    if (name.starts_with("/proc/self/fd/")) {
+        std::error_code error;
+        std::filesystem::path file = std::filesystem::read_symlink(name, error);
+        if (!error) return file.string();
+    }
     return info.dli_fname;
 }
 

@@ -63,6 +63,9 @@ private:
     ComponentLibrary() = default;
     std::string path_;
     void* handle_ = nullptr;
+    // The descriptor the library was checked and loaded through; open while it is loaded, so that
+    // the loader's name for it (/proc/self/fd/N) still leads to the file.
+    int fd_ = -1;
     DllCanUnloadNowFn canUnloadNow_ = nullptr;
     DllGetClassObjectFn getClassObject_ = nullptr;
     DllRegisterServerFn registerServer_ = nullptr;

@@ -297,6 +297,32 @@ TEST_F(CliTest, ErrorsAreOneClearLine) {
     }
 }
 
+TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
+    const std::vector<ErrorCase> cases = {
+        {"no subcommand", {}, "subcommand"},
+        {"unknown subcommand", {"bogus"}, "bogus"},
+        {"extra argument", {"list", "extra"}, "extra"},
+        {"trace without name", {"trace", "variable"}, "name"},
+        {"run without method", {"run"}, "method"},
+        {"bad dump language", {"dump", "--lang", "xx", "device_id"}, "xx"},
+        {"bad run language", {"run", "zov_auto_zero", "--lang", "xx"}, "xx"},
+        {"unknown option", {"info", "--bogus"}, "--bogus"},
+        {"option without value", {"list", "--kind"}, "--kind"},
+        {"bad kind", {"list", "--kind", "relation"}, "relation"},
+        {"set without '='", {"dump", "--set", "bogus", "device_id"}, "bogus"},
+    };
+    const std::string hint = "--help for usage";
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome r = Ddhost(c.args);
+        ExpectOneLineError(r, c.needle);
+        EXPECT_EQ(r.code, 2);
+        size_t first = r.err.find(hint);
+        EXPECT_NE(first, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find(hint, first + 1), std::string::npos) << "one hint: " << r.err;
+    }
+}
+
 TEST_F(CliTest, HelpPrintsUsageAndSucceeds) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dump", "--help"}}) {
         Outcome r = Ddhost(args);
@@ -332,6 +358,21 @@ TEST_F(CliTest, RegisterThenUnregister) {
     ASSERT_EQ(unreg.code, 0) << unreg.err;
     EXPECT_EQ(unreg.err, "");
     EXPECT_EQ(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
+}
+
+// The library path that register and unregister print reaches the terminal escaped.
+TEST_F(CliTest, RegisteredPathIsShownEscaped) {
+    const fs::path copy = TempDir() / "lib\x1B[2J.so";
+    fs::copy_file(Env("QZ_COMPONENT_LIBRARY"), copy, fs::copy_options::overwrite_existing);
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", (TempDir() / "escaped-registry.json").string()}};
+    for (const char* command : {"register", "unregister"}) {
+        SCOPED_TRACE(command);
+        Outcome r = Ddhost({"--library", copy.string(), command}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("lib\\x1B[2J.so"), std::string::npos) << r.out;
+    }
+    fs::remove(copy);
 }
 
 // A copy of the component library cut inside what the loader maps: it must not crash ddhost.
@@ -390,6 +431,14 @@ TEST_F(CliTest, SetValuesAreNumbersWhereTheyReadAsNumbers) {
         EXPECT_EQ(ValueAfterSet(text)["type"], type);
     }
     EXPECT_EQ(ValueAfterSet("2.5")["value"], 2.5);
+    // A number too small for a Double reads as the nearest one, as a C++ parser reads it.
+    for (const char* tiny : {"1e-400", "-1e-400"}) {
+        SCOPED_TRACE(tiny);
+        json value = ValueAfterSet(tiny);
+        EXPECT_EQ(value["type"], "Double");
+        EXPECT_EQ(value["value"], 0.0);
+    }
+    EXPECT_EQ(ValueAfterSet("4e-320")["value"], 4e-320);
     // A NaN limit has no order: the variable that reads it still builds.
     for (const char* special : {"nan", "inf", "-inf"}) {
         SCOPED_TRACE(special);

@@ -129,6 +129,27 @@ TEST_F(HostTest, MissingOrBrokenLibraryIsAClearError) {
     }
 }
 
+// Two hosts on one thread: each traces and fails only its own calls, whichever was made last.
+TEST_F(HostTest, TwoHostsOnOneThreadEachKeepTheirOwnRecorder) {
+    Host first(QZ_TEST_COMPONENT);
+    Host second(QZ_TEST_COMPONENT);
+    first.RegisterAll();
+    second.RegisterAll();
+    first.CallRecorder().StartTrace();
+    second.CallRecorder().StartTrace();
+    first.Compute(*first.FindEntry(u"alpha"));
+    std::vector<std::string> firstTrace = first.CallRecorder().StopTrace();
+    EXPECT_EQ(firstTrace.size(), 5u);
+    EXPECT_TRUE(second.CallRecorder().StopTrace().empty()) << "the other host recorded the calls";
+
+    first.CallRecorder().FailAt(1, {E_ACCESSDENIED, u"Fault", u"injected"});
+    EXPECT_THROW(first.Compute(*first.FindEntry(u"alpha")), ComError);
+    first.CallRecorder().ClearFault();
+    second.CallRecorder().FailAt(1, {E_ACCESSDENIED, u"Fault", u"injected"});
+    EXPECT_NO_THROW(first.Compute(*first.FindEntry(u"alpha"))) << "the other host's fault reached this one";
+    second.CallRecorder().ClearFault();
+}
+
 // Two hosts on two threads each count, trace and fail only their own calls.
 TEST_F(HostTest, HostsOnTwoThreadsKeepTheirOwnCallsAndFaults) {
     long alphaCalls = 0;

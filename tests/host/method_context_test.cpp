@@ -322,6 +322,12 @@ const BadLine kBadLines[] = {
     {"ValueWithoutText", "value\n", "script line 1: 'value' needs the value"},
     {"ExtraWords", "ok then\n", "script line 1: 'ok' takes nothing after it"},
     {"CancelWithWords", "cancel 1\n", "script line 1: 'cancel' takes nothing after it"},
+    {"SetUnknownVariable", "ok\ndevice set no_such_variable=1\n", "script line 2: 'device set': no variable named 'no_such_variable'"},
+    {"SetNonVariable", "device set read_unique_identifier=1\n", "script line 1: 'device set': no variable named"},
+    {"SetTextToNumber", "device set transmitter_variable_code=abc\n", "script line 1: 'device set': the value does not fit"},
+    {"SetFractionToWhole", "device set transmitter_variable_code=2.5\n", "script line 1: 'device set': the value does not fit"},
+    {"SetNegativeToUnsigned", "device set transmitter_variable_code=-1\n", "script line 1: 'device set': the value does not fit"},
+    {"SetFloatBeyondRange", "device set mass_flow_upper_sensor_limit=1e300\n", "script line 1: 'device set': the value does not fit"},
 };
 class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
 TEST_P(BadScriptTest, NamesTheLine) {
@@ -441,6 +447,13 @@ TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
     EXPECT_EQ(errors.str(),
               "input line 1: 'fast' is not a value this prompt takes\n"
               "input line 2: '1e400' is not a value this prompt takes\n");
+
+    // A control character typed at the terminal is shown escaped when asked again.
+    std::istringstream control("value \x1B[2J\nvalue 1\n");
+    std::ostringstream shown;
+    ScriptedUser again = ScriptedUser::Interactive(control, shown, device);
+    again.Next(floatPrompt);
+    EXPECT_EQ(shown.str(), "input line 1: '\\x1B[2J' is not a value this prompt takes\n");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Loading a component library that is damaged, truncated or no library at all: one clear error,
 // never a crash inside the loader.
 #include <elf.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,30 @@ TEST_F(ComponentLibraryFileTest, CopiesWithTheirSegmentsWholeLoad) {
     fs::copy_file(library_, whole);
     EXPECT_NO_THROW(ComponentLibrary::Load(whole));
     EXPECT_NO_THROW(ComponentLibrary::Load(CutCopy(LoadedEnd(library_))));
+}
+
+// The names of every object the loader has mapped.
+std::vector<std::string> MappedNames() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name ? info->dlpi_name : "");
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The loader maps the file that passed the check, through its open descriptor: a file put at the
+// path after the check is never the one mapped.
+TEST_F(ComponentLibraryFileTest, TheCheckedFileIsTheOneMapped) {
+    const std::string path = folder_ + "/checked.so";
+    fs::copy_file(library_, path);
+    std::shared_ptr<ComponentLibrary> lib = ComponentLibrary::Load(path);
+    EXPECT_EQ(lib->Path(), path);
+    std::vector<std::string> names = MappedNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), path), 0) << "the path was opened again by the loader";
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("/proc/self/fd/"); }));
 }
 
 }  // namespace
