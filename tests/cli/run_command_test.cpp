@@ -66,6 +66,15 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
 }
 
+// An answer echoed in the transcript shows its control characters escaped.
+TEST_F(RunCommand, EchoedAnswersAreEscaped) {
+    fs::path script = Write("control.txt", "ok\x0B\nabort\nok\n");
+    Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x0B'), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("> ok\\x0B\n"), std::string::npos) << r.out;
+}
+
 TEST_F(RunCommand, TheReadmePlaceholderExampleShowsTheUnitText) {
     fs::path script = Write("offset.txt", "ok\nabort\nok\n");
     Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
