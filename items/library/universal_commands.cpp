@@ -1,16 +1,12 @@
 // Builders of the HART universal commands 0 to 2, 6 and 11 to 19 (command 3 is the device's own).
 #include "items/builders.h"
+#include "items/library/commands/common_items.h"
 #include "items/library/library_texts.h"
 
 namespace qz::component::cmds {
 
 namespace universal_commands {
 namespace {
-
-// A member of the collection of the quantity assigned to PV (1) or SV (2).
-DataItem Dynamic(int16_t index, std::u16string_view member, SourcePosition at) {
-    return ArrayMember(u"dynamic_variables", index, member, std::move(at));
-}
 
 // The thirteen reply fields of the identity commands, after the two status bytes.
 void IdentityTransaction(CmdBuilder& c, std::initializer_list<DataItem> request) {
@@ -47,8 +43,8 @@ void read_pv(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   universal_commands::Dynamic(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
-                   universal_commands::Dynamic(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
+                   DynamicMember(1, u"DIGITAL_UNITS", UniversalLibraryAt(668, 94)),
+                   DynamicMember(1, u"DIGITAL_VALUE", UniversalLibraryAt(668, 132))});
     c.ResponseCodes(texts::UniversalRows({0, 6, 8, 16}));
 }
 
@@ -57,8 +53,8 @@ void read_pv_current_and_percent_range(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   universal_commands::Dynamic(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
-                   universal_commands::Dynamic(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
+                   DynamicMember(1, u"ANALOG_VALUE", UniversalLibraryAt(694, 94)),
+                   DynamicMember(1, u"PERCENT_RANGE", UniversalLibraryAt(694, 131))});
     c.ResponseCodes(texts::UniversalRows({0, 6, 8, 16}));
 }
 
@@ -69,11 +65,11 @@ void read_pv_sensor_info(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   universal_commands::Dynamic(1, u"SENSOR_SERIAL_NUMBER", UniversalLibraryAt(929, 64)),
-                   universal_commands::Dynamic(1, u"SENSOR_UNITS", UniversalLibraryAt(929, 109)),
-                   universal_commands::Dynamic(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
-                   universal_commands::Dynamic(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
-                   universal_commands::Dynamic(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
+                   DynamicMember(1, u"SENSOR_SERIAL_NUMBER", UniversalLibraryAt(929, 64)),
+                   DynamicMember(1, u"SENSOR_UNITS", UniversalLibraryAt(929, 109)),
+                   DynamicMember(1, u"UPPER_SENSOR_LIMIT", UniversalLibraryAt(930, 64)),
+                   DynamicMember(1, u"LOWER_SENSOR_LIMIT", UniversalLibraryAt(930, 107)),
+                   DynamicMember(1, u"MINIMUM_SPAN", UniversalLibraryAt(931, 64))});
     c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
@@ -82,12 +78,12 @@ void read_pv_output_info(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   universal_commands::Dynamic(1, u"ALARM_CODE", UniversalLibraryAt(998, 64)),
-                   universal_commands::Dynamic(1, u"TRANSFER_FUNCTION", UniversalLibraryAt(998, 99)),
-                   universal_commands::Dynamic(1, u"RANGE_UNITS", UniversalLibraryAt(999, 64)),
-                   universal_commands::Dynamic(1, u"UPPER_RANGE_VALUE", UniversalLibraryAt(999, 100)),
-                   universal_commands::Dynamic(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
-                   universal_commands::Dynamic(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
+                   DynamicMember(1, u"ALARM_CODE", UniversalLibraryAt(998, 64)),
+                   DynamicMember(1, u"TRANSFER_FUNCTION", UniversalLibraryAt(998, 99)),
+                   DynamicMember(1, u"RANGE_UNITS", UniversalLibraryAt(999, 64)),
+                   DynamicMember(1, u"UPPER_RANGE_VALUE", UniversalLibraryAt(999, 100)),
+                   DynamicMember(1, u"LOWER_RANGE_VALUE", UniversalLibraryAt(999, 142)),
+                   DynamicMember(1, u"DAMPING_VALUE", UniversalLibraryAt(1000, 64)),
                    Var(u"write_protect"), Var(u"private_label_distributor")});
     c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }

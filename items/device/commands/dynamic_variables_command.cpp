@@ -1,20 +1,10 @@
 // The device's own form of command 3: PV current, then PV and SV only.
 #include "items/builders.h"
 #include "items/device/device_files.h"
+#include "items/library/commands/common_items.h"
 #include "items/library/library_texts.h"
 
 namespace qz::component::cmds {
-
-namespace dynamic_variables_command {
-namespace {
-
-// A member of the collection of the quantity assigned to PV (1) or SV (2).
-DataItem Dynamic(int16_t index, std::u16string_view member, SourcePosition at) {
-    return ArrayMember(u"dynamic_variables", index, member, std::move(at));
-}
-
-}  // namespace
-}  // namespace dynamic_variables_command
 
 // The device's own definition: PV current, PV and SV only.
 void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
@@ -22,11 +12,11 @@ void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
-                   dynamic_variables_command::Dynamic(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
-                   dynamic_variables_command::Dynamic(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
-                   dynamic_variables_command::Dynamic(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
-                   dynamic_variables_command::Dynamic(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
-                   dynamic_variables_command::Dynamic(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
+                   DynamicMember(1, u"ANALOG_VALUE", DeviceMainFileAt(165, 39)),
+                   DynamicMember(1, u"DIGITAL_UNITS", DeviceMainFileAt(166, 39)),
+                   DynamicMember(1, u"DIGITAL_VALUE", DeviceMainFileAt(166, 77)),
+                   DynamicMember(2, u"DIGITAL_UNITS", DeviceMainFileAt(167, 39)),
+                   DynamicMember(2, u"DIGITAL_VALUE", DeviceMainFileAt(167, 77))});
     c.ResponseCodes({texts::Command3Success, texts::Command3UpdateFail});
 }
 
