@@ -193,29 +193,39 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     } else {
         for (const std::string& n : names) chosen.push_back(&Named(host, n, wanted));
     }
-    // Each item is written as text as soon as it is computed; the document's keys keep their
-    // sorted order, so the count of dropped messages, known only at the end, comes before the items.
+    // Every item is computed first: the document's keys keep their sorted order, so the count of
+    // dropped messages, known only at the end, comes before the items. The text is then written
+    // out as it is made, a block at a time, without holding the whole document.
+    for (Entry* e : chosen) ComputeNaming(host, *e, given);
     std::function<std::string(std::string_view)> shown;
     if (language) shown = [&](std::string_view text) { return LanguageText(text, *language); };
-    std::string itemsText;
-    JsonWriter items(itemsText, 1);
-    items.BeginArray();
-    for (Entry* e : chosen) {
-        ComputeNaming(host, *e, given);
-        host.WriteJson(*e, items, language ? &shown : nullptr);
-    }
-    items.EndArray();
+    constexpr size_t kBlock = size_t(1) << 16;
     std::string out = "{\n";
+    out.reserve(2 * kBlock);
+    auto flushFull = [&] {
+        if (out.size() < kBlock) return;
+        std::cout.write(out.data(), std::streamsize(out.size()));
+        out.clear();
+    };
     if (size_t dropped = host.DroppedMessages()) out += "  \"dropped_messages\": " + std::to_string(dropped) + ",\n";
     out += "  \"items\": ";
-    out += itemsText;
+    JsonWriter items(out, 1);
+    items.BeginArray();
+    for (Entry* e : chosen) {
+        host.WriteJson(*e, items, language ? &shown : nullptr);
+        flushFull();
+    }
+    items.EndArray();
     out += ",\n  \"messages\": ";
     JsonWriter messages(out, 1);
     messages.BeginArray();
-    for (const std::string& m : host.Messages()) messages.String(m);
+    for (const std::string& m : host.Messages()) {
+        messages.String(m);
+        flushFull();
+    }
     messages.EndArray();
     out += "\n}\n";
-    std::cout << out;
+    std::cout.write(out.data(), std::streamsize(out.size()));
     return 0;
 }
 
