@@ -10,7 +10,7 @@ CallLog& CallLog::Get() {
 }
 
 void CallLog::Created(const GUID& clsid, IUnknown* object) {
-    if (!capturing_) return;
+    if (!tCapturing) return;
     CapturedCall c;
     c.kind = CapturedCall::Kind::Create;
     c.key = "new";
@@ -20,7 +20,7 @@ void CallLog::Created(const GUID& clsid, IUnknown* object) {
 }
 
 void CallLog::Computing(IUnknown* object) {
-    if (!capturing_) return;
+    if (!tCapturing) return;
     CapturedCall c;
     c.kind = CapturedCall::Kind::Compute;
     c.key = "compute";

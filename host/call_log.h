@@ -34,9 +34,12 @@ public:
     // The calling thread's log.
     static CallLog& Get();
 
-    void Start() { capturing_ = true; calls_.clear(); }
-    std::vector<CapturedCall> Stop() { capturing_ = false; return std::move(calls_); }
-    bool Capturing() const { return capturing_; }
+    void Start() { tCapturing = true; calls_.clear(); }
+    std::vector<CapturedCall> Stop() { tCapturing = false; return std::move(calls_); }
+    bool Capturing() const { return tCapturing; }
+    // Whether the calling thread's log captures, read without reaching the log itself (every
+    // frame call asks).
+    static bool ThreadCapturing() { return tCapturing; }
 
     // Records a call and answers its index, for the result that follows.
     template <class... A>
@@ -50,8 +53,10 @@ public:
     }
     // The index of the call recorded last (read right after recording it).
     size_t Last() const { return calls_.empty() ? SIZE_MAX : calls_.size() - 1; }
+    // The calling thread's last call while it captures, else none (SIZE_MAX).
+    static size_t ThreadLast() { return tCapturing ? Get().Last() : SIZE_MAX; }
     void Result(size_t index, IUnknown* object) {
-        if (capturing_ && index < calls_.size()) calls_[index].result = ComPtr<IUnknown>(object);
+        if (tCapturing && index < calls_.size()) calls_[index].result = ComPtr<IUnknown>(object);
     }
     void Created(const GUID& clsid, IUnknown* object);
     void Computing(IUnknown* object);
@@ -64,7 +69,7 @@ private:
     template <class J>
     static CapturedArg Arg(J* object) { return {{}, ComPtr<IUnknown>(object), true}; }
 
-    bool capturing_ = false;
+    static inline thread_local bool tCapturing = false;  // the thread's one log captures
     std::vector<CapturedCall> calls_;
 };
 

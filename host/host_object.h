@@ -57,13 +57,13 @@ public:
     // The common entry of every member: counts, traces, captures and may fail the call.
     template <class... A>
     HRESULT Enter(const char* iface, const char* member, const char* verb, const A&... args) {
-        if (CallLog::Get().Capturing()) CallLog::Get().Call(Unknown(), iface, member, verb, args...);
+        if (CallLog::ThreadCapturing()) CallLog::Get().Call(Unknown(), iface, member, verb, args...);
         return recorder_->Enter([&] { return TraceLine(iface, member, verb, TraceArgs(args...)); });
     }
     // Answers an object result of the call recorded at `call`, capturing it.
     template <class J>
     static HRESULT Answer(size_t call, HRESULT hr, J** out) {
-        CallLog::Get().Result(call, *out);
+        if (call != SIZE_MAX) CallLog::Get().Result(call, *out);
         return hr;
     }
 
@@ -163,7 +163,7 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "get"); Failed(hr)) return hr;                \
-        const size_t call = CallLog::Get().Last();                                            \
+        const size_t call = CallLog::ThreadLast();                                            \
         return HostObjectBase::Answer(call, B()->ReadObject(prop::I::N, J::kIid, reinterpret_cast<void**>(out)), out); \
     }
 #define QZ_OBJ(I, N, J)                                                                       \
@@ -190,7 +190,7 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, #N, "get", index); Failed(hr)) return hr; \
-        const size_t call = CallLog::Get().Last();                                            \
+        const size_t call = CallLog::ThreadLast();                                            \
         const Variant* v = B()->FindIndexed(prop::I::N, index);                                       \
         if (v && v->ValueType() == VT_UNKNOWN)                                                \
             return HostObjectBase::Answer(call, v->GetObject()->QueryInterface(J::kIid, reinterpret_cast<void**>(out)), out); \
@@ -213,7 +213,7 @@ constexpr bool kTypedVariant = std::is_same_v<T, Variant>;
         if (!out) return E_POINTER;                                                           \
         *out = nullptr;                                                                       \
         if (HRESULT hr = B()->Enter(kIface, "Item", "get", index); Failed(hr)) return hr; \
-        const size_t call = CallLog::Get().Last();                                            \
+        const size_t call = CallLog::ThreadLast();                                            \
         auto& e = B()->Elements();                                                            \
         if (index < 1 || size_t(index) > e.size())                                            \
             return Guard([] { Throw(CTL_E_SUBSCRIPTOUTOFRANGE, u"" #I); });                   \

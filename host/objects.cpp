@@ -18,7 +18,7 @@ void Creatable(const GUID& clsid) {
         HRESULT hr = Recorder::Get().Enter([] { return std::string("new ") + Cls::kClassName; });
         if (Failed(hr)) return hr;
         ComPtr<Cls> object = Cls::Make();
-        CallLog::Get().Created(clsid, object->Unknown());
+        if (CallLog::ThreadCapturing()) CallLog::Get().Created(clsid, object->Unknown());
         return object->QueryInterface(iid, out);
     });
 }
@@ -185,7 +185,7 @@ HRESULT DDComponentModel::get_Items(IDDItemCollection** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDComponentModel", "Items", "get"); Failed(hr)) return hr;
-    const size_t call = CallLog::Get().Last();
+    const size_t call = CallLog::ThreadLast();
     return Answer(call, items_->QueryInterface(IDDItemCollection::kIid, reinterpret_cast<void**>(out)), out);
 }
 
@@ -193,7 +193,7 @@ HRESULT DDComponentModel::get_MessageLog(IDDMessageLog** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDComponentModel", "MessageLog", "get"); Failed(hr)) return hr;
-    const size_t call = CallLog::Get().Last();
+    const size_t call = CallLog::ThreadLast();
     return Answer(call, log_->QueryInterface(IDDMessageLog::kIid, reinterpret_cast<void**>(out)), out);
 }
 
@@ -220,7 +220,7 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", member, "call", ref); Failed(hr)) return hr;
-    const size_t call = CallLog::Get().Last();
+    const size_t call = CallLog::ThreadLast();
     IUnknown** found = reinterpret_cast<IUnknown**>(out);
     return Answer(call, Guard([&] {
         BStr name;
@@ -275,7 +275,7 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", array, index); Failed(hr)) return hr;
-    const size_t call = CallLog::Get().Last();
+    const size_t call = CallLog::ThreadLast();
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(array);
         if (!h) return;
@@ -302,7 +302,7 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
     if (!out) return E_POINTER;
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", "ResolveMember", "call", collection, name); Failed(hr)) return hr;
-    const size_t call = CallLog::Get().Last();
+    const size_t call = CallLog::ThreadLast();
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(collection);
         if (!h || name.ValueType() != VT_BSTR) return;

@@ -1,7 +1,29 @@
 // UTF-16 strings and their conversion to and from UTF-8.
 #include "platform/bstr.h"
 
+#include <cstring>
+#include <limits>
+#include <new>
+
 namespace qz {
+
+// The empty text every empty string shares; its count stays 0, so it is never freed.
+BStr::Rep BStr::theEmpty_{{0}, 0};
+
+BStr::Rep* BStr::Make(std::u16string_view s) {
+    if (s.empty()) return &theEmpty_;
+    if (s.size() > std::numeric_limits<uint32_t>::max() - 1) throw std::bad_alloc();
+    void* memory = ::operator new(sizeof(Rep) + (s.size() + 1) * sizeof(char16_t));
+    Rep* rep = new (memory) Rep{{1}, uint32_t(s.size())};
+    std::memcpy(Text(rep), s.data(), s.size() * sizeof(char16_t));
+    Text(rep)[s.size()] = 0;
+    return rep;
+}
+
+void BStr::Free(Rep* rep) {
+    rep->~Rep();
+    ::operator delete(rep);
+}
 
 std::string ToUtf8(std::u16string_view s) {
     std::string out;

@@ -1,33 +1,76 @@
 // Wide (UTF-16) string that may be null; null and empty are distinct values.
 #pragma once
-#include <optional>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qz {
 
+// Immutable once made: copies share one counted buffer, so passing a text on and storing it costs
+// no copy of its characters.
 class BStr {
 public:
     BStr() = default;  // the null string
-    BStr(const char16_t* s) : value_(s ? std::optional<std::u16string>(s) : std::nullopt) {}
-    BStr(std::u16string s) : value_(std::move(s)) {}
-    BStr(std::u16string_view s) : value_(std::u16string(s)) {}
+    BStr(const char16_t* s) : rep_(s ? Make(std::u16string_view(s)) : nullptr) {}
+    BStr(const std::u16string& s) : rep_(Make(s)) {}
+    BStr(std::u16string_view s) : rep_(Make(s)) {}
+    BStr(const BStr& other) : rep_(other.rep_) { Hold(rep_); }
+    BStr(BStr&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    BStr& operator=(const BStr& other) {
+        Hold(other.rep_);
+        Drop(rep_);
+        rep_ = other.rep_;
+        return *this;
+    }
+    BStr& operator=(BStr&& other) noexcept {
+        if (this != &other) {
+            Drop(rep_);
+            rep_ = other.rep_;
+            other.rep_ = nullptr;
+        }
+        return *this;
+    }
+    ~BStr() { Drop(rep_); }
 
     static BStr Null() { return BStr(); }
-    static BStr Empty() { return BStr(std::u16string()); }
+    static BStr Empty() { return BStr(std::u16string_view()); }
     static BStr FromUtf8(std::string_view utf8);
 
-    bool IsNull() const { return !value_.has_value(); }
+    bool IsNull() const { return rep_ == nullptr; }
     // The text; a null string reads as empty.
-    std::u16string_view View() const { return value_ ? std::u16string_view(*value_) : std::u16string_view(); }
-    size_t Length() const { return value_ ? value_->size() : 0; }
+    std::u16string_view View() const { return rep_ ? std::u16string_view(Text(rep_), rep_->length) : std::u16string_view(); }
+    size_t Length() const { return rep_ ? rep_->length : 0; }
     std::string Utf8() const;
 
     // Equality keeps null and empty apart.
-    friend bool operator==(const BStr& a, const BStr& b) { return a.value_ == b.value_; }
+    friend bool operator==(const BStr& a, const BStr& b) {
+        if (a.rep_ == b.rep_) return true;
+        if (!a.rep_ || !b.rep_) return false;
+        return a.View() == b.View();
+    }
 
 private:
-    std::optional<std::u16string> value_;
+    // The counted buffer: its header, then the characters and a terminating zero.
+    struct Rep {
+        std::atomic<uint32_t> refs;  // 0 for the shared empty text, which is never counted
+        uint32_t length;
+    };
+    // The characters follow the header (none are read for the empty text).
+    static char16_t* Text(Rep* rep) { return reinterpret_cast<char16_t*>(rep + 1); }
+    // The text's buffer; the shared empty one for an empty text.
+    static Rep* Make(std::u16string_view s);
+    static void Hold(Rep* rep) {
+        if (rep && rep->refs.load(std::memory_order_relaxed) != 0) rep->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void Drop(Rep* rep) {
+        if (rep && rep->refs.load(std::memory_order_relaxed) != 0 && rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Free(rep);
+    }
+    static void Free(Rep* rep);
+    static Rep theEmpty_;
+
+    Rep* rep_ = nullptr;
 };
 
 std::string ToUtf8(std::u16string_view s);

@@ -2,6 +2,7 @@
 #include "platform/collection.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qz {

@@ -1,6 +1,7 @@
 // Class and interface identifiers.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,19 @@ struct GUID {
     uint16_t data3 = 0;
     std::array<uint8_t, 8> data4{};
 
-    friend constexpr bool operator==(const GUID&, const GUID&) = default;
+    // Compared as two 64-bit words: creation and every interface query compare identifiers.
+    friend constexpr bool operator==(const GUID& a, const GUID& b) {
+        const auto x = std::bit_cast<std::array<uint64_t, 2>>(a);
+        const auto y = std::bit_cast<std::array<uint64_t, 2>>(b);
+        return x[0] == y[0] && x[1] == y[1];
+    }
+    // A hash for unordered tables keyed by identifier.
+    struct Hash {
+        size_t operator()(const GUID& g) const {
+            const auto x = std::bit_cast<std::array<uint64_t, 2>>(g);
+            return size_t(x[0] * 0x9E3779B97F4A7C15ull ^ x[1]);
+        }
+    };
     friend constexpr bool operator<(const GUID& a, const GUID& b) {
         if (a.data1 != b.data1) return a.data1 < b.data1;
         if (a.data2 != b.data2) return a.data2 < b.data2;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/registry_store.h"
@@ -26,7 +27,7 @@ struct ClassEntry {
     std::string name;
     ClassCreator create;
 };
-using ClassTable = std::map<GUID, ClassEntry>;
+using ClassTable = std::unordered_map<GUID, ClassEntry, GUID::Hash>;
 struct Runtime {
     std::mutex mutex;
     // The class table as last published: registration replaces it whole, under the mutex, so
