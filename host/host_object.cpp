@@ -49,9 +49,6 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
 }
 
 namespace {
-// Most objects hold a handful of properties: room for them at the first store.
-constexpr size_t kFirstProperties = 4;
-
 // The same constant usually shares its text, so the address decides most comparisons.
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -73,7 +70,6 @@ void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) 
             p.value = std::move(value);
             return;
         }
-    if (props_.empty()) props_.reserve(kFirstProperties);
     props_.push_back({name.View(), std::move(value), typedVariant});
 }
 
@@ -92,10 +88,15 @@ const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) con
 }
 
 void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
-    auto it = std::find_if(indexed_.begin(), indexed_.end(), [&](const IndexedProp& p) { return SameName(p.name, name.View()); });
-    if (it == indexed_.end()) {
+    IndexedProp* it = nullptr;
+    for (IndexedProp& p : indexed_)
+        if (SameName(p.name, name.View())) {
+            it = &p;
+            break;
+        }
+    if (!it) {
         indexed_.push_back({name.View(), {}, typedVariant});
-        it = indexed_.end() - 1;
+        it = &indexed_[indexed_.size() - 1];
     }
     auto& values = it->values;
     // Indexes usually arrive in ascending order: one above the last is new without a search.

@@ -8,6 +8,7 @@
 
 #include "frame/model.h"
 #include "host/call_log.h"
+#include "host/inline_list.h"
 #include "host/json_writer.h"
 #include "host/property_names.h"
 #include "host/recorder.h"
@@ -105,16 +106,18 @@ protected:
     struct Prop {
         std::string_view name;
         Variant value;
-        bool typedVariant;
+        bool typedVariant = false;
     };
     struct IndexedProp {
         std::string_view name;
         std::vector<std::pair<int32_t, Variant>> values;
-        bool typedVariant;
+        bool typedVariant = false;
         bool ascending = true;  // every index stored so far above the one before it
     };
-    std::vector<Prop> props_;
-    std::vector<IndexedProp> indexed_;
+    // Most objects hold a handful of properties and at most one indexed property: those stay
+    // inside the object.
+    InlineList<Prop, 4> props_;
+    InlineList<IndexedProp, 1> indexed_;
     std::vector<ComPtr<IUnknown>> elements_;
     // The recorder of the host the object was made for (bound while that host made it).
     Recorder* recorder_ = &Recorder::Get();

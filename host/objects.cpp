@@ -101,7 +101,7 @@ constexpr PropertyName kIndexValues = PropertyName::Own("Values");
 
 HRESULT DDIndexValueList::Add(const Variant& Value) {
     if (HRESULT hr = Enter("IDDIndexValueList", "Add", "call", Value); Failed(hr)) return hr;
-    StoreIndexed(kIndexValues, int32_t(indexed_.empty() ? 0 : indexed_.front().values.size()), Value, true);
+    StoreIndexed(kIndexValues, int32_t(indexed_.empty() ? 0 : indexed_[0].values.size()), Value, true);
     return S_OK;
 }
 

@@ -12,8 +12,6 @@ namespace qz {
 
 namespace {
 
-constexpr VarType kRefType = static_cast<VarType>(VT_BYREF | VT_VARIANT);
-constexpr VarType kArrayI4Type = static_cast<VarType>(VT_ARRAY | VT_I4);
 // A reference chain longer than this is a cycle.
 constexpr int kMaxRefDepth = 64;
 
@@ -232,6 +230,16 @@ int CompareStrings(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
+void Variant::CopyFrom(const Variant& other) {
+    switch (uint16_t(type_)) {
+    case VT_BSTR: new (&str_) BStr(other.str_); break;
+    case VT_UNKNOWN:
+    case VT_DISPATCH: new (&object_) ComPtr<IUnknown>(other.object_); break;
+    case kArrayI4Type: array_ = new std::vector<int32_t>(*other.array_); break;
+    default: bits_ = other.bits_; break;
+    }
+}
+
 Variant Variant::Null() {
     Variant v;
     v.type_ = VT_NULL;
@@ -241,77 +249,77 @@ Variant Variant::Null() {
 Variant Variant::I2(int16_t v) {
     Variant r;
     r.type_ = VT_I2;
-    r.value_.emplace<int16_t>(v);
+    r.i2_ = v;
     return r;
 }
 
 Variant Variant::I4(int32_t v) {
     Variant r;
     r.type_ = VT_I4;
-    r.value_.emplace<int32_t>(v);
+    r.i4_ = v;
     return r;
 }
 
 Variant Variant::R4(float v) {
     Variant r;
     r.type_ = VT_R4;
-    r.value_.emplace<float>(v);
+    r.r4_ = v;
     return r;
 }
 
 Variant Variant::R8(double v) {
     Variant r;
     r.type_ = VT_R8;
-    r.value_.emplace<double>(v);
+    r.r8_ = v;
     return r;
 }
 
 Variant Variant::Bool(bool v) {
     Variant r;
     r.type_ = VT_BOOL;
-    r.value_.emplace<bool>(v);
+    r.bool_ = v;
     return r;
 }
 
 Variant Variant::UI1(uint8_t v) {
     Variant r;
     r.type_ = VT_UI1;
-    r.value_.emplace<uint8_t>(v);
+    r.ui1_ = v;
     return r;
 }
 
 Variant Variant::Str(BStr v) {
     Variant r;
     r.type_ = VT_BSTR;
-    r.value_ = std::move(v);
+    new (&r.str_) BStr(std::move(v));
     return r;
 }
 
 Variant Variant::Unknown(ComPtr<IUnknown> v) {
     Variant r;
     r.type_ = VT_UNKNOWN;
-    r.value_ = std::move(v);
+    new (&r.object_) ComPtr<IUnknown>(std::move(v));
     return r;
 }
 
 Variant Variant::Dispatch(ComPtr<IUnknown> v) {
     Variant r;
     r.type_ = VT_DISPATCH;
-    r.value_ = std::move(v);
+    new (&r.object_) ComPtr<IUnknown>(std::move(v));
     return r;
 }
 
 Variant Variant::ArrayI4(std::vector<int32_t> v) {
     Variant r;
+    r.array_ = new std::vector<int32_t>(std::move(v));
     r.type_ = kArrayI4Type;
-    r.value_ = std::move(v);
     return r;
 }
 
 Variant Variant::Ref(Variant& target) {
     Variant r;
     r.type_ = kRefType;
-    r.value_ = &target;
+    r.ref_ = &target;
     return r;
 }
 
@@ -319,7 +327,7 @@ const Variant& Variant::Deref() const {
     const Variant* v = this;
     for (int depth = 0; v->type_ == kRefType; ++depth) {
         if (depth == kMaxRefDepth) Throw(E_INVALIDARG);
-        v = std::get<Variant*>(v->value_);
+        v = v->ref_;
     }
     return *v;
 }
@@ -339,55 +347,55 @@ bool Variant::IsNumeric() const {
 int16_t Variant::GetI2() const {
     const Variant& v = Deref();
     if (v.type_ != VT_I2) TypeMismatch();
-    return std::get<int16_t>(v.value_);
+    return v.i2_;
 }
 
 int32_t Variant::GetI4() const {
     const Variant& v = Deref();
     if (v.type_ != VT_I4) TypeMismatch();
-    return std::get<int32_t>(v.value_);
+    return v.i4_;
 }
 
 float Variant::GetR4() const {
     const Variant& v = Deref();
     if (v.type_ != VT_R4) TypeMismatch();
-    return std::get<float>(v.value_);
+    return v.r4_;
 }
 
 double Variant::GetR8() const {
     const Variant& v = Deref();
     if (v.type_ != VT_R8) TypeMismatch();
-    return std::get<double>(v.value_);
+    return v.r8_;
 }
 
 bool Variant::GetBool() const {
     const Variant& v = Deref();
     if (v.type_ != VT_BOOL) TypeMismatch();
-    return std::get<bool>(v.value_);
+    return v.bool_;
 }
 
 uint8_t Variant::GetUI1() const {
     const Variant& v = Deref();
     if (v.type_ != VT_UI1) TypeMismatch();
-    return std::get<uint8_t>(v.value_);
+    return v.ui1_;
 }
 
 const BStr& Variant::GetStr() const {
     const Variant& v = Deref();
     if (v.type_ != VT_BSTR) TypeMismatch();
-    return std::get<BStr>(v.value_);
+    return v.str_;
 }
 
 const ComPtr<IUnknown>& Variant::GetObject() const {
     const Variant& v = Deref();
     if (v.type_ != VT_UNKNOWN && v.type_ != VT_DISPATCH) TypeMismatch();
-    return std::get<ComPtr<IUnknown>>(v.value_);
+    return v.object_;
 }
 
 const std::vector<int32_t>& Variant::GetArrayI4() const {
     const Variant& v = Deref();
     if (v.type_ != kArrayI4Type) TypeMismatch();
-    return std::get<std::vector<int32_t>>(v.value_);
+    return *v.array_;
 }
 
 int16_t Variant::ToI2() const {
@@ -509,7 +517,7 @@ bool operator==(const Variant& a, const Variant& b) {
     const Variant& x = a.Deref();
     const Variant& y = b.Deref();
     if (x.type_ != y.type_) return false;
-    switch (x.type_) {
+    switch (uint16_t(x.type_)) {
     case VT_UNKNOWN:
     case VT_DISPATCH: {
         const ComPtr<IUnknown>& l = x.GetObject();
@@ -521,7 +529,17 @@ bool operator==(const Variant& a, const Variant& b) {
         IUnknown* ir = Identity(r);
         return il != nullptr && il == ir;
     }
-    default: return x.value_ == y.value_;
+    case VT_EMPTY:
+    case VT_NULL: return true;
+    case VT_I2: return x.i2_ == y.i2_;
+    case VT_I4: return x.i4_ == y.i4_;
+    case VT_R4: return x.r4_ == y.r4_;
+    case VT_R8: return x.r8_ == y.r8_;
+    case VT_BOOL: return x.bool_ == y.bool_;
+    case VT_UI1: return x.ui1_ == y.ui1_;
+    case VT_BSTR: return x.str_ == y.str_;
+    case Variant::kArrayI4Type: return *x.array_ == *y.array_;
+    default: return false;  // no other type is made
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <variant>
+#include <new>
 #include <vector>
 
 #include "platform/bstr.h"
@@ -31,7 +31,27 @@ enum VarType : uint16_t {
 
 class Variant {
 public:
-    Variant() = default;  // Empty
+    Variant() noexcept : bits_(0) {}  // Empty
+    Variant(const Variant& other) : type_(other.type_), bits_(0) { CopyFrom(other); }
+    Variant(Variant&& other) noexcept : type_(other.type_), bits_(0) { TakeFrom(other); }
+    Variant& operator=(const Variant& other) {
+        if (this != &other) {
+            Variant copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept {
+        if (this != &other) {
+            if (Owns()) Release();
+            type_ = other.type_;
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    ~Variant() {
+        if (Owns()) Release();
+    }
     static Variant Null();
     static Variant I2(int16_t v);
     static Variant I4(int32_t v);
@@ -104,10 +124,50 @@ public:
     friend bool operator==(const Variant& a, const Variant& b);
 
 private:
-    using Storage = std::variant<std::monostate, int16_t, int32_t, float, double, bool, uint8_t, BStr,
-                                 ComPtr<IUnknown>, std::vector<int32_t>, Variant*>;
+    static constexpr VarType kRefType = static_cast<VarType>(VT_BYREF | VT_VARIANT);
+    static constexpr VarType kArrayI4Type = static_cast<VarType>(VT_ARRAY | VT_I4);
+
+    // The value is the union member its type names: texts, objects and arrays own what they hold,
+    // the other members are plain values (a reference holds a pointer it does not own).
+    void CopyFrom(const Variant& other);  // into a Variant of other's type that holds nothing yet
+    void TakeFrom(Variant& other) noexcept {
+        switch (type_) {
+        case VT_BSTR: new (&str_) BStr(std::move(other.str_)); other.str_.~BStr(); break;
+        case VT_UNKNOWN:
+        case VT_DISPATCH: new (&object_) ComPtr<IUnknown>(std::move(other.object_)); other.object_.~ComPtr(); break;
+        default: bits_ = other.bits_; break;  // a plain value, or the array's pointer
+        }
+        other.type_ = VT_EMPTY;
+        other.bits_ = 0;
+    }
+    // Whether the value is one that Release must give back (a text, an object, an array).
+    bool Owns() const { return type_ == VT_BSTR || type_ == VT_UNKNOWN || type_ == VT_DISPATCH || type_ == kArrayI4Type; }
+    void Release() noexcept {
+        switch (uint16_t(type_)) {
+        case VT_BSTR: str_.~BStr(); break;
+        case VT_UNKNOWN:
+        case VT_DISPATCH: object_.~ComPtr(); break;
+        case kArrayI4Type: delete array_; break;
+        default: break;
+        }
+        type_ = VT_EMPTY;
+        bits_ = 0;
+    }
+
     VarType type_ = VT_EMPTY;
-    Storage value_;
+    union {
+        uint64_t bits_;
+        int16_t i2_;
+        int32_t i4_;
+        float r4_;
+        double r8_;
+        bool bool_;
+        uint8_t ui1_;
+        BStr str_;
+        ComPtr<IUnknown> object_;
+        std::vector<int32_t>* array_;
+        Variant* ref_;
+    };
 };
 
 }  // namespace qz
