@@ -48,35 +48,37 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
     return line;
 }
 
+
 namespace {
-// The same constant usually shares its text, so the address decides most comparisons.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    return a.data() == b.data() || a.empty() || (a.front() == b.front() && a == b);
-}
+uint64_t KeyBit(PropertyName name) { return uint64_t(1) << (name.Key() % 64); }
 }  // namespace
 
 const Variant* HostObjectBase::Find(PropertyName name) const { return Lookup(name); }
 
-const Variant* HostObjectBase::Lookup(std::string_view name) const {
-    for (const Prop& p : props_)
-        if (SameName(p.name, name)) return &p.value;
-    return nullptr;
+const Variant* HostObjectBase::Lookup(PropertyName name) const {
+    if (!(keyBits_ & KeyBit(name))) return nullptr;
+    const Prop* p = props_.FindIf([name](const Prop& p) { return p.name == name; });
+    return p ? &p->value : nullptr;
 }
 
 void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) {
-    for (Prop& p : props_)
-        if (SameName(p.name, name.View())) {
-            p.value = std::move(value);
+    const uint64_t bit = KeyBit(name);
+    if (keyBits_ & bit) {
+        if (Prop* p = props_.FindIf([name](const Prop& p) { return p.name == name; })) {
+            p->value = std::move(value);
             return;
         }
-    props_.push_back({name.View(), std::move(value), typedVariant});
+    }
+    keyBits_ |= bit;
+    Prop& added = props_.Add();
+    added.name = name;
+    added.value = std::move(value);
+    added.typedVariant = typedVariant;
 }
 
 const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(PropertyName name) const {
-    for (const IndexedProp& p : indexed_)
-        if (SameName(p.name, name.View())) return &p.values;
-    return nullptr;
+    const IndexedProp* p = indexed_.FindIf([name](const IndexedProp& p) { return p.name == name; });
+    return p ? &p->values : nullptr;
 }
 
 const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) const {
@@ -88,15 +90,11 @@ const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) con
 }
 
 void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
-    IndexedProp* it = nullptr;
-    for (IndexedProp& p : indexed_)
-        if (SameName(p.name, name.View())) {
-            it = &p;
-            break;
-        }
+    IndexedProp* it = indexed_.FindIf([name](const IndexedProp& p) { return p.name == name; });
     if (!it) {
-        indexed_.push_back({name.View(), {}, typedVariant});
-        it = &indexed_[indexed_.size() - 1];
+        it = &indexed_.Add();
+        it->name = name;
+        it->typedVariant = typedVariant;
     }
     auto& values = it->values;
     // Indexes usually arrive in ascending order: one above the last is new without a search.
@@ -117,7 +115,7 @@ void HostObjectBase::Insert(ComPtr<IUnknown> item, int32_t before, int32_t after
     elements_.insert(elements_.begin() + ptrdiff_t(at), std::move(item));
 }
 
-HRESULT HostObjectBase::ReadObject(std::string_view name, const GUID& iid, void** out) {
+HRESULT HostObjectBase::ReadObject(PropertyName name, const GUID& iid, void** out) {
     const Variant* v = Lookup(name);
     if (!v || (v->ValueType() != VT_UNKNOWN && v->ValueType() != VT_DISPATCH) || !v->GetObject()) return S_OK;
     return v->GetObject()->QueryInterface(iid, out);
@@ -204,8 +202,8 @@ void HostObjectBase::WriteJson(JsonWriter& w, int depth, bool withClass) const {
     };
     constexpr std::string_view kElements = "elements";
     if (withClass) put("class", Source::Class, nullptr);
-    for (const Prop& p : props_) put(p.name, Source::Property, &p);
-    for (const IndexedProp& p : indexed_) put(p.name, Source::Indexed, &p);
+    for (const Prop& p : props_) put(p.name.View(), Source::Property, &p);
+    for (const IndexedProp& p : indexed_) put(p.name.View(), Source::Indexed, &p);
     if (!elements_.empty() || std::any_of(members.begin(), members.end(), [&](const Member& m) { return m.name == kElements; }))
         put(kElements, Source::Elements, nullptr);
     std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.name < b.name; });

@@ -89,7 +89,7 @@ public:
 
     // Reads an object property (one that frame.def lists); views override it to answer computed
     // objects.
-    virtual HRESULT ReadObject(std::string_view name, const GUID& iid, void** out);
+    virtual HRESULT ReadObject(PropertyName name, const GUID& iid, void** out);
 
     // Clears what a builder appends to, before the object is computed again.
     virtual void ResetForCompute() {}
@@ -100,16 +100,16 @@ public:
     nlohmann::json Dump(int depth = 0) const;
 
 protected:
-    const Variant* Lookup(std::string_view name) const;
+    const Variant* Lookup(PropertyName name) const;
 
-    // Names are the compile-time property constants' own texts, never copied.
+    // Keys are the compile-time property constants, never copied texts.
     struct Prop {
-        std::string_view name;
+        PropertyName name = PropertyName::Own("");
         Variant value;
         bool typedVariant = false;
     };
     struct IndexedProp {
-        std::string_view name;
+        PropertyName name = PropertyName::Own("");
         std::vector<std::pair<int32_t, Variant>> values;
         bool typedVariant = false;
         bool ascending = true;  // every index stored so far above the one before it
@@ -117,6 +117,7 @@ protected:
     // Most objects hold a handful of properties and at most one indexed property: those stay
     // inside the object.
     InlineList<Prop, 4> props_;
+    uint64_t keyBits_ = 0;  // one bit per key number modulo 64 stored in props_: a clear bit needs no search
     InlineList<IndexedProp, 1> indexed_;
     std::vector<ComPtr<IUnknown>> elements_;
     // The recorder of the host the object was made for (bound while that host made it).

@@ -14,9 +14,24 @@ public:
     bool empty() const { return first_ == 0; }
     T& operator[](size_t i) { return i < N ? inline_[i] : more_[i - N]; }
     const T& operator[](size_t i) const { return i < N ? inline_[i] : more_[i - N]; }
-    void push_back(T&& value) {
-        if (first_ < N) inline_[first_++] = std::move(value);
-        else more_.push_back(std::move(value));
+    void push_back(T&& value) { Add() = std::move(value); }
+    // A new element at the end, as default-made, to be filled in.
+    T& Add() {
+        if (first_ < N) return inline_[first_++];
+        return more_.emplace_back();
+    }
+    // The first element that matches, or null.
+    template <class Pred>
+    T* FindIf(Pred matches) {
+        for (size_t i = 0; i < first_; ++i)
+            if (matches(inline_[i])) return &inline_[i];
+        for (T& e : more_)
+            if (matches(e)) return &e;
+        return nullptr;
+    }
+    template <class Pred>
+    const T* FindIf(Pred matches) const {
+        return const_cast<InlineList*>(this)->FindIf(matches);
     }
 
     template <class List, class Ref>

@@ -71,8 +71,8 @@ public:
         run_->aborted = value != VARIANT_FALSE;
         return S_OK;
     }
-    HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override {
-        if (name != "AbortMethods") return HostObjectBase::ReadObject(name, iid, out);
+    HRESULT ReadObject(PropertyName name, const GUID& iid, void** out) override {
+        if (name.View() != "AbortMethods") return HostObjectBase::ReadObject(name, iid, out);
         if (run_->aborted && !nested_ && !announced_) {
             announced_ = true;
             std::string names;

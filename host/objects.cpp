@@ -111,11 +111,18 @@ HRESULT DDMessageLog::AddMessage(const BStr& Message) {
         messages_.pop_front();
         ++dropped_;
     }
-    messages_.push_back(Message.Utf8());
+    messages_.push_back(Message);
     return S_OK;
 }
 
-HRESULT DDItem::ReadObject(std::string_view name, const GUID& iid, void** out) {
+std::vector<std::string> DDMessageLog::Messages() const {
+    std::vector<std::string> texts;
+    texts.reserve(messages_.size());
+    for (const BStr& m : messages_) texts.push_back(m.Utf8());
+    return texts;
+}
+
+HRESULT DDItem::ReadObject(PropertyName name, const GUID& iid, void** out) {
     if (name == prop::IDDItem::ItemRef) {
         HostObjectBase* owner = HostOf(owner_.get());
         return owner ? owner->ReadObject(prop::IDDItem::ItemRef, iid, out) : S_OK;

@@ -73,7 +73,7 @@ public:
     static constexpr const char* kClassName = "DDMessageLog";
     static constexpr size_t kLimit = 10000;
     HRESULT AddMessage(const BStr& Message) override;
-    std::vector<std::string> Messages() const { return {messages_.begin(), messages_.end()}; }
+    std::vector<std::string> Messages() const;
     size_t Dropped() const { return dropped_; }
     void Clear() {
         messages_.clear();
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    std::deque<std::string> messages_;
+    std::deque<BStr> messages_;  // kept as sent (a shared text), converted when read
     size_t dropped_ = 0;
 };
 
@@ -90,7 +90,7 @@ class DDItem final : public HostObject<DDItem, Impl_IDDItem<DDItem>> {
 public:
     static constexpr const char* kClassName = "DDItem";
     explicit DDItem(ComPtr<IUnknown> owner) : owner_(std::move(owner)) {}
-    HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override;
+    HRESULT ReadObject(PropertyName name, const GUID& iid, void** out) override;
     const ComPtr<IUnknown>& Owner() const { return owner_; }
 
 private:
@@ -104,8 +104,8 @@ class ItemObject : public HostObject<Self, Impl> {
     static constexpr PropertyName kItem{"Item"};
 
 public:
-    HRESULT ReadObject(std::string_view name, const GUID& iid, void** out) override {
-        if (name != kItem.View()) return HostObjectBase::ReadObject(name, iid, out);
+    HRESULT ReadObject(PropertyName name, const GUID& iid, void** out) override {
+        if (!(name == kItem)) return HostObjectBase::ReadObject(name, iid, out);
         ComPtr<DDItem> view = DDItem::Make(ComPtr<IUnknown>(this->Unknown()));
         return view->QueryInterface(iid, out);
     }

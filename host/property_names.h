@@ -2,6 +2,8 @@
 // frame.def: one constant per property (prop::IDDVariable::Value), so a misspelt name fails the
 // build instead of reading nothing.
 #pragma once
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace qz::host {
@@ -28,10 +30,12 @@ inline constexpr std::string_view kFrameProperties[] = {
 #undef QZ_NAME
 #undef QZ_END
 
-consteval bool IsFrameProperty(std::string_view name) {
-    for (std::string_view p : kFrameProperties)
-        if (p == name) return true;
-    return false;
+// The key number of a frame property: one more than the first position of its name, so that one
+// name gives one number across interfaces; 0 for a name frame.def does not list.
+consteval uint16_t FramePropertyKey(std::string_view name) {
+    for (size_t i = 0; i < std::size(kFrameProperties); ++i)
+        if (kFrameProperties[i] == name) return uint16_t(i + 1);
+    return 0;
 }
 }  // namespace detail
 
@@ -39,19 +43,26 @@ consteval bool IsFrameProperty(std::string_view name) {
 // frame.def lists (a name it does not list fails the build), or by Own for a key of the host's own.
 class PropertyName {
 public:
-    consteval PropertyName(const char* name) : name_(name) {
-        if (!detail::IsFrameProperty(name_)) throw "no frame interface has a property of this name";
+    consteval PropertyName(const char* name) : name_(name), key_(detail::FramePropertyKey(name)) {
+        if (key_ == 0) throw "no frame interface has a property of this name";
     }
     // A key the host keeps for itself, outside the frame's properties.
     static consteval PropertyName Own(const char* name) { return PropertyName(name, 0); }
 
     constexpr std::string_view View() const { return name_; }
+    // The frame property's number (0 for a key of the host's own).
+    constexpr uint16_t Key() const { return key_; }
     constexpr operator std::string_view() const { return name_; }
-    friend constexpr bool operator==(PropertyName a, PropertyName b) { return a.name_ == b.name_; }
+    // Two frame properties are the same key when their numbers are; a key of the host's own is
+    // compared by its text.
+    friend constexpr bool operator==(PropertyName a, PropertyName b) {
+        return a.key_ == b.key_ && (a.key_ != 0 || a.name_ == b.name_);
+    }
 
 private:
-    consteval PropertyName(const char* name, int) : name_(name) {}
+    consteval PropertyName(const char* name, int) : name_(name), key_(detail::FramePropertyKey(name)) {}
     std::string_view name_;
+    uint16_t key_;
 };
 
 // prop::IDDVariable::Value and so on: each interface's properties by name.
