@@ -1,6 +1,7 @@
 // Benchmarks: registering the catalogue, its floor (the same frame calls made by the frame alone),
 // computing every item, the peak resident memory of a host holding the computed catalogue,
-// creating frame objects by class id, and the JSON form of every computed item.
+// creating frame objects by class id, the component's name look-up, storing a frame object's
+// properties, and the JSON form of every computed item.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -139,7 +140,46 @@ void BM_CreateByClassId(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateByClassId);
 
-// The JSON text of every computed item, as `ddhost dump` writes it (computing excluded).
+// The component's name look-up: a compute request for every variable's name with one character
+// added, which shares the whole name as a prefix and names nothing, so nothing is built.
+void BM_LookUpNames(benchmark::State& state) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    std::vector<BStr> names;
+    for (const Entry& e : host.Entries())
+        if (e.kind == ITEM_VARIABLE) names.emplace_back(e.name + u"x");
+    ComPtr<IDDVariable> variable = CreateInstance<IDDVariable>(clsid::DDVariable);
+    IDDKernel* kernel = host.Kernel().get();
+    IDDComponentModel* cm = host.ComponentModel().get();
+    for (auto _ : state) {
+        for (BStr& name : names) {
+            IDDVariable* obj = variable.get();
+            ComPtr<IDDVariable> result;
+            benchmark::DoNotOptimize(host.Model()->ComputeVarType(kernel, cm, &name, &obj, result.put()));
+        }
+    }
+    state.counters["names"] = double(names.size());
+}
+BENCHMARK(BM_LookUpNames)->Unit(benchmark::kMicrosecond);
+
+// The reference frame's objects: an enumeration entry made and its three properties stored through
+// the frame's interface, as a variable's builder does for each entry.
+void BM_StoreProperties(benchmark::State& state) {
+    Host host(Host::DefaultLibraryPath());
+    const BStr description(u"Mass flow|de|Massedurchfluss|fr|Débit massique");
+    const BStr help = BStr::Empty();
+    for (auto _ : state) {
+        ComPtr<IDDEnumEntry> entry = CreateInstance<IDDEnumEntry>(clsid::DDEnumEntry);
+        entry->put_Value(70);
+        entry->put_Description(description);
+        entry->put_Help(help);
+        benchmark::DoNotOptimize(entry.get());
+    }
+}
+BENCHMARK(BM_StoreProperties);
+
+// The JSON text of every computed item, as `ddhost dump` writes it (computing excluded): written a
+// block at a time into a buffer that is emptied, as the command writes it out.
 void BM_DumpCatalogue(benchmark::State& state) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
@@ -150,9 +190,15 @@ void BM_DumpCatalogue(benchmark::State& state) {
         std::string text;
         JsonWriter w(text, 1);
         w.BeginArray();
-        for (Entry& e : host.Entries()) host.WriteJson(e, w);
+        for (Entry& e : host.Entries()) {
+            host.WriteJson(e, w);
+            if (text.size() >= (size_t(1) << 16)) {
+                bytes += text.size();
+                text.clear();
+            }
+        }
         w.EndArray();
-        bytes = text.size();
+        bytes += text.size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);

@@ -10,6 +10,7 @@
 #include "host/call_log.h"
 #include "host/inline_list.h"
 #include "host/json_writer.h"
+#include "host/object_pool.h"
 #include "host/property_names.h"
 #include "host/recorder.h"
 #include "platform/object.h"
@@ -52,6 +53,10 @@ std::string TraceArgs(const A&... a) {
 class HostObjectBase {
 public:
     virtual ~HostObjectBase() = default;
+    // Every frame object's memory comes from the pool (released through its virtual destructor,
+    // so the size is the whole object's).
+    static void* operator new(size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { PoolFree(memory, size); }
     virtual const char* ClassName() const = 0;
     virtual IUnknown* Unknown() = 0;
 
