@@ -48,23 +48,26 @@ std::string TraceLine(const char* iface, const char* member, const char* verb, c
     return line;
 }
 
-
 namespace {
 uint64_t KeyBit(PropertyName name) { return uint64_t(1) << (name.Key() % 64); }
+// Matches the property, plain or indexed, stored under `name`.
+auto Named(PropertyName name) {
+    return [name](const auto& p) { return p.name == name; };
+}
 }  // namespace
 
 const Variant* HostObjectBase::Find(PropertyName name) const { return Lookup(name); }
 
 const Variant* HostObjectBase::Lookup(PropertyName name) const {
     if (!(keyBits_ & KeyBit(name))) return nullptr;
-    const Prop* p = props_.FindIf([name](const Prop& p) { return p.name == name; });
+    const Prop* p = props_.FindIf(Named(name));
     return p ? &p->value : nullptr;
 }
 
 void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) {
     const uint64_t bit = KeyBit(name);
     if (keyBits_ & bit) {
-        if (Prop* p = props_.FindIf([name](const Prop& p) { return p.name == name; })) {
+        if (Prop* p = props_.FindIf(Named(name))) {
             p->value = std::move(value);
             return;
         }
@@ -77,7 +80,7 @@ void HostObjectBase::Store(PropertyName name, Variant value, bool typedVariant) 
 }
 
 const std::vector<std::pair<int32_t, Variant>>* HostObjectBase::FindIndexed(PropertyName name) const {
-    const IndexedProp* p = indexed_.FindIf([name](const IndexedProp& p) { return p.name == name; });
+    const IndexedProp* p = indexed_.FindIf(Named(name));
     return p ? &p->values : nullptr;
 }
 
@@ -90,7 +93,7 @@ const Variant* HostObjectBase::FindIndexed(PropertyName name, int32_t index) con
 }
 
 void HostObjectBase::StoreIndexed(PropertyName name, int32_t index, Variant value, bool typedVariant) {
-    IndexedProp* it = indexed_.FindIf([name](const IndexedProp& p) { return p.name == name; });
+    IndexedProp* it = indexed_.FindIf(Named(name));
     if (!it) {
         it = &indexed_.Add();
         it->name = name;
