@@ -12,14 +12,9 @@
 namespace qz::component::methods {
 namespace discrete_alarm_and_fault_methods {
 namespace {
-constexpr std::u16string_view DiLabel = u"Read Discrete In|fr|Visu entrée TOR|de|Lesen Binäreingang";
-constexpr std::u16string_view DiHelp = u"Reads the state of the Discrete Input.|fr|Affiche l'état de la sortie TOR.|de|Lesen des Status für den Binäreingang.";
 constexpr std::u16string_view DiState = u"Discrete Input is %0|fr|Etat entrée TOR: %0|de|Binäreingang ist %0";
-constexpr std::u16string_view HistoryLabel = u"Refresh Alarm History|de|Aktualisierung der Alarmliste|fr|Rafraîchir l'historique des alarmes";
-constexpr std::u16string_view HistoryHelp = u"Uploads the 50 alarm history records from the device. This method takes approximately 30 sec to run.|de|Läd die 50 Aufzeichnungen der Alarmliste vom Gerät herunter. Dieses Verfahren benötigt ca. 30 s.|fr|Télécharger l'historique des 50 dernières alarmes de l'appareil. L'exécution de cette méthode prend environ 30 secondes. ";
 constexpr std::u16string_view Uploading = u"Uploading the alarm history takes approximately 30 sec., please wait.|de|Laden der Alarmliste benötigt ca. 30 s.|fr|Le téléchargement de l'historique des alarmes prend environ 30 secondes.";
 constexpr std::u16string_view NotRefreshed = u"Due to some error all alarm status are not refreshed.|de|Wegen einiger Fehler ist nicht jeder Alarmstatus aktualisiert|fr|Une erreur empêche le rafraîchissement de certains états d'alarme.";
-constexpr std::u16string_view FaultLabel = u"Set Fault Params";
 constexpr std::u16string_view IndicatorPrompt = u"FO Fault Indicator";
 constexpr std::u16string_view IndicatorOptions = u"Upscale;Downscale;Intrnl Zero;None";
 constexpr std::u16string_view LevelPrompt = u"FO Fault value";
@@ -32,11 +27,6 @@ constexpr int32_t kFaultCodes[] = {0, 1, 3, 4};
 constexpr int32_t kUpscale = 0;
 }  // namespace
 }  // namespace discrete_alarm_and_fault_methods
-
-void read_di_1_state(MethodBuilder& b) {
-    b.Label(discrete_alarm_and_fault_methods::DiLabel);
-    b.Help(discrete_alarm_and_fault_methods::DiHelp);
-}
 
 void read_di_1_state(MethodRun& m) {
     namespace d = discrete_alarm_and_fault_methods;
@@ -52,11 +42,6 @@ void read_di_1_state(MethodRun& m) {
         m.AbortForResponse(command_numbers::kReadDiscreteInputState, code, 2, disp_string, method_texts::DeviceError);
     var_id.Set(0, m.VarId(u"di1_state"));
     m.AcknowledgeText(disp_string, d::DiState, &var_id);
-}
-
-void refresh_alarm_history(MethodBuilder& b) {
-    b.Label(discrete_alarm_and_fault_methods::HistoryLabel);
-    b.Help(discrete_alarm_and_fault_methods::HistoryHelp);
 }
 
 void refresh_alarm_history(MethodRun& m) {
@@ -82,8 +67,6 @@ void refresh_alarm_history(MethodRun& m) {
         ++intAlarmIndex;
     } while (m.Byte(status, STATUS_RESPONSE_CODE) == 0 && intAlarmIndex <= d::kLastEntry);
 }
-
-void set_FO_Fault(MethodBuilder& b) { b.Label(discrete_alarm_and_fault_methods::FaultLabel); }
 
 void set_FO_Fault(MethodRun& m) {
     namespace d = discrete_alarm_and_fault_methods;

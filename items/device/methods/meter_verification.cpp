@@ -11,8 +11,6 @@
 namespace qz::component::methods {
 namespace meter_verification {
 namespace {
-constexpr std::u16string_view Label = u"Meter Verification|de|Sensor Verifikation|fr|Validation débitmètre";
-constexpr std::u16string_view Help = u"Starts meter verification and shows the result PASS or FAIL. This procedure takes upto 4 minutes.";
 constexpr std::u16string_view OutputStatePrompt = u"Select output behavior:|de|Ausgangsverhalten wählen:|fr|Sélect. niveau forçage sorties:";
 constexpr std::u16string_view OutputStateOptions = u"Last Value;Fault|de|Letzter Wert;Störung|fr|Maintien dernière val;Niveau de défaut";
 constexpr std::u16string_view StiffnessPrompt = u"Stiffness setpoint (percentage):|de|Sollwert Steifigkeit (Prozent):|fr|Ecart max raideur (pourcent):";
@@ -32,11 +30,6 @@ constexpr int32_t kOutputStates = 2;  // options of the output-state list, by va
 constexpr float kStiffnessLimits[] = {0.0004f, 0.001f, 0.005f, 0.01f, 0.02f, 0.03f};
 }  // namespace
 }  // namespace meter_verification
-
-void meth_meter_verification(MethodBuilder& b) {
-    b.Label(meter_verification::Label);
-    b.Help(meter_verification::Help);
-}
 
 void meth_meter_verification(MethodRun& m) {
     namespace v = meter_verification;
@@ -120,11 +113,6 @@ void meth_meter_verification(MethodRun& m) {
     } else {
         m.Acknowledge(v::Error);
     }
-}
-
-void abort_meter_verification(MethodBuilder& b) {
-    b.Label(u"");
-    b.Help(u"");
 }
 
 void abort_meter_verification(MethodRun& m) {

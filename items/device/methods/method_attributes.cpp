@@ -76,4 +76,11 @@ QZ_METHOD_ATTRIBUTES(write_simulation_params_massflow, u"Simulate Mass Flow|de|S
 QZ_METHOD_ATTRIBUTES(write_simulation_params_temp, u"Simulate Temperature|de|Simulation Temperatur|fr|Simulation de la température")
 QZ_METHOD_ATTRIBUTES(write_simulation_params_Density, u"Simulate Density|de|Simulation Dichte|fr|Simulation de la masse volumique")
 
+// Discrete input, alarm history, fault output and meter verification
+QZ_METHOD_ATTRIBUTES(read_di_1_state, u"Read Discrete In|fr|Visu entrée TOR|de|Lesen Binäreingang", u"Reads the state of the Discrete Input.|fr|Affiche l'état de la sortie TOR.|de|Lesen des Status für den Binäreingang.")
+QZ_METHOD_ATTRIBUTES(refresh_alarm_history, u"Refresh Alarm History|de|Aktualisierung der Alarmliste|fr|Rafraîchir l'historique des alarmes", u"Uploads the 50 alarm history records from the device. This method takes approximately 30 sec to run.|de|Läd die 50 Aufzeichnungen der Alarmliste vom Gerät herunter. Dieses Verfahren benötigt ca. 30 s.|fr|Télécharger l'historique des 50 dernières alarmes de l'appareil. L'exécution de cette méthode prend environ 30 secondes. ")
+QZ_METHOD_ATTRIBUTES(set_FO_Fault, u"Set Fault Params")
+QZ_METHOD_ATTRIBUTES(meth_meter_verification, u"Meter Verification|de|Sensor Verifikation|fr|Validation débitmètre", u"Starts meter verification and shows the result PASS or FAIL. This procedure takes upto 4 minutes.")
+QZ_METHOD_ATTRIBUTES(abort_meter_verification, u"", u"")
+
 }  // namespace qz::component::methods
