@@ -82,17 +82,9 @@ void live_zero_vol_flow_lower_range_value(VarBuilder& v) {
     family::RangeValue(v, family_texts::LowerRangeValueHelp, family_texts::MassFlowLowerRangeValueLabel, family::MassFlowLadder);
 }
 
-void live_zero_vol_flow_analog_value_1(VarBuilder& v) { live_zero_vol_flow_analog_value(v); }
-
-void live_zero_vol_flow_additional_analog_damping_1(VarBuilder& v) { live_zero_vol_flow_additional_analog_damping(v); }
-
 void live_zero_vol_flow_percent_range_1(VarBuilder& v) {
     family::PercentRange(v, family_texts::PercentRangeHelp, family_texts::VolumeFlowPercentRangeLabel, family::UnitPlace::AfterClasses);
 }
-
-void live_zero_vol_flow_upper_range_value_1(VarBuilder& v) { live_zero_vol_flow_upper_range_value(v); }
-
-void live_zero_vol_flow_lower_range_value_1(VarBuilder& v) { live_zero_vol_flow_lower_range_value(v); }
 
 void live_zero_vol_flow_upper_sensor_limit(VarBuilder& v) {
     family::SensorLimit(v, family_texts::UpperSensorLimitHelp, family_texts::MassFlowUpperSensorLimitLabel, gas_live_zero_and_input_voltage::SensorFormat);
