@@ -44,9 +44,9 @@ void DeviceCommand::WriteResponseCodes(std::initializer_list<texts::ResponseCode
 }
 
 void DeviceCommand::Codes(std::span<const texts::ResponseCodeRow> own) {
-    std::vector<texts::ResponseCodeRow> rows(std::begin(device_command_texts::EveryCommand),
-                                             std::end(device_command_texts::EveryCommand));
-    rows.insert(rows.end(), own.begin(), own.end());
+    std::vector<texts::ResponseCodeRow> rows(own.begin(), own.end());
+    for (const texts::ResponseCodeRow& common : device_command_texts::EveryCommand)
+        if (std::none_of(own.begin(), own.end(), [&](const auto& r) { return r.code == common.code; })) rows.push_back(common);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
     auto sameCode = [](const auto& a, const auto& b) { return a.code == b.code; };
     if (std::adjacent_find(rows.begin(), rows.end(), sameCode) != rows.end()) Throw(E_INVALIDARG);

@@ -30,7 +30,8 @@ public:
     DeviceCommand& WriteBlock(std::span<const DataItem> block);
 
     // ResponseCodes: the codes of every device command (0, 6, 16) with the command's own rows, in
-    // ascending order of code; a code given twice is a fault of the definition (invalid argument)
+    // ascending order of code; an own row of one of those codes takes its place (command 166 names
+    // its code 6); a code the command gives twice is a fault of the definition (invalid argument)
     void ResponseCodes(std::initializer_list<texts::ResponseCodeRow> own);
     // The same for a write, which also lists 5 (too few data bytes) and 7 (write protect mode)
     void WriteResponseCodes(std::initializer_list<texts::ResponseCodeRow> own);

@@ -72,8 +72,7 @@ void read_meter_verification_indexed_data(CmdBuilder& c) {
     for (std::u16string_view member : {u"LPO_STIFFNESS", u"RPO_STIFFNESS", u"DAMPING", u"LPO_MASS", u"RPO_MASS"})
         reply.push_back(mv::kDatasets.Member(member, line++, mv::DatasetColumn));
     const DataItem request[] = {mv::kDatasets.Index()};
-    device_command_form::DeviceCommand(c, 166, OPERATION_READ).Transaction(request, reply);
-    c.ResponseCodes({rc::NoSpecificError, rc::DatasetOutOfRange, rc::AccessRestricted});
+    device_command_form::DeviceCommand(c, 166, OPERATION_READ).Transaction(request, reply).ResponseCodes({rc::DatasetOutOfRange});
 }
 
 }  // namespace qz::component::cmds
