@@ -95,6 +95,13 @@ int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, ID
     return SelectFromList(prompt, options);
 }
 
+uint8_t MethodRun::SendShowingFailure(int32_t command, IDDCharArray* status) {
+    Send(command, status);
+    const uint8_t code = Byte(status, STATUS_RESPONSE_CODE);
+    if (code != 0) DisplayResponseStatus(command, code);
+    return code;
+}
+
 void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
                                  std::u16string_view message) {
     DisplayResponseStatus(command, code);

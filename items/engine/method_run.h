@@ -104,6 +104,9 @@ public:
     int32_t SelectText(frame::IDDCharArray* prompt, std::u16string_view text, frame::IDDCharArray* options,
                        std::u16string_view optionsText);
 
+    // Send, then the response code read from the status; a code other than 0 is shown
+    // (DisplayResponseStatus). Answers the code.
+    uint8_t SendShowingFailure(int32_t command, frame::IDDCharArray* status);
     // A command answered with a code other than 0: DisplayResponseStatus with the code, the message
     // through the buffer as a Delay of `seconds`, then ProcessAbort.
     void AbortForResponse(int32_t command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,

@@ -91,12 +91,7 @@ struct AssignmentLocals {
 };
 
 // Sends the command; a response code other than 0 is shown. True on 0.
-bool SentWell(MethodRun& m, int32_t command, IDDCharArray* status) {
-    m.Send(command, status);
-    const uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE);
-    if (code != 0) m.DisplayResponseStatus(command, code);
-    return code == 0;
-}
+bool SentWell(MethodRun& m, int32_t command, IDDCharArray* status) { return m.SendShowingFailure(command, status) == 0; }
 
 // The alarm number entry: the number the user gives (1 offered), its index assigned to
 // alarm_integer. A number from 40 to 99, above 140 or below 0 is refused with its note, and the

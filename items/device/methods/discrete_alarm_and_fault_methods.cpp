@@ -97,8 +97,7 @@ void set_FO_Fault(MethodRun& m) {
     intLMVFaultTimeout = m.IVarValue(u"LMV_fault_timeout");
     m.GetLocalVarValue(d::TimeoutPrompt, intLMVFaultTimeout);
     m.IAssign(u"LMV_fault_timeout", intLMVFaultTimeout);
-    m.Send(command_numbers::kWriteFaultOutputParams, status);
-    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(command_numbers::kWriteFaultOutputParams, code);
+    m.SendShowingFailure(command_numbers::kWriteFaultOutputParams, status);
 }
 
 }  // namespace qz::component::methods

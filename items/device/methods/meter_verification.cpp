@@ -124,9 +124,8 @@ void abort_meter_verification(MethodRun& m) {
     m.Open();
     m.IgnoreAll();
     m.IAssign(u"enable_meter_verification", 0);
-    m.Send(command_numbers::kWriteVerificationData, status);
     // A device that refuses to stop says so before the notice.
-    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) m.DisplayResponseStatus(command_numbers::kWriteVerificationData, code);
+    m.SendShowingFailure(command_numbers::kWriteVerificationData, status);
     m.AcknowledgeText(disp_string, v::AbortNotice);
 }
 

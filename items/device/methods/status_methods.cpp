@@ -104,8 +104,7 @@ void ControlTotals(MethodRun& m, int32_t instruction) {
     m.Open();
     m.IgnoreAll();
     m.AssignInt(u"totctl", instruction);
-    m.Send(command_numbers::kTotalizerControl, status);
-    if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kTotalizerControl, code);
+    m.SendShowingFailure(command_numbers::kTotalizerControl, status);
 }
 
 // One bit of the additional status shown as one of two texts. A read that failed shows its failure,
@@ -231,8 +230,7 @@ void view_xmtr_status(MethodRun& m) {
     m.AcknowledgeText(disp_string, note);
     m.IgnoreStatus();
     m.IgnoreResponse();
-    m.Send(command_numbers::kAdditionalDiagnostics, status);
-    if (uint8_t code = s::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalDiagnostics, code);
+    m.SendShowingFailure(command_numbers::kAdditionalDiagnostics, status);
 }
 
 void abort_auto_zero(MethodRun& m) {
