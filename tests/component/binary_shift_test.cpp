@@ -89,7 +89,7 @@ const ShiftCase kShiftCases[] = {
     {"L_I2_10_by_minus1", Fn::L, Variant::I2(10), -1, Variant::I2(5)},
     {"L_I4_minus1_by_minus31", Fn::L, Variant::I4(-1), -31, Variant::I4(1)},
     {"R_UI1_1_by_minus8", Fn::R, Variant::UI1(1), -8, Variant::UI1(0)},
-    // the most negative count is a shift by at least the width
+    // D22: the most negative count is a shift by at least the width
     {"L_I2_minus1_by_min", Fn::L, Variant::I2(-1), kMinCount, Variant::I2(0)},
     {"R_I4_minus1_by_min", Fn::R, Variant::I4(-1), kMinCount, Variant::I4(0)},
     {"L_UI1_255_by_min", Fn::L, Variant::UI1(255), kMinCount, Variant::UI1(0)},

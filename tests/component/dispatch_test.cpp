@@ -187,6 +187,7 @@ TEST_F(DispatchTest, VariableTypeRequestBehavesAsAttributeRequest) {
     }
 }
 
+// D4: Obj is the method's IDDItem, passed by reference; a body that runs nothing leaves it as it was.
 TEST_F(DispatchTest, MethodBodyWithAnUnknownNameRunsNothingAndKeepsInAbort) {
     Host host(LibraryPath());
     host.RegisterAll();

@@ -154,6 +154,7 @@ TEST_F(MethodContextTest, AnAbortAtAPromptMarksTheRunThatNestedContextsShare) {
     Check(context_->AddAbortMethod(BStr(u"return_to_normal"), &added));
     EXPECT_EQ(added, VARIANT_TRUE);
     Check(context_->AddAbortMethod(BStr(u"no_such_method"), &added));
+    // D18: a name that is no registered method is not added.
     EXPECT_EQ(added, VARIANT_FALSE) << "only registered methods go on the list";
     Check(context_->AddAbortMethod(BStr(u"leave_fixed_current_mode"), &added));
     Check(context_->RemoveAbortMethod(BStr(u"return_to_normal"), &added));
@@ -182,6 +183,7 @@ TEST_F(MethodContextTest, AnAbortAtAPromptMarksTheRunThatNestedContextsShare) {
     EXPECT_EQ(name.Utf8(), "leave_fixed_current_mode");
 }
 
+// D15: "!Nothing!" or any name the description lacks is no variable: nothing is staged for it.
 TEST_F(MethodContextTest, AnOperationOnAVariableThatDoesNotExistFails) {
     Start("");
     VARIANT_BOOL done = VARIANT_TRUE;
@@ -270,6 +272,7 @@ TEST_F(MethodContextTest, AWarningToTheStatusReadIsASuccessfulRead) {
     }
 }
 
+// D17: a command no definition has is answered with response code 64.
 TEST_F(MethodContextTest, ACommandTheDescriptionDoesNotDefineIsNotImplemented) {
     Start("device 185 code 9\n");
     host_->SetValue(*host_->FindEntry(u"density_for_cal", ITEM_VARIABLE), Variant::R4(1.0f));
@@ -293,6 +296,7 @@ TEST_F(MethodContextTest, ResponseAndStatusTextsComeFromTheDefinitions) {
     EXPECT_EQ(Last(), "Status xmtr_specific_status_1: A011: Übermässige Kalibrierkorrektur, Nullpunktkalibrierung zu niedrig ");
 }
 
+// D8: a text longer than the array is kept whole; an element past the stored bytes is a subscript error.
 TEST_F(MethodContextTest, ACharacterArrayKeepsAWholeTextAndNeverReadsPastItsStore) {
     Start("");
     ComPtr<DDCharArray> text = Chars(4);

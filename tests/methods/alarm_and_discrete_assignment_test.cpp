@@ -32,7 +32,7 @@ struct EntryCase {
     int index;
 };
 
-// 0 to 39 and 100 to 140 pass, the latter less 60; 40 to 99, above 140 and below 0 are refused
+// D20: 0 to 39 and 100 to 140 pass, the latter less 60; 40 to 99, above 140 and below 0 are refused
 // with the note, and nothing is assigned or sent. A refusal offers no second entry.
 TEST_F(AlarmAndAssignmentTest, TheAlarmNumberIsMappedToTheDevicesIndexOrRefused) {
     const EntryCase cases[] = {{"0", 0}, {"39", 39}, {"100", 40}, {"102", 42}, {"140", 80}, {"1", 1},

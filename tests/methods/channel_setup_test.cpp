@@ -96,6 +96,7 @@ struct RefusalCase {
 // A refused write shows the code's text and the abort message, then aborts; the commands after it
 // are not sent. A failed read of the channels aborts before anything is asked, so that command 211
 // never writes back values the read did not bring.
+// D7: no write-back after a failed read.
 TEST_F(ChannelSetup, RefusalsShowTheirTextThenAbort) {
     const std::string answers = "ok\nchoose 0\nchoose 1\nok\n";
     const Lines aborted = {"Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"};

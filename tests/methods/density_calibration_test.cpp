@@ -79,6 +79,7 @@ TEST_F(DensityCalibration, AbortAfterARejectionReadsTheConstantsBackAndEnds) {
     EXPECT_TRUE(Starting(t, "Abort").empty()) << "abort_send does not run";
 }
 
+// D6: completion is announced only after a status read that succeeded.
 TEST_F(DensityCalibration, AFailedStatusReadIsNoCompletion) {
     Lines t = Run(u"dencal_a", std::string(kDevice) + "device 48 code 16\nok\nok\nok\nok\nok\n");
     ExpectLines(Lines(t.end() - 6, t.end()), {

@@ -103,7 +103,7 @@ TEST_F(ReadModbus, ACoilIsReadAndShownWithTheExceptionCode) {
     EXPECT_FALSE(error_);
 }
 
-// Register 40001 and a value above 2^31 in an unsigned 32-bit register: both carried whole.
+// D19: register 40001 and a value above 2^31 in an unsigned 32-bit register: both carried whole.
 TEST_F(ReadModbus, EveryRegisterNumberAndUnsignedValueIsCarriedWhole) {
     Lines t = Run(u"read_modbus_register",
                   "device set U32_Value=3000000000\ndevice set U16_Value=65535\ndevice set varException_Code=2\n"

@@ -83,7 +83,7 @@ protected:
     }
 };
 
-// Fifty reads, one per entry, each reply landing in the entry's own variables.
+// D16: fifty reads, one per entry, each reply landing in the entry's own variables.
 TEST_F(AlarmHistory, FiftyEntriesIntoFiftyVariables) {
     Lines t = Run(u"refresh_alarm_history", DeviceLog() + "ok\n");
     ASSERT_FALSE(error_) << ToUtf8(error_->description);
@@ -161,7 +161,7 @@ TEST_F(FaultSetting, OtherIndicatorsSendLevelZero) {
     }
 }
 
-// The fault timeout is one byte: a timeout it cannot hold ends the run with an overflow, and
+// D19: the fault timeout is one byte: a timeout it cannot hold ends the run with an overflow, and
 // nothing cut short to another number goes to the device.
 TEST_F(FaultSetting, ATimeoutBeyondItsByteIsRefused) {
     for (const char* timeout : {"255", "256", "300"}) {

@@ -131,7 +131,7 @@ TEST_F(MeterVerification, DeviceRefusesAPoll) {
                          Stopped()}));
 }
 
-// A refused stop is reported as refused before the notice.
+// D6: a refused stop is reported as refused before the notice.
 TEST_F(MeterVerification, RefusedStopIsReported) {
     Lines t = Run(u"abort_meter_verification", "device 245 code 16\nok\n");
     ExpectLines(t, {"Method abort_meter_verification:", "Assign enable_meter_verification = 0", "Send 245 *",
@@ -173,7 +173,7 @@ TEST_F(MeterVerification, APollThatNeverEnds) {
     EXPECT_EQ(t.back(), kUserAbort);
 }
 
-// Run as an abort method nothing ends a run by an abort: the endless poll stops after its bound
+// D5: run as an abort method nothing ends a run by an abort: the endless poll stops after its bound
 // with the error text, and a refused start ends the run without a result.
 TEST_F(MeterVerification, AsAnAbortMethod) {
     std::string answers = "ok\n";

@@ -1,4 +1,4 @@
-// Lists answered with a position that is no option of theirs, as another frame may answer: each
+// D20: lists answered with a position that is no option of theirs, as another frame may answer: each
 // method that takes a position from a list refuses it with its note, and nothing is assigned or sent
 // for it.
 #include <optional>

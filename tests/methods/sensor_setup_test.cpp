@@ -43,7 +43,7 @@ TEST_F(SensorSetup, ARefusedWriteAbortsWithoutReadingBack) {
     EXPECT_NE(Starting(t, "Send 129")[0].find(" -> 12"), std::string::npos);
 }
 
-// The write sends back the static data the first read brings: when that read fails, the run shows
+// D7: the write sends back the static data the first read brings: when that read fails, the run shows
 // the failure and aborts before anything is asked or written.
 TEST_F(SensorSetup, AFailedReadIsShownAndNothingIsWritten) {
     Frame({{u"sens_type_code", Variant::I2(int16_t(0))}});

@@ -100,7 +100,7 @@ const SelfTestCase kSelfTests[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Bytes, SelfTest, ::testing::ValuesIn(kSelfTests), [](const auto& i) { return std::string(i.param.name); });
 
-// Reads of command 48 that fail: repeated up to four times in all; a status never read reports no
+// D6: reads of command 48 that fail: repeated up to four times in all; a status never read reports no
 // result of its own (neither bits nor the success note), only the failure.
 struct ReadCase {
     std::u16string method;
@@ -181,6 +181,7 @@ struct ViewCase {
     std::string shown;
 };
 class StatusBit : public StatusTest, public ::testing::WithParamInterface<ViewCase> {};
+// D21: the events' flags are read in byte 19.
 TEST_P(StatusBit, ShowsTheTextOfItsBit) {
     const ViewCase& c = GetParam();
     Lines ack = Calls(c.method, "device 48" + Byte(19, c.byte19) + "\nok\n", {"Acknowledge"});
@@ -333,6 +334,7 @@ TEST_F(PostEditNote, TheLongestNoteReachesTheUserWhole) {
     EXPECT_EQ(t[1], "Acknowledge: " + french.substr(4));
 }
 
+// D9: device texts stay verbatim, a lost character included.
 TEST_F(PostEditNote, TheGermanUnitsNoteKeepsItsOddCharacter) {
     Lines calls = Calls(u"must_send_units", "ok\n", {"GetLanguageText"});
     ASSERT_EQ(calls.size(), 1u);

@@ -86,6 +86,7 @@ TEST_F(ZeroCalibration, ACalibrationFailureShowsEachReasonTheDeviceFlags) {
     });
 }
 
+// D6: the result counts only from a status read that succeeded.
 TEST_F(ZeroCalibration, AFailedFinalStatusReadIsNoSuccess) {
     // The second read of command 48, which decides the result, fails.
     Lines t = Run(u"zov_auto_zero", "ok\nok\ndevice 48 code 0\ndevice 48 code 6\nok\nok\nok\n");

@@ -212,6 +212,7 @@ TEST(VariantConversion, ToR8) {
     }
 }
 
+// D3: a Double beyond the float range is an overflow when narrowed, a text a type mismatch.
 TEST(VariantConversion, ToR4ChecksTheFloatRange) {
     EXPECT_EQ(Variant::R8(0.5).ToR4(), 0.5f);
     EXPECT_EQ(Variant::R8(-1e30).ToR4(), -1e30f);

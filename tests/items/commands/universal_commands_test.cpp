@@ -171,7 +171,7 @@ TEST_F(UniversalCommands, ResponseCodeRows) {
            {8, MISC_WARNING, u"Update fail|049 Update Fehler"}});
 }
 
-// The build's source folder written with doubled backslashes, then the main file.
+// D11: the build's source folder written with doubled backslashes, then the main file.
 std::string MainFile(std::u16string_view rest) {
     std::string folder;
     for (char ch : std::string(QZ_DEVICE_SOURCE_FOLDER)) folder += (ch == '\\' || ch == '/') ? std::string("\\\\") : std::string(1, ch);

@@ -172,7 +172,7 @@ TEST_F(MassFlowVariables, FormatLadderOnTheUpperSensorLimit) {
         {"thousand", Variant::R8(1000.0), ".2f", 2},
         {"just above thousand", Variant::R8(1000.001), ".1f", 1},
         {"far above", Variant::I4(250000), ".1f", 1},
-        // A device reports "no value" as NaN: no step holds, the request still succeeds.
+        // D13: a device reports "no value" as NaN: no step holds, the request still succeeds.
         {"not a number", Variant::R4(std::numeric_limits<float>::quiet_NaN()), ".5f", 4},
     };
     // Variable, runs of the ladder, whether the edit format follows too.
@@ -231,7 +231,7 @@ TEST_F(MassFlowVariables, ValidityOfTheFrequencyOutputFactors) {
         {"discrete input, units per pulse", Variant::I2(2), Variant::I2(5), false, false, false, false},
         {"discrete output, frequency equals flow", Variant::I2(0), Variant::I2(4), true, true, false, false},
         {"discrete input, unknown method", Variant::I2(7), Variant::I2(5), true, true, false, false},
-        // A Null value equals no constant: a test for equality fails, one for inequality holds.
+        // D13: a Null value equals no constant: a test for equality fails, one for inequality holds.
         {"null method", Variant::Null(), Variant::I2(1), true, true, true, true},
         {"null method, discrete output", Variant::Null(), Variant::I2(4), true, true, false, false},
         {"null channel", Variant::I2(1), Variant::Null(), false, false, false, false},

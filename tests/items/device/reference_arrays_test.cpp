@@ -298,6 +298,7 @@ TEST_F(ReferenceArrays, DynamicVariablesFollowTheCurrentCodes) {
         {"codes never set", unset, unset, unset, unset, {"none", "none", "none", "none"}, {0, 1, 2, 3}},
         {"values as the device stores them", Variant::UI1(3), Variant::I4(47), Variant::UI1(52), Variant::I4(69),
          {"density", "drive_sv", "input_Voltage", "live_Zero"}, {}},
+        // D14: only a whole-number Integer, Long or Byte selects an element.
         {"values that are no integral number", Variant::Str(BStr(u"0")), Variant::R8(0.0), Variant::I2(0), Variant::I2(54),
          {"none", "none", "mass_flow", "none"}, {0, 1, 3}},
     };

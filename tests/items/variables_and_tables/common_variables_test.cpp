@@ -580,7 +580,7 @@ TEST_F(CommonVariables, PostEditActionCalls) {
                                         "IDDVariable.PostEditActions putref <DDItemRefList>"}));
 }
 
-// The request ends with "object not set"; what was set before stays, and nothing is logged.
+// D2: the request ends with "object not set"; what was set before stays, and nothing is logged.
 void ExpectObjectNotSet(Host& host, std::u16string_view name) {
     try {
         host.Compute(*host.FindEntry(name, ITEM_VARIABLE));
