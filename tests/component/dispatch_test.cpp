@@ -217,6 +217,31 @@ TEST_F(DispatchTest, MethodBodyWithAnUnknownNameRunsNothingAndKeepsInAbort) {
     }
 }
 
+// D12: both validity questions answer True, for a built item and for a name that selects none,
+// with no frame call and Obj as it was.
+TEST_F(DispatchTest, ValidityQuestionsAnswerTrue) {
+    Host host(LibraryPath());
+    host.RegisterAll();
+    const ComPtr<IDDVariable> variable = host.FindEntry(u"device_id", ITEM_VARIABLE)->object.as<IDDVariable>();
+    const ComPtr<IDDMethod> method = host.FindEntry(u"set_FO_Fault", ITEM_METHOD)->object.as<IDDMethod>();
+    for (const char* n : {"device_id", "set_FO_Fault", "no_such_item"}) {
+        SCOPED_TRACE(n);
+        BStr name(FromUtf8(n));
+        ComPtr<IDDVariable> var = variable;  // the frame's own variables
+        ComPtr<IDDMethod> meth = method;
+        VARIANT_BOOL varValid = VARIANT_FALSE, methodValid = VARIANT_FALSE;
+        Recorder::Get().ResetCount();
+        EXPECT_EQ(host.Model()->ComputeVarValidity(host.Kernel().get(), host.ComponentModel().get(), &name, var.inout(), &varValid), S_OK);
+        EXPECT_EQ(host.Model()->ComputeMethodValidity(host.Kernel().get(), host.ComponentModel().get(), &name, meth.inout(), &methodValid),
+                  S_OK);
+        EXPECT_EQ(Recorder::Get().Calls(), 0);
+        EXPECT_EQ(varValid, VARIANT_TRUE);
+        EXPECT_EQ(methodValid, VARIANT_TRUE);
+        EXPECT_EQ(var.get(), variable.get());
+        EXPECT_EQ(meth.get(), method.get());
+    }
+}
+
 TEST_F(DispatchTest, CompilerAttributesAreANewEmptyCollectionEachTime) {
     Host host(LibraryPath());
     ComPtr<ICollection> first, second;
