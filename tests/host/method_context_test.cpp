@@ -23,6 +23,7 @@ struct SectionCase {
     const char* language;
     std::u16string_view expected;
 };
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 const SectionCase kSections[] = {
     {"EnglishComesFirst", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "en", u"Zero"},
     {"FrenchBeforeGerman", u"Zero|fr|Zéro|de|Meßanfang|kt|zero", "fr", u"Zéro"},
@@ -317,6 +318,7 @@ struct BadLine {
     const char* script;
     const char* message;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 const BadLine kBadLines[] = {
     {"UnknownWord", "ok\nchose 1\n", "script line 2: unknown answer 'chose'"},
     {"ChoiceWithoutNumber", "choose one\n", "script line 1: 'choose' needs an option number"},

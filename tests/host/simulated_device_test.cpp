@@ -16,6 +16,7 @@ struct TransactionCase {
     const char16_t* sent;     // the coefficient that goes out and comes back
     const char16_t* unsent;   // the one that stays as it was
 };
+void PrintTo(const TransactionCase& c, std::ostream* os) { *os << c.what; }
 
 class TwoTransactions : public ::testing::TestWithParam<TransactionCase> {
 protected:

@@ -131,8 +131,10 @@ TEST_F(AlarmAndAssignmentTest, ReviewingEverySeverity) {
     EXPECT_EQ(shown[38], "Acknowledge: A39 is ignore");
     EXPECT_EQ(shown[39], "Acknowledge: A100 is ignore");
     EXPECT_EQ(shown.back(), "Acknowledge: A139 is ignore");
-    EXPECT_EQ(Starting(t, "Send 183").front(), "Send 183 read_alarm_severity (alarm_integer=1) -> 0 No specific error");
-    EXPECT_EQ(Starting(t, "Send 183").back(), "Send 183 read_alarm_severity (alarm_integer=79) -> 0 No specific error");
+    Lines sent = Starting(t, "Send 183");
+    ASSERT_EQ(sent.size(), 79u);
+    EXPECT_EQ(sent.front(), "Send 183 read_alarm_severity (alarm_integer=1) -> 0 No specific error");
+    EXPECT_EQ(sent.back(), "Send 183 read_alarm_severity (alarm_integer=79) -> 0 No specific error");
 
     Frame();
     t = Run(u"review_alarm_severity_meth", "device 183 code 8\n");

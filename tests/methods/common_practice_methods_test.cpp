@@ -62,6 +62,7 @@ struct ScaleCase {
     const char* reading;
     const char* sent;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 const ScaleCase kScales[] = {
     {"MidScale", "0", "100", "50", "12"},
     {"ScaleStart", "0", "100", "0", "4"},
@@ -205,6 +206,7 @@ struct ReferenceCase {
     bool elementIsVariable;
     const char* message;
 };
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 class LeaveFixedCurrentReference : public MethodTest, public ::testing::WithParamInterface<ReferenceCase> {
 protected:
     // Element 1 of dynamic_variables refers to a variable instead of a collection.

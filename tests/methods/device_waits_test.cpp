@@ -19,6 +19,7 @@ struct WaitCase {
     int sends;           // how often it goes out
     Lines last;          // how the run ends
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 const WaitCase kWaits[] = {
     {"AutoZero", u"zov_auto_zero", "device 48 byte 5=0x10\n", "Send 48 ", kDevicePasses + 1,
      {kDidNotFinish, "  > ok", "Acknowledge: Auto Zero Failed", "  > ok", kNote, "  > ok", "Method ended"}},

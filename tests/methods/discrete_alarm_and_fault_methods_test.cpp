@@ -20,9 +20,9 @@ TEST_F(DiscreteInput, StateShownAfterARead) {
                     "  > ok", "Method ended"});
     EXPECT_EQ(Value(u"di1_state").ToI4(), 1);
     t = Run(u"read_di_1_state", "device set di1_state=0\nok\n", false, "fr");
-    EXPECT_EQ(Starting(t, "Acknowledge: ").front(), "Acknowledge: Etat entrée TOR: Désactivé");
+    EXPECT_EQ(Starting(t, "Acknowledge: "), Lines{"Acknowledge: Etat entrée TOR: Désactivé"});
     t = Run(u"read_di_1_state", "device set di1_state=1\nok\n", false, "de");
-    EXPECT_EQ(Starting(t, "Acknowledge: ").front(), "Acknowledge: Binäreingang ist Ein");
+    EXPECT_EQ(Starting(t, "Acknowledge: "), Lines{"Acknowledge: Binäreingang ist Ein"});
 }
 
 // A refused read: the code's text, the notice, then the abort; as an abort method the run goes on
@@ -145,8 +145,8 @@ TEST_F(FaultSetting, UpscaleAsksForTheLevel) {
                     "Method ended"});
     // Both prompts kept: the values the variables held go out.
     t = Run(u"set_FO_Fault", "choose 0\nok\nok\n");
-    EXPECT_EQ(Starting(t, "Send 180").front(),
-              "Send 180 write_fault_output_params (fault_index=1, fo_fault_code=0, fo_fault_level=12000, LMV_fault_timeout=30) -> 0 No specific error");
+    EXPECT_EQ(Starting(t, "Send 180"),
+              Lines{"Send 180 write_fault_output_params (fault_index=1, fo_fault_code=0, fo_fault_level=12000, LMV_fault_timeout=30) -> 0 No specific error"});
 }
 
 // Every other indicator asks no level and sends the level 0; the list position maps to the code.
@@ -156,8 +156,8 @@ TEST_F(FaultSetting, OtherIndicatorsSendLevelZero) {
         SCOPED_TRACE(choice);
         Lines t = Run(u"set_FO_Fault", "choose " + std::to_string(choice) + "\nvalue 200\n");
         EXPECT_TRUE(Starting(t, "Enter value: FO Fault value").empty());
-        EXPECT_EQ(Starting(t, "Send 180").front(), "Send 180 write_fault_output_params (fault_index=1, fo_fault_code=" + std::to_string(code) +
-                                                       ", fo_fault_level=0, LMV_fault_timeout=200) -> 0 No specific error");
+        EXPECT_EQ(Starting(t, "Send 180"), Lines{"Send 180 write_fault_output_params (fault_index=1, fo_fault_code=" + std::to_string(code) +
+                                                 ", fo_fault_level=0, LMV_fault_timeout=200) -> 0 No specific error"});
     }
 }
 

@@ -12,6 +12,7 @@ struct AttributeCase {
     std::u16string_view label;
     std::u16string_view help;  // empty: the method has no help
 };
+void PrintTo(const AttributeCase& c, std::ostream* os) { *os << ToUtf8(c.name); }
 // The density calibrations share their label and help.
 constexpr std::u16string_view kCalibrationLabel = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
 constexpr std::u16string_view kCalibrationHelp =
@@ -160,6 +161,7 @@ struct LocalsCase {
     std::u16string_view name;
     std::vector<std::pair<std::u16string, std::optional<int32_t>>> locals;
 };
+void PrintTo(const LocalsCase& c, std::ostream* os) { *os << ToUtf8(c.name); }
 const std::optional<int32_t> kOther;
 // The density calibrations at points A to D share their locals.
 const std::vector<std::pair<std::u16string, std::optional<int32_t>>> kPointCalibrationLocals = {

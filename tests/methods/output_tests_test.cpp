@@ -135,6 +135,7 @@ struct DeviceErrorCase {
     std::string script;
     Lines row;
 };
+void PrintTo(const DeviceErrorCase& c, std::ostream* os) { *os << c.name; }
 class LoopTestDeviceError : public OutputTest, public ::testing::WithParamInterface<DeviceErrorCase> {};
 TEST_P(LoopTestDeviceError, ShowsTheCodeThenTheErrorTextAndRunsTheAbortMethod) {
     const DeviceErrorCase& c = GetParam();
@@ -174,6 +175,7 @@ struct CorrectableCase {
     int code;
     std::string list;
 };
+void PrintTo(const CorrectableCase& c, std::ostream* os) { *os << ToUtf8(c.method) << "_code" << c.code; }
 class LoopTestCorrectable : public OutputTest, public ::testing::WithParamInterface<CorrectableCase> {};
 TEST_P(LoopTestCorrectable, ShowsTheCodeAndOffersTheListAgain) {
     const CorrectableCase& c = GetParam();
@@ -191,13 +193,14 @@ const CorrectableCase kCorrectable[] = {
     {u"fix_do_1", 4, 174, 2, kDoSelect},        {u"fix_do_1", 4, 174, 9, kDoSelect},
     {u"fix_do_1", 4, 174, 10, kDoSelect},
 };
-INSTANTIATE_TEST_SUITE_P(Codes, LoopTestCorrectable, ::testing::ValuesIn(kCorrectable));
+INSTANTIATE_TEST_SUITE_P(Codes, LoopTestCorrectable, ::testing::ValuesIn(kCorrectable), ::testing::PrintToStringParamName());
 
 // Channel B set up as another output: the note for 2 seconds, then the abort with an empty list.
 struct ChannelCase {
     std::u16string method;
     int16_t chanB;
 };
+void PrintTo(const ChannelCase& c, std::ostream* os) { *os << ToUtf8(c.method) << "_chan_b" << c.chanB; }
 class LoopTestChannel : public OutputTest, public ::testing::WithParamInterface<ChannelCase> {};
 TEST_P(LoopTestChannel, AnotherChannelSetupAbortsBeforeAnythingIsWritten) {
     const ChannelCase& c = GetParam();
@@ -207,7 +210,7 @@ TEST_P(LoopTestChannel, AnotherChannelSetupAbortsBeforeAnythingIsWritten) {
                     "Abort requested by the method", "Abort: the abort methods run: (none)", "Method ended through its abort methods"});
 }
 const ChannelCase kChannels[] = {{u"fix_frequency", 4}, {u"fix_frequency", 5}, {u"fix_do_1", 1}, {u"fix_do_1", 5}};
-INSTANTIATE_TEST_SUITE_P(Channels, LoopTestChannel, ::testing::ValuesIn(kChannels));
+INSTANTIATE_TEST_SUITE_P(Channels, LoopTestChannel, ::testing::ValuesIn(kChannels), ::testing::PrintToStringParamName());
 
 TEST_F(LoopTestChannel, AsAnAbortMethodTheTestGoesOnAfterTheChannelNote) {
     Frame({{u"chan_b", Variant::I2(5)}});
@@ -341,6 +344,7 @@ struct ReferenceCase {
     std::string script;
     std::string message;
 };
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 class OutputValueReference : public OutputTest, public ::testing::WithParamInterface<ReferenceCase> {
 protected:
     void ElementIsAVariable() {

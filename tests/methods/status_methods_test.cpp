@@ -1,6 +1,9 @@
 // The self test, the status views, the totalizer instructions, the release of analog output 1,
 // the zeroing abort and the post-edit notes: the bits shown and their order, the reads of the
 // status, the response codes, the notes and where the error policy stands.
+#include <iomanip>
+#include <sstream>
+
 #include "host/recorder.h"
 #include "tests/methods/method_test_support.h"
 #include "tests/support/stand_ins.h"
@@ -74,6 +77,7 @@ struct SelfTestCase {
     Lines shown;
     std::string note;
 };
+void PrintTo(const SelfTestCase& c, std::ostream* os) { *os << c.name; }
 class SelfTest : public StatusTest, public ::testing::WithParamInterface<SelfTestCase> {};
 TEST_P(SelfTest, ShowsTheTestedBitsInItsOwnOrderThenItsNote) {
     const SelfTestCase& c = GetParam();
@@ -106,6 +110,7 @@ struct ReadCase {
     std::u16string method;
     std::string lastNote;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << ToUtf8(c.method); }
 class StatusReads : public StatusTest, public ::testing::WithParamInterface<ReadCase> {};
 TEST_P(StatusReads, FailedReadsAreRepeatedFourTimesAtMostAndReportNoResult) {
     const ReadCase& c = GetParam();
@@ -121,7 +126,8 @@ TEST_P(StatusReads, FailedReadsAreRepeatedFourTimesAtMostAndReportNoResult) {
     EXPECT_EQ(Starting(once, "Acknowledge: " + c.lastNote).size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Methods, StatusReads, ::testing::Values(ReadCase{u"self_test", kSelfTestNoProblems},
-                                                                   ReadCase{u"view_xmtr_status", kStatusOk}));
+                                                                   ReadCase{u"view_xmtr_status", kStatusOk}),
+                         ::testing::PrintToStringParamName());
 
 using ViewStatus = StatusTest;
 
@@ -149,6 +155,7 @@ struct TotalCase {
     std::u16string method;
     int code;
 };
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << ToUtf8(c.method); }
 class Totalizer : public StatusTest, public ::testing::WithParamInterface<TotalCase> {};
 TEST_P(Totalizer, WritesItsCodeAndSendsCommand146Once) {
     const TotalCase& c = GetParam();
@@ -159,7 +166,8 @@ TEST_P(Totalizer, WritesItsCodeAndSendsCommand146Once) {
 INSTANTIATE_TEST_SUITE_P(Instructions, Totalizer,
                          ::testing::Values(TotalCase{u"start_total", 1}, TotalCase{u"stop_total", 2}, TotalCase{u"reset_all_total", 4},
                                            TotalCase{u"reset_mass_total", 8}, TotalCase{u"reset_vol_total", 16},
-                                           TotalCase{u"reset_gas_std_vol_total", 9}));
+                                           TotalCase{u"reset_gas_std_vol_total", 9}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Totalizer, ANonzeroCodeIsShownOnceEvenACodeTheCommandDoesNotList) {
     for (int code : {16, 3}) {
@@ -180,6 +188,11 @@ struct ViewCase {
     int byte19;
     std::string shown;
 };
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    std::ostringstream byte;
+    byte << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << c.byte19;
+    *os << ToUtf8(c.method) << "_0x" << byte.str();
+}
 class StatusBit : public StatusTest, public ::testing::WithParamInterface<ViewCase> {};
 // D21: the events' flags are read in byte 19.
 TEST_P(StatusBit, ShowsTheTextOfItsBit) {
@@ -195,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Bits, StatusBit,
                                            ViewCase{u"alarm1_stat", 0x03, kEv1Yes}, ViewCase{u"alarm2_stat", 0x03, kEv2Yes},
                                            ViewCase{u"alarm1_stat", 0x02, kEv1No}, ViewCase{u"alarm2_stat", 0x02, kEv2Yes},
                                            ViewCase{u"alarm1_stat", 0xFC, kEv1No}, ViewCase{u"alarm2_stat", 0xFC, kEv2No},
-                                           ViewCase{u"do1_stat", 0x20, kDo1Yes}, ViewCase{u"do1_stat", 0xDF, kDo1No}));
+                                           ViewCase{u"do1_stat", 0x20, kDo1Yes}, ViewCase{u"do1_stat", 0xDF, kDo1No}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(StatusBit, AFailedReadShowsItsFailureNotAState) {
     Lines t = Run(u"do1_stat", "device 48 code 16\nok\n");
@@ -246,6 +260,7 @@ struct ReleaseReferenceCase {
     int16_t element;
     std::string message;  // empty: none
 };
+void PrintTo(const ReleaseReferenceCase& c, std::ostream* os) { *os << c.name; }
 class ReleaseReference : public StatusTest, public ::testing::WithParamInterface<ReleaseReferenceCase> {};
 TEST_P(ReleaseReference, WritesTheMessageOfLine2186) {
     const ReleaseReferenceCase& c = GetParam();
@@ -287,6 +302,7 @@ struct NoteCase {
     std::string note;
     bool policyAfter;
 };
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << ToUtf8(c.method); }
 class PostEditNote : public StatusTest, public ::testing::WithParamInterface<NoteCase> {};
 TEST_P(PostEditNote, ShowsTheNoteWithThePolicyBeforeOrAfterIt) {
     const NoteCase& c = GetParam();
@@ -303,7 +319,8 @@ TEST_P(PostEditNote, ShowsTheNoteWithThePolicyBeforeOrAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Notes, PostEditNote,
                          ::testing::Values(NoteCase{u"abort_send", kNoteText, false}, NoteCase{u"must_send_pv", kPvNote, false},
                                            NoteCase{u"must_send_sv", kSvNote, false}, NoteCase{u"must_send_fault_level", kFaultLevelNote, true},
-                                           NoteCase{u"must_send_units", kUnitsNote, true}, NoteCase{u"must_send_scaling", kScalingNote, true}));
+                                           NoteCase{u"must_send_units", kUnitsNote, true}, NoteCase{u"must_send_scaling", kScalingNote, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PostEditNote, TheTvNoteAbortedShowsTheLoopNoteOfAbortSend) {
     Lines t = Run(u"must_send_tv", "abort\nok\n");

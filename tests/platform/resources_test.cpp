@@ -248,6 +248,7 @@ struct MalformedCase {
     const char* name;
     std::function<void(Bytes&)> damage;
 };
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedBlob : public testing::TestWithParam<MalformedCase> {};
 
@@ -360,6 +361,7 @@ struct StringCase {
     uint32_t id;
     std::optional<std::u16string> expected;
 };
+void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadString : public testing::TestWithParam<StringCase> {};
 
@@ -431,6 +433,7 @@ struct BadGroupCase {
     const char* name;
     Bytes group;
 };
+void PrintTo(const BadGroupCase& c, std::ostream* os) { *os << c.name; }
 
 class BadIconGroup : public testing::TestWithParam<BadGroupCase> {};
 
@@ -623,6 +626,7 @@ struct ElfCase {
     std::function<void(Elf&)> change;
     HRESULT expected;
 };
+void PrintTo(const ElfCase& c, std::ostream* os) { *os << c.name; }
 
 class LibraryElf : public LibraryFile, public testing::WithParamInterface<ElfCase> {};
 
