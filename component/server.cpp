@@ -20,6 +20,7 @@ template <class Cls>
 class ClassFactory final : public Implements<ClassFactory<Cls>, IClassFactory> {
 public:
     static constexpr const char* kClassName = kFactoryName<Cls>;
+    static_assert(kClassName != nullptr, "each class's factory has its ledger name");
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
