@@ -8,10 +8,19 @@ namespace qz::component {
 
 namespace {
 
+// The live-object ledger's name of each class's factory.
+template <class Cls>
+constexpr const char* kFactoryName = nullptr;
+template <>
+constexpr const char* kFactoryName<KernelInformation> = "KernelInformationFactory";
+template <>
+constexpr const char* kFactoryName<DDDataModel> = "DDDataModelFactory";
+
 template <class Cls>
 class ClassFactory final : public Implements<ClassFactory<Cls>, IClassFactory> {
 public:
-    static constexpr const char* kClassName = "ClassFactory";
+    static constexpr const char* kClassName = kFactoryName<Cls>;
+    static_assert(kClassName != nullptr, "each class's factory has its ledger name");
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
@@ -57,9 +66,14 @@ QZ_EXPORT HRESULT DllCanUnloadNow() { return ModuleCount::Idle() ? S_OK : S_FALS
 QZ_EXPORT HRESULT DllGetClassObject(const GUID& clsid, const GUID& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (clsid == frame::clsid::KernelInformation) return ClassFactory<KernelInformation>::Make()->QueryInterface(iid, out);
-    if (clsid == frame::clsid::DDDataModel) return ClassFactory<DDDataModel>::Make()->QueryInterface(iid, out);
-    return CLASS_E_CLASSNOTAVAILABLE;
+    const bool kernelInformation = clsid == frame::clsid::KernelInformation;
+    if (!kernelInformation && clsid != frame::clsid::DDDataModel) return CLASS_E_CLASSNOTAVAILABLE;
+    return GuardAs(kProjectName, [&] {
+        ComPtr<IClassFactory> factory;
+        if (kernelInformation) factory = ClassFactory<KernelInformation>::Make();
+        else factory = ClassFactory<DDDataModel>::Make();
+        Check(factory->QueryInterface(iid, out));
+    });
 }
 
 QZ_EXPORT HRESULT DllRegisterServer() {

@@ -36,7 +36,6 @@ public:
 
     void Start() { tCapturing = true; calls_.clear(); }
     std::vector<CapturedCall> Stop() { tCapturing = false; return std::move(calls_); }
-    bool Capturing() const { return tCapturing; }
     // Whether the calling thread's log captures, read without reaching the log itself (every
     // frame call asks).
     static bool ThreadCapturing() { return tCapturing; }

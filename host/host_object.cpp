@@ -173,13 +173,6 @@ void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth) {
     if (typed) w.EndObject();
 }
 
-nlohmann::json DumpVariant(const Variant& v, bool typed, int depth) {
-    std::string text;
-    JsonWriter w(text);
-    WriteVariant(w, v, typed, depth);
-    return nlohmann::json::parse(text);
-}
-
 void HostObjectBase::WriteJson(JsonWriter& w, int depth, bool withClass) const {
     if (depth > 8) {
         w.String("<nested too deep>");

@@ -130,7 +130,6 @@ protected:
 };
 
 void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth);
-nlohmann::json DumpVariant(const Variant& v, bool typed, int depth);
 
 // Conversions between the bag's variants and member types.
 inline Variant ToBag(const BStr& v) { return Variant::Str(v); }

@@ -52,16 +52,18 @@ public:
 
     // Runs the method's body through ExecuteMethodBody as one run; raises the run's error.
     void Run(std::u16string_view method, bool inAbort = false);
-    // The next run is aborted during the n-th interacting call of its body (0: never).
+    // For tests only: the next run is aborted during the n-th interacting call of its body (0: never).
     void AbortAtInteraction(int64_t n) { abortAt_ = n; }
-    // Called at each prompt with the locals table the body handed over for it (valid only then).
+    // For tests only: called at each prompt with the locals table the body handed over for it (valid
+    // only then).
     void OnPrompt(std::function<void(ICollection* locals)> look) { onPrompt_ = std::move(look); }
     void LookAtLocals(ICollection* locals) const {
         if (onPrompt_) onPrompt_(locals);
     }
-    // Starts a new run and answers a context of it, as a body would obtain it.
+    // For tests only: starts a new run and answers a context of it, as a body would obtain it.
     ComPtr<IDDMethodContext> OpenContext(std::u16string_view method);
 
+    // For tests only: the transcript lines said so far, and the run under way.
     const std::vector<std::string>& Transcript() const { return transcript_; }
     const std::shared_ptr<MethodRunState>& CurrentRun() const { return run_; }
 

@@ -75,6 +75,7 @@ public:
     HRESULT AddMessage(const BStr& Message) override;
     std::vector<std::string> Messages() const;
     size_t Dropped() const { return dropped_; }
+    // For tests only: forgets every message and the count dropped.
     void Clear() {
         messages_.clear();
         dropped_ = 0;

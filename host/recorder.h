@@ -23,7 +23,8 @@ public:
     void StartTrace(std::ostream* to = nullptr) { tracing_ = true; lines_.clear(); traceTo_ = to; }
     std::vector<std::string> StopTrace() { tracing_ = false; traceTo_ = nullptr; return std::move(lines_); }
 
-    // Fails the n-th call (1-based) counted from now with the given error; 0 disables.
+    // For tests only: fails the n-th call (1-based) counted from now with the given error; 0 (or
+    // ClearFault) disables.
     void FailAt(long n, ErrorInfo error) { calls_ = 0; failAt_ = n; error_ = std::move(error); }
     void ClearFault() { failAt_ = 0; }
     // Calls counted since the last FailAt (or ResetCount).

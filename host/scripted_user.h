@@ -69,7 +69,7 @@ public:
     static ScriptedUser AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device);
 
     // A user who takes every prompt's default: ok, the first option (the last one when the same
-    // list comes a third time), the value offered.
+    // list comes a third time), the value offered. For tests only.
     static ScriptedUser Defaults(SimulatedDevice& device);
 
     // The answer to a prompt, checked against it. Raises an error when the script has no answer

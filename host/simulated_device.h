@@ -69,6 +69,7 @@ public:
 
     // The multilingual text of a response code (empty when none).
     std::u16string ResponseText(int32_t number, int32_t code) const;
+    // For tests only: every command sent so far, in order.
     const std::vector<SentCommand>& Sent() const { return sent_; }
 
 private:

@@ -1,43 +1,101 @@
-// Numbers of the commands that the device's method bodies send: the device's own commands, and
-// the universal and common-practice ones.
+// Numbers of the device's own commands, with the universal and common-practice ones: the command
+// builders and the method bodies that send them read these.
 #pragma once
-#include <cstdint>
-
 #include "items/library/command_numbers.h"
 
 namespace qz::component::command_numbers {
 
-inline constexpr int32_t kReadStaticData = 128;
-inline constexpr int32_t kWriteStaticData = 129;
-inline constexpr int32_t kFixFrequency = 145;
-inline constexpr int32_t kTotalizerControl = 146;
-inline constexpr int32_t kReadDiscreteInputState = 149;
-inline constexpr int32_t kReadDiscreteActionAssignment = 150;
-inline constexpr int32_t kWriteDiscreteActionAssignment = 151;
-inline constexpr int32_t kReadModbusDataValue = 162;
-inline constexpr int32_t kWriteModbusDataValue = 163;
-inline constexpr int32_t kReadVerificationIndexedData = 166;
-inline constexpr int32_t kFixDiscreteOutput = 174;
-inline constexpr int32_t kReadCalibrationFactor = 175;
-inline constexpr int32_t kAcknowledgeAlarm = 177;
-inline constexpr int32_t kReadZeroingInfo = 179;
-inline constexpr int32_t kWriteFaultOutputParams = 180;
-inline constexpr int32_t kWriteAlarmSeverity = 182;
-inline constexpr int32_t kReadAlarmSeverity = 183;
-inline constexpr int32_t kStopZeroing = 184;
-inline constexpr int32_t kDensityCalibration = 185;
-inline constexpr int32_t kReadAlarmLog = 186;
-inline constexpr int32_t kFlowingDensityCalibration = 187;
-inline constexpr int32_t kReadAdditionalDensityParameters = 190;
-inline constexpr int32_t kPerformDiagnosticAction = 194;
-inline constexpr int32_t kReadPresentFrequency = 197;
-inline constexpr int32_t kReadDensityParameters = 198;
-inline constexpr int32_t kReadChannels = 210;
-inline constexpr int32_t kWriteChannels = 211;
-inline constexpr int32_t kAdditionalDiagnostics = 215;
-inline constexpr int32_t kWriteSimulationModeParameters = 243;
-inline constexpr int32_t kWriteVerificationData = 245;
-inline constexpr int32_t kOffsetCalibration = 247;
-inline constexpr int32_t kSlopeCalibration = 248;
+inline constexpr CommandNumber kReadStaticData{128};
+inline constexpr CommandNumber kWriteStaticData{129};
+inline constexpr CommandNumber kReadUserMassUnits{130};
+inline constexpr CommandNumber kReadSetupParameters{131};
+inline constexpr CommandNumber kReadFlowCalNumber{132};
+inline constexpr CommandNumber kWriteUserMassUnits{133};
+inline constexpr CommandNumber kWriteDirectionConfiguration{134};
+inline constexpr CommandNumber kWriteFrequencyOutputFactors{135};
+inline constexpr CommandNumber kReadFrequencyOutputFactors{136};
+inline constexpr CommandNumber kReadMiscHartParameters{137};
+inline constexpr CommandNumber kReadFlowSwitchSetpoint{138};
+inline constexpr CommandNumber kWriteFlowSwitchSetpoint{139};
+inline constexpr CommandNumber kReadUserVolumeUnits{140};
+inline constexpr CommandNumber kWriteUserVolumeUnits{141};
+inline constexpr CommandNumber kReadDisplayPrecision{142};
+inline constexpr CommandNumber kWriteDisplayPrecision{143};
+inline constexpr CommandNumber kFixFrequency{145};
+inline constexpr CommandNumber kTotalizerControl{146};
+inline constexpr CommandNumber kReadDiscreteInputAssignment{147};
+inline constexpr CommandNumber kWriteDiscreteInputAssignment{148};
+inline constexpr CommandNumber kReadDiscreteInputState{149};
+inline constexpr CommandNumber kReadDiscreteActionAssignment{150};
+inline constexpr CommandNumber kWriteDiscreteActionAssignment{151};
+inline constexpr CommandNumber kWriteFlowCalNumber{155};
+inline constexpr CommandNumber kWriteDensityLimits{157};
+inline constexpr CommandNumber kReadModbusDataValue{162};
+inline constexpr CommandNumber kWriteModbusDataValue{163};
+inline constexpr CommandNumber kReadVeltaParameters{164};
+inline constexpr CommandNumber kWriteVeltaParameters{165};
+inline constexpr CommandNumber kReadVerificationIndexedData{166};
+inline constexpr CommandNumber kReadZeroingTime{167};
+inline constexpr CommandNumber kWriteZeroingTime{168};
+inline constexpr CommandNumber kWriteMaxPulseWidth{169};
+inline constexpr CommandNumber kReadMaxPulseWidth{170};
+inline constexpr CommandNumber kReadDiscreteOutputState{171};
+inline constexpr CommandNumber kWriteDiscreteOutputAssignment{172};
+inline constexpr CommandNumber kReadDiscreteOutputAssignment{173};
+inline constexpr CommandNumber kFixDiscreteOutput{174};
+inline constexpr CommandNumber kReadCalibrationFactor{175};
+inline constexpr CommandNumber kWriteCalibrationFactor{176};
+inline constexpr CommandNumber kAcknowledgeAlarm{177};
+inline constexpr CommandNumber kWriteZeroingInfo{178};
+inline constexpr CommandNumber kReadZeroingInfo{179};
+inline constexpr CommandNumber kWriteFaultOutputParams{180};
+inline constexpr CommandNumber kReadFaultOutputParams{181};
+inline constexpr CommandNumber kWriteAlarmSeverity{182};
+inline constexpr CommandNumber kReadAlarmSeverity{183};
+inline constexpr CommandNumber kStopZeroing{184};
+inline constexpr CommandNumber kDensityCalibration{185};
+inline constexpr CommandNumber kReadAlarmLog{186};
+inline constexpr CommandNumber kFlowingDensityCalibration{187};
+inline constexpr CommandNumber kReadFlowingDensityParameters{188};
+inline constexpr CommandNumber kWriteFlowingDensityParameters{189};
+inline constexpr CommandNumber kReadAdditionalDensityParameters{190};
+inline constexpr CommandNumber kWriteAdditionalDensityParameters{191};
+inline constexpr CommandNumber kWritePollingSetup{192};
+inline constexpr CommandNumber kReadPollingSetup{193};
+inline constexpr CommandNumber kPerformDiagnosticAction{194};
+inline constexpr CommandNumber kReadSpecifiedCutoff{195};
+inline constexpr CommandNumber kWriteSpecifiedCutoff{196};
+inline constexpr CommandNumber kReadPresentFrequency{197};
+inline constexpr CommandNumber kReadDensityParameters{198};
+inline constexpr CommandNumber kWriteDensityParameters{199};
+inline constexpr CommandNumber kWritePressureCompensation{204};
+inline constexpr CommandNumber kReadPressureCompensation{205};
+inline constexpr CommandNumber kReadBubbleRemediation{206};
+inline constexpr CommandNumber kWriteBubbleRemediation{207};
+inline constexpr CommandNumber kWriteMeterFactors{208};
+inline constexpr CommandNumber kReadMeterFactors{209};
+inline constexpr CommandNumber kReadChannels{210};
+inline constexpr CommandNumber kWriteChannels{211};
+inline constexpr CommandNumber kReadGasStandardVolume{212};
+inline constexpr CommandNumber kWriteGasStandardVolume{213};
+inline constexpr CommandNumber kReadEnhancedDiagnostics{214};
+inline constexpr CommandNumber kAdditionalDiagnostics{215};
+inline constexpr CommandNumber kReadExternalTemperature{218};
+inline constexpr CommandNumber kWriteExternalTemperature{219};
+inline constexpr CommandNumber kReadLocalDisplaySetup{220};
+inline constexpr CommandNumber kWriteLocalDisplaySetup{221};
+inline constexpr CommandNumber kReadRs485Setup{222};
+inline constexpr CommandNumber kWriteRs485Setup{223};
+inline constexpr CommandNumber kReadFeatureKey{230};
+inline constexpr CommandNumber kWriteComparatorAssignment{237};
+inline constexpr CommandNumber kReadComparatorAssignment{238};
+inline constexpr CommandNumber kWriteComparatorParameters{239};
+inline constexpr CommandNumber kReadComparatorParameters{240};
+inline constexpr CommandNumber kWriteSimulationModeParameters{243};
+inline constexpr CommandNumber kReadSimulationModeParameters{244};
+inline constexpr CommandNumber kWriteVerificationData{245};
+inline constexpr CommandNumber kReadVerificationData{246};
+inline constexpr CommandNumber kOffsetCalibration{247};
+inline constexpr CommandNumber kSlopeCalibration{248};
 
 }  // namespace qz::component::command_numbers

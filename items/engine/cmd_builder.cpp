@@ -8,7 +8,7 @@
 
 namespace qz::component {
 
-void CmdBuilder::Number(int32_t number) { Check(Obj()->put_Number(number)); }
+void CmdBuilder::Number(CommandNumber number) { Check(Obj()->put_Number(number)); }
 
 void CmdBuilder::Operation(frame::Operation operation) { Check(Obj()->put_Operation(operation)); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/engine/command_number.h"
 #include "items/engine/item_builder.h"
 #include "items/engine/lookup.h"
 #include "items/engine/source_position.h"
@@ -92,7 +93,7 @@ public:
     using ItemBuilder::ItemBuilder;
 
     // Number: IDDCommand.Number put
-    void Number(int32_t number);
+    void Number(CommandNumber number);
     // Operation: IDDCommand.Operation put
     void Operation(frame::Operation operation);
     // Transaction: new DDTransaction, Number put; new DDDataItemList, Request putref; request items

@@ -1,5 +1,6 @@
 // Builders of the HART universal commands 0 to 2, 6 and 11 to 19 (command 3 is the device's own).
 #include "items/builders.h"
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 #include "items/library/library_texts.h"
 
@@ -23,14 +24,14 @@ void IdentityTransaction(CmdBuilder& c, std::initializer_list<DataItem> request)
 // Identity
 
 void read_unique_identifier(CmdBuilder& c) {
-    c.Number(0);
+    c.Number(command_numbers::kReadUniqueIdentifier);
     c.Operation(OPERATION_READ);
     universal_commands::IdentityTransaction(c, {});
     c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_unique_identifier_with_tag(CmdBuilder& c) {
-    c.Number(11);
+    c.Number(command_numbers::kReadUniqueIdentifierWithTag);
     c.Operation(OPERATION_COMMAND);
     universal_commands::IdentityTransaction(c, {Var(u"tag")});
     c.ResponseCodes(texts::UniversalRows({0, 5, 6, 16}));
@@ -39,7 +40,7 @@ void read_unique_identifier_with_tag(CmdBuilder& c) {
 // Process values
 
 void read_pv(CmdBuilder& c) {
-    c.Number(1);
+    c.Number(command_numbers::kReadPv);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
@@ -49,7 +50,7 @@ void read_pv(CmdBuilder& c) {
 }
 
 void read_pv_current_and_percent_range(CmdBuilder& c) {
-    c.Number(2);
+    c.Number(command_numbers::kReadPvCurrentAndPercentRange);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
@@ -61,7 +62,7 @@ void read_pv_current_and_percent_range(CmdBuilder& c) {
 // Sensor and output information
 
 void read_pv_sensor_info(CmdBuilder& c) {
-    c.Number(14);
+    c.Number(command_numbers::kReadPvSensorInfo);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
@@ -74,7 +75,7 @@ void read_pv_sensor_info(CmdBuilder& c) {
 }
 
 void read_pv_output_info(CmdBuilder& c) {
-    c.Number(15);
+    c.Number(command_numbers::kReadPvOutputInfo);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),
@@ -91,7 +92,7 @@ void read_pv_output_info(CmdBuilder& c) {
 // Addressing and texts
 
 void write_polling_address(CmdBuilder& c) {
-    c.Number(6);
+    c.Number(command_numbers::kWritePollingAddress);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"polling_address")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"polling_address")});
@@ -99,14 +100,14 @@ void write_polling_address(CmdBuilder& c) {
 }
 
 void read_message(CmdBuilder& c) {
-    c.Number(12);
+    c.Number(command_numbers::kReadMessage);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
     c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void read_tag_descriptor_date(CmdBuilder& c) {
-    c.Number(13);
+    c.Number(command_numbers::kReadTagDescriptorDate);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
@@ -114,21 +115,21 @@ void read_tag_descriptor_date(CmdBuilder& c) {
 }
 
 void read_final_assembly_number(CmdBuilder& c) {
-    c.Number(16);
+    c.Number(command_numbers::kReadFinalAssemblyNumber);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {}, {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});
     c.ResponseCodes(texts::UniversalRows({0, 6, 16}));
 }
 
 void write_message(CmdBuilder& c) {
-    c.Number(17);
+    c.Number(command_numbers::kWriteMessage);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"message")}, {Var(u"response_code"), Var(u"device_status"), Var(u"message")});
     c.ResponseCodes(texts::UniversalRows({0, 5, 6, 7, 16}));
 }
 
 void write_tag_descriptor_date(CmdBuilder& c) {
-    c.Number(18);
+    c.Number(command_numbers::kWriteTagDescriptorDate);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"tag"), Var(u"descriptor"), Var(u"date")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"tag"), Var(u"descriptor"), Var(u"date")});
@@ -136,7 +137,7 @@ void write_tag_descriptor_date(CmdBuilder& c) {
 }
 
 void write_final_assembly_number(CmdBuilder& c) {
-    c.Number(19);
+    c.Number(command_numbers::kWriteFinalAssemblyNumber);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(u"final_assembly_number")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"final_assembly_number")});

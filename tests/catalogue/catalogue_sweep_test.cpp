@@ -28,8 +28,9 @@ void StandInTables(Host& host, const std::vector<std::u16string>& names) {
     for (const std::u16string& name : names) items_test::StandInTable(host, name, entries);
 }
 
-// Gives every variable that has no builder yet stand-in entries, so the builders that take texts
-// from code tables still to come find them; answers their names.
+// Gives every variable that has no builder stand-in entries, so a builder that takes texts from a
+// code table finds them even when the table is not built; answers their names. Every variable is
+// built, so the list stays empty unless a catalogue row comes before its builder.
 std::vector<std::u16string> StandInCodeTables(Host& host) {
     std::vector<std::u16string> names;
     for (Entry& e : host.Entries()) {

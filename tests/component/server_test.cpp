@@ -58,6 +58,16 @@ TEST_F(ServerTest, UnknownClassIsNotAvailable) {
     EXPECT_EQ(out, nullptr);
 }
 
+// A factory asked for an interface it does not answer: refused, nothing handed out, nothing kept alive.
+TEST_F(ServerTest, FactoryRefusesAnInterfaceItDoesNotAnswer) {
+    for (const GUID& cls : {clsid::KernelInformation, clsid::DDDataModel}) {
+        void* out = reinterpret_cast<void*>(&out);  // not null before the call
+        EXPECT_EQ(lib_.GetClassObject(cls, IDDDataModel::kIid, &out), E_NOINTERFACE);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(lib_.CanUnloadNow(), S_OK) << "the factory made for the request is gone";
+    }
+}
+
 ComPtr<IUnknown> Create(const RawLibrary& lib, const GUID& clsid) {
     ComPtr<IClassFactory> factory;
     Check(lib.GetClassObject(clsid, IClassFactory::kIid, factory.put_void()));

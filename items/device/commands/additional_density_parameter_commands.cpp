@@ -2,6 +2,7 @@
 // reference densities and tube periods of the third and fourth calibration points.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -21,7 +22,7 @@ std::vector<DataItem> ThirdAndFourthPoints() { return {Var(u"D3"), Var(u"K3"), V
 }  // namespace additional_density_parameter_commands
 
 void read_flowing_density_parameters(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 188, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadFlowingDensityParameters, OPERATION_READ)
         .Transaction({}, additional_density_parameter_commands::FlowingDensity())
         .ResponseCodes({});
 }
@@ -29,13 +30,13 @@ void read_flowing_density_parameters(CmdBuilder& c) {
 void write_flowing_density_parameters(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> data = additional_density_parameter_commands::FlowingDensity();
-    device_command_form::DeviceCommand(c, 189, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteFlowingDensityParameters, OPERATION_WRITE)
         .Transaction(data, data)
         .ResponseCodes({rc::TooFewDataBytes, rc::InWriteProtectMode, rc::FdCorrectionFactorOutOfRange});
 }
 
 void read_additional_density_parameters(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 190, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadAdditionalDensityParameters, OPERATION_READ)
         .Transaction({}, additional_density_parameter_commands::ThirdAndFourthPoints())
         .ResponseCodes({});
 }
@@ -43,7 +44,7 @@ void read_additional_density_parameters(CmdBuilder& c) {
 void write_additional_density_parameters(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> data = additional_density_parameter_commands::ThirdAndFourthPoints();
-    device_command_form::DeviceCommand(c, 191, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteAdditionalDensityParameters, OPERATION_WRITE)
         .Transaction(data, data)
         .ResponseCodes({rc::TooFewDataBytes, rc::InWriteProtectMode, rc::D3OutOfRange, rc::D4OutOfRange,
                         rc::K3OutOfRange, rc::K4OutOfRange});

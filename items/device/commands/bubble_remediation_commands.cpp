@@ -2,6 +2,7 @@
 // remediation, read and written as one block.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -18,13 +19,13 @@ std::vector<DataItem> Settings() {
 
 void write_TRANSIENT_BUBBLE_REMEDIATION_PARAMETERS(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 207, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteBubbleRemediation, OPERATION_WRITE)
         .WriteBlock(bubble_remediation_commands::Settings())
         .ResponseCodes({rc::InWriteProtectMode, rc::ThresholdOutOfRange, rc::TimeoutOutOfRange, rc::SamplePositionOutOfRange});
 }
 
 void read_TRANSIENT_BUBBLE_REMEDIATION_PARAMETERS(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 206, OPERATION_READ).ReadBlock(bubble_remediation_commands::Settings()).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadBubbleRemediation, OPERATION_READ).ReadBlock(bubble_remediation_commands::Settings()).ResponseCodes({});
 }
 
 }  // namespace qz::component::cmds

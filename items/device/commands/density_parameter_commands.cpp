@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -20,7 +21,7 @@ std::vector<DataItem> Parameters(std::u16string_view coefficient) {
 
 void read_density_parameters(CmdBuilder& c) {
     namespace dp = density_parameter_commands;
-    device_command_form::DeviceCommand(c, 198, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDensityParameters, OPERATION_READ)
         .Transaction({}, dp::Parameters(u"DCoef"))
         .Transaction({}, dp::Parameters(u"DT"))
         .ResponseCodes({});
@@ -31,7 +32,7 @@ void write_density_parameters(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> withDCoef = dp::Parameters(u"DCoef");
     const std::vector<DataItem> withDT = dp::Parameters(u"DT");
-    device_command_form::DeviceCommand(c, 199, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteDensityParameters, OPERATION_WRITE)
         .Transaction(withDCoef, withDCoef)
         .Transaction(withDT, withDT)
         .ResponseCodes({rc::TooFewDataBytes, rc::InWriteProtectMode, rc::D1OutOfRange, rc::D2OutOfRange,

@@ -9,7 +9,7 @@
 
 namespace qz::component::device_command_form {
 
-DeviceCommand::DeviceCommand(CmdBuilder& c, int32_t number, frame::Operation operation) : c_(c) {
+DeviceCommand::DeviceCommand(CmdBuilder& c, CommandNumber number, frame::Operation operation) : c_(c) {
     c_.Number(number);
     c_.Operation(operation);
 }

@@ -18,7 +18,7 @@ namespace qz::component::device_command_form {
 class DeviceCommand {
 public:
     // Number put, Operation put
-    DeviceCommand(CmdBuilder& c, int32_t number, frame::Operation operation);
+    DeviceCommand(CmdBuilder& c, CommandNumber number, frame::Operation operation);
 
     // Transaction (numbered 0, 1 ... in the order added) with the request, and the reply of
     // response_code and device_status followed by replyData

@@ -1,5 +1,6 @@
 // Builders of the device commands 150 and 151: the discrete source assigned to the action that
 // discrete_action_code names, read or written.
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -17,7 +18,7 @@ DataItem Assignment() { return Var(u"discrete_assignment_code"); }
 void read_discrete_input_action_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     using discrete_action_commands::Action, discrete_action_commands::Assignment;
-    device_command_form::DeviceCommand(c, 150, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDiscreteActionAssignment, OPERATION_READ)
         .Transaction({Action()}, {Action(), Assignment()})
         .ResponseCodes({rc::TooFewDataBytes, rc::DiActionInvalid});
 }
@@ -25,7 +26,7 @@ void read_discrete_input_action_assignment(CmdBuilder& c) {
 void write_discrete_input_action_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     using discrete_action_commands::Action, discrete_action_commands::Assignment;
-    device_command_form::DeviceCommand(c, 151, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteDiscreteActionAssignment, OPERATION_WRITE)
         .Transaction({Action(), Assignment()}, {Action(), Assignment()})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DiActionInvalid, rc::DiAssignmentOutOfRangeCode9});
 }

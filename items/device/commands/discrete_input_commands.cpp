@@ -1,5 +1,6 @@
 // Builders of the device commands 147 to 149: polarity and state of the discrete input chosen by
 // di_index.
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -15,7 +16,7 @@ constexpr device_command_form::IndexedArray kInputs{u"di_setup", u"di_index"};
 void read_discrete_input_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& in = discrete_input_commands::kInputs;
-    device_command_form::DeviceCommand(c, 147, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDiscreteInputAssignment, OPERATION_READ)
         .Transaction({in.Index()}, {in.Index(), in.Member(u"POLARITY", 486, 29)})
         .ResponseCodes({rc::DiIndexOutOfRange});
 }
@@ -23,7 +24,7 @@ void read_discrete_input_assignment(CmdBuilder& c) {
 void write_discrete_input_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& in = discrete_input_commands::kInputs;
-    device_command_form::DeviceCommand(c, 148, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteDiscreteInputAssignment, OPERATION_WRITE)
         .Transaction({in.Index(), in.Member(u"POLARITY", 507, 29)}, {in.Index(), in.Member(u"POLARITY", 513, 29)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DiIndexOutOfRange, rc::DiAssignmentOutOfRange,
                         rc::DiPolarityOutOfRange});
@@ -32,7 +33,7 @@ void write_discrete_input_assignment(CmdBuilder& c) {
 void read_discrete_input_state(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& in = discrete_input_commands::kInputs;
-    device_command_form::DeviceCommand(c, 149, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDiscreteInputState, OPERATION_READ)
         .Transaction({in.Index()}, {in.Index(), in.Member(u"DISCRETE_STATE", 545, 74)})
         .ResponseCodes({rc::DiIndexOutOfRange, rc::DiDisabled});
 }

@@ -1,5 +1,6 @@
 // Builders of the device commands 171 to 174: state, assignment, polarity and fault indication of the
 // discrete output chosen by do_index, and its fixed state.
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -15,7 +16,7 @@ constexpr device_command_form::IndexedArray kOutputs{u"do_setup", u"do_index"};
 void read_discrete_output_state(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& out = discrete_output_commands::kOutputs;
-    device_command_form::DeviceCommand(c, 171, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDiscreteOutputState, OPERATION_READ)
         .Transaction({out.Index()}, {out.Index(), out.Member(u"DISCRETE_STATE", 825, 74)})
         .ResponseCodes({rc::DoIndexOutOfRange});
 }
@@ -23,7 +24,7 @@ void read_discrete_output_state(CmdBuilder& c) {
 void write_discrete_output_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& out = discrete_output_commands::kOutputs;
-    device_command_form::DeviceCommand(c, 172, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteDiscreteOutputAssignment, OPERATION_WRITE)
         .Transaction({out.Index(), out.Member(u"ASSIGNMENT", 847, 52), out.Member(u"POLARITY", 848, 52),
                       out.Member(u"FAULT", 849, 52)},
                      {out.Index(), out.Member(u"ASSIGNMENT", 855, 52), out.Member(u"POLARITY", 856, 52),
@@ -35,7 +36,7 @@ void write_discrete_output_assignment(CmdBuilder& c) {
 void read_discrete_output_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& out = discrete_output_commands::kOutputs;
-    device_command_form::DeviceCommand(c, 173, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadDiscreteOutputAssignment, OPERATION_READ)
         .Transaction({out.Index()}, {out.Index(), out.Member(u"ASSIGNMENT", 889, 52), out.Member(u"POLARITY", 890, 52),
                                      out.Member(u"FAULT", 891, 52)})
         .ResponseCodes({rc::DoIndexOutOfRange});
@@ -44,7 +45,7 @@ void read_discrete_output_assignment(CmdBuilder& c) {
 void enter_fixed_do_mode(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const auto& out = discrete_output_commands::kOutputs;
-    device_command_form::DeviceCommand(c, 174, OPERATION_COMMAND)
+    device_command_form::DeviceCommand(c, command_numbers::kFixDiscreteOutput, OPERATION_COMMAND)
         .Transaction({out.Index(), out.Member(u"DISCRETE_STATE", 914, 66)},
                      {out.Index(), out.Member(u"DISCRETE_STATE", 919, 74)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DoIndexOutOfRange, rc::DoStateOutOfRange,

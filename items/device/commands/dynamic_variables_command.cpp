@@ -1,5 +1,6 @@
 // The device's own form of command 3: PV current, then PV and SV only.
 #include "items/builders.h"
+#include "items/device/command_numbers.h"
 #include "items/device/device_files.h"
 #include "items/library/commands/common_items.h"
 #include "items/library/library_texts.h"
@@ -8,7 +9,7 @@ namespace qz::component::cmds {
 
 // The device's own definition: PV current, PV and SV only.
 void read_dynamic_variables_and_pv_current(CmdBuilder& c) {
-    c.Number(3);
+    c.Number(command_numbers::kReadDynamicVariablesAndPvCurrent);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {},
                   {Var(u"response_code"), Var(u"device_status"),

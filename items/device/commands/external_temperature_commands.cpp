@@ -2,6 +2,7 @@
 // configuration (enabled, static temperature, temperature unit).
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -17,14 +18,14 @@ std::vector<DataItem> Configuration() {
 }  // namespace external_temperature_commands
 
 void read_external_temperature_configuration(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 218, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadExternalTemperature, OPERATION_READ)
         .ReadBlock(external_temperature_commands::Configuration())
         .ResponseCodes({});
 }
 
 void write_external_temperature_configuration(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 219, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteExternalTemperature, OPERATION_WRITE)
         .WriteBlock(external_temperature_commands::Configuration())
         .WriteResponseCodes({rc::InvalidUnitCode2, rc::InvalidOptionCode11, rc::StaticTemperatureOutOfRange});
 }

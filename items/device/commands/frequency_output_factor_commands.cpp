@@ -2,6 +2,7 @@
 // whose factors and unit are those of the quantity assigned to TV when the command is built.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -26,7 +27,7 @@ std::vector<DataItem> Scaling(int firstLine) {
 
 void write_frequency_output_factors(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 135, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteFrequencyOutputFactors, OPERATION_WRITE)
         .Transaction(frequency_output_factor_commands::Scaling(234), frequency_output_factor_commands::Scaling(245))
         .ResponseCodes({rc::InvalidSelection, rc::TooFewDataBytes, rc::InWriteProtectMode, rc::FrequencyOutOfRange,
                         rc::FlowRateFactorOutOfRange, rc::PulsesPerUnitOutOfRange, rc::UnitsPerPulseOutOfRange,
@@ -34,7 +35,7 @@ void write_frequency_output_factors(CmdBuilder& c) {
 }
 
 void read_frequency_output_factors(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 136, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadFrequencyOutputFactors, OPERATION_READ)
         .Transaction({}, frequency_output_factor_commands::Scaling(283))
         .ResponseCodes({});
 }

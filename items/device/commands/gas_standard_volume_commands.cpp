@@ -2,6 +2,7 @@
 // unit codes go with mask 0xFF, and the unit of total and inventory is read only.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -28,7 +29,7 @@ std::vector<DataItem> Setup(bool withTotalUnit) {
 
 void write_GAS_STANDARD_VOLUME_PARAMETERS(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 213, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteGasStandardVolume, OPERATION_WRITE)
         .WriteBlock(gas_standard_volume_commands::Setup(false))
         .ResponseCodes({rc::InWriteProtectMode, rc::GasDensityOutOfRange, rc::GsvFlowUnitOutOfRange,
                         rc::GsvTotalUnitOutOfRange, rc::BaseVolumeFlowUnitsCodeOutOfRange,
@@ -36,7 +37,7 @@ void write_GAS_STANDARD_VOLUME_PARAMETERS(CmdBuilder& c) {
 }
 
 void read_GAS_STANDARD_VOLUME_PARAMETERS(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 212, OPERATION_READ).ReadBlock(gas_standard_volume_commands::Setup(true)).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadGasStandardVolume, OPERATION_READ).ReadBlock(gas_standard_volume_commands::Setup(true)).ResponseCodes({});
 }
 
 }  // namespace qz::component::cmds

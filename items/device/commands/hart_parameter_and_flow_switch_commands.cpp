@@ -2,6 +2,7 @@
 // write the flow-switch setpoint.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -19,7 +20,7 @@ std::vector<DataItem> FlowSwitch() {
 }  // namespace hart_parameter_and_flow_switch_commands
 
 void read_misc_hart_parameters(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 137, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadMiscHartParameters, OPERATION_READ)
         .Transaction({}, {Var(u"polling_address"), Var(u"response_preambles"), Var(u"burst_variable_code_1"),
                           Var(u"burst_variable_code_2"), Var(u"burst_variable_code_3"), Var(u"burst_variable_code_4"),
                           Var(u"burst_command_number")})
@@ -27,7 +28,7 @@ void read_misc_hart_parameters(CmdBuilder& c) {
 }
 
 void read_flow_switch_setpoint(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 138, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadFlowSwitchSetpoint, OPERATION_READ)
         .Transaction({}, hart_parameter_and_flow_switch_commands::FlowSwitch())
         .ResponseCodes({});
 }
@@ -35,7 +36,7 @@ void read_flow_switch_setpoint(CmdBuilder& c) {
 void write_flow_switch_setpoint(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> flowSwitch = hart_parameter_and_flow_switch_commands::FlowSwitch();
-    device_command_form::DeviceCommand(c, 139, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteFlowSwitchSetpoint, OPERATION_WRITE)
         .Transaction(flowSwitch, flowSwitch)
         .ResponseCodes({rc::InvalidSelection, rc::TooFewDataBytesDataEntry, rc::InWriteProtectMode,
                         rc::FlowSwitchSetpointOutOfRange});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -29,12 +30,12 @@ std::vector<DataItem> Setup() {
 }  // namespace local_display_setup_commands
 
 void read_ldo_setup(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 220, OPERATION_READ).ReadBlock(local_display_setup_commands::Setup()).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadLocalDisplaySetup, OPERATION_READ).ReadBlock(local_display_setup_commands::Setup()).ResponseCodes({});
 }
 
 void write_ldo_setup(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 221, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteLocalDisplaySetup, OPERATION_WRITE)
         .WriteBlock(local_display_setup_commands::Setup())
         .WriteResponseCodes({rc::InvalidSelection});
 }

@@ -2,6 +2,7 @@
 // density and volume flow, as one block.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -17,13 +18,13 @@ std::vector<DataItem> Factors() { return {Var(u"mass_rate_factor"), Var(u"dens_f
 
 void write_meter_factors(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 208, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteMeterFactors, OPERATION_WRITE)
         .WriteBlock(meter_factor_commands::Factors())
         .WriteResponseCodes({rc::MassRateFactorOutOfRange, rc::DensityFactorOutOfRange, rc::VolumeRateFactorOutOfRange});
 }
 
 void read_meter_factors(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 209, OPERATION_READ).ReadBlock(meter_factor_commands::Factors()).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadMeterFactors, OPERATION_READ).ReadBlock(meter_factor_commands::Factors()).ResponseCodes({});
 }
 
 }  // namespace qz::component::cmds

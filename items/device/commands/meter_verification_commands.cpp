@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -40,7 +41,7 @@ void Measurements(std::vector<std::u16string>& names, std::u16string_view prefix
 
 void write_meter_verification_data(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 245, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteVerificationData, OPERATION_WRITE)
         .WriteBlock(meter_verification_commands::Control())
         .ResponseCodes({rc::InWriteProtectMode, rc::EnableFcfVerificationOutOfRange, rc::OutputStateOutOfRange,
                         rc::StiffnessLimitSetPointOutOfRange});
@@ -58,7 +59,7 @@ void read_meter_verification_data(CmdBuilder& c) {
     mv::Measurements(names, u"", u"_fact_cali_air_mean");
     mv::Measurements(names, u"", u"_fact_cali_water_mean");
     for (const std::u16string& name : names) reply.push_back(Var(name));
-    device_command_form::DeviceCommand(c, 246, OPERATION_READ).ReadBlock(reply).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadVerificationData, OPERATION_READ).ReadBlock(reply).ResponseCodes({});
 }
 
 // The echoed index, the state, then the five members of the selected data set; code 6 names the
@@ -72,7 +73,7 @@ void read_meter_verification_indexed_data(CmdBuilder& c) {
     for (std::u16string_view member : {u"LPO_STIFFNESS", u"RPO_STIFFNESS", u"DAMPING", u"LPO_MASS", u"RPO_MASS"})
         reply.push_back(mv::kDatasets.Member(member, line++, mv::DatasetColumn));
     const DataItem request[] = {mv::kDatasets.Index()};
-    device_command_form::DeviceCommand(c, 166, OPERATION_READ).Transaction(request, reply).ResponseCodes({rc::DatasetOutOfRange});
+    device_command_form::DeviceCommand(c, command_numbers::kReadVerificationIndexedData, OPERATION_READ).Transaction(request, reply).ResponseCodes({rc::DatasetOutOfRange});
 }
 
 }  // namespace qz::component::cmds

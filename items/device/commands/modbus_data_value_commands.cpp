@@ -2,6 +2,7 @@
 // HART, as a record of data type, number and one value field per kind of data.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -31,7 +32,7 @@ void write_MODBUS_DATA_VALUE(CmdBuilder& c) {
     namespace md = modbus_data_value_commands;
     std::vector<DataItem> request = {Var(u"varMODBUS_Data_Type_Code"), Var(u"varCoil_Number")};
     for (const DataItem& value : md::Values()) request.push_back(value);
-    device_command_form::DeviceCommand(c, 163, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteModbusDataValue, OPERATION_WRITE)
         .Transaction(request, md::Reply())
         .WriteResponseCodes({rc::InvalidSelection, rc::CoilOrStartingRegisterOutOfRange, rc::ValueOutOfRange});
 }
@@ -41,7 +42,7 @@ void read_MODBUS_DATA_VALUE(CmdBuilder& c) {
     namespace rc = device_command_texts;
     namespace md = modbus_data_value_commands;
     const DataItem request[] = {Info(Var(u"varMODBUS_Data_Type_Code")), Var(u"varCoil_Number")};
-    device_command_form::DeviceCommand(c, 162, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadModbusDataValue, OPERATION_READ)
         .Transaction(request, md::Reply())
         .ResponseCodes({rc::InvalidSelection, rc::TooFewDataBytes, rc::CoilOrStartingRegisterOutOfRange});
 }

@@ -2,6 +2,7 @@
 // output channels A and B; the constant 252 stands where a channel C would.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -20,14 +21,14 @@ std::vector<DataItem> Channels() {
 }  // namespace output_channel_setup_commands
 
 void read_output_channel_setup(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 210, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadChannels, OPERATION_READ)
         .ReadBlock(output_channel_setup_commands::Channels())
         .ResponseCodes({});
 }
 
 void write_output_channel_setup(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 211, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteChannels, OPERATION_WRITE)
         .WriteBlock(output_channel_setup_commands::Channels())
         .WriteResponseCodes({rc::InvalidChannelAAssignment, rc::InvalidChannelBAssignment, rc::InvalidChannelCAssignment,
                              rc::InvalidChannelAPowerAssignment, rc::InvalidChannelBPowerAssignment,

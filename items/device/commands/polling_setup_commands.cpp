@@ -2,6 +2,7 @@
 // HART devices.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -24,13 +25,13 @@ constexpr int16_t PollTypeUnknown = 252;
 void write_polling_setup_params(CmdBuilder& c) {
     namespace ps = polling_setup_commands;
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 192, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWritePollingSetup, OPERATION_WRITE)
         .Transaction(ps::Setup(Constant(ps::PollTypeUnknown)), ps::Setup(Var(u"poll_type_code")))
         .ResponseCodes({rc::InvalidSelection, rc::TooFewDataBytes, rc::InWriteProtectMode});
 }
 
 void read_polling_setup_params(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 193, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadPollingSetup, OPERATION_READ)
         .Transaction({}, polling_setup_commands::Setup(Var(u"poll_type_code")))
         .ResponseCodes({});
 }

@@ -1,6 +1,7 @@
 // Builders of the device commands 204 and 205: write and read the pressure compensation settings.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -21,7 +22,7 @@ std::vector<DataItem> Settings() {
 void write_pressure_compensation_factors(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> settings = pressure_compensation_commands::Settings();
-    device_command_form::DeviceCommand(c, 204, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWritePressureCompensation, OPERATION_WRITE)
         .Transaction(settings, settings)
         .ResponseCodes({rc::InvalidUnitCode2, rc::TooFewDataBytes, rc::InWriteProtectMode,
                         rc::ZeroPressureCorrectionPointTooLow, rc::DensityPressureCorrectionOutOfRange,
@@ -29,7 +30,7 @@ void write_pressure_compensation_factors(CmdBuilder& c) {
 }
 
 void read_pressure_compensation_factors(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 205, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadPressureCompensation, OPERATION_READ)
         .Transaction({}, pressure_compensation_commands::Settings())
         .ResponseCodes({});
 }

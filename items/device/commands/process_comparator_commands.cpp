@@ -2,6 +2,7 @@
 // units, of the discrete event that pc_index selects, reached through the comparator arrays.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -39,7 +40,7 @@ std::vector<DataItem> Indexed(std::vector<DataItem> items) {
 void write_process_comparator_variable_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     namespace pc = process_comparator_commands;
-    device_command_form::DeviceCommand(c, 237, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteComparatorAssignment, OPERATION_WRITE)
         .Transaction({pc::kParameters.Index(), pc::VariableCode(2112)}, {pc::kParameters.Index(), pc::VariableCode(2118)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DiscreteEventIndexOutOfRange,
                         rc::DiscreteEventPvCodeOutOfRange});
@@ -48,7 +49,7 @@ void write_process_comparator_variable_assignment(CmdBuilder& c) {
 void read_process_comparator_variable_assignment(CmdBuilder& c) {
     namespace rc = device_command_texts;
     namespace pc = process_comparator_commands;
-    device_command_form::DeviceCommand(c, 238, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadComparatorAssignment, OPERATION_READ)
         .Transaction({pc::kParameters.Index()}, {pc::kParameters.Index(), pc::VariableCode(2148)})
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DiscreteEventIndexOutOfRange});
 }
@@ -59,7 +60,7 @@ void write_process_comparator_parameters(CmdBuilder& c) {
     namespace pc = process_comparator_commands;
     const std::vector<DataItem> request = pc::Indexed(pc::Parameters(2172, 0xFF));
     const std::vector<DataItem> reply = pc::Indexed(pc::Parameters(2181, 0xFF));
-    device_command_form::DeviceCommand(c, 239, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteComparatorParameters, OPERATION_WRITE)
         .Transaction(request, reply)
         .ResponseCodes({rc::InWriteProtectMode, rc::DiscreteEventIndexOutOfRange, rc::DiscreteEventPvCodeOutOfRange,
                         rc::DiscreteEventActionOutOfRange, rc::DiscreteEventSetpointAOutOfRange,
@@ -72,7 +73,7 @@ void read_process_comparator_parameters(CmdBuilder& c) {
     namespace pc = process_comparator_commands;
     const DataItem request[] = {pc::kParameters.Index()};
     const std::vector<DataItem> reply = pc::Indexed(pc::Parameters(2218, 0));
-    device_command_form::DeviceCommand(c, 240, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadComparatorParameters, OPERATION_READ)
         .Transaction(request, reply)
         .ResponseCodes({rc::InvalidSelection, rc::InWriteProtectMode, rc::DiscreteEventIndexOutOfRange});
 }

@@ -2,6 +2,7 @@
 // RS-485 port.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -15,12 +16,12 @@ std::vector<DataItem> Setup() { return {Var(u"modbus_address"), Var(u"modbus_Mod
 }  // namespace rs485_setup_commands
 
 void read_rs485_setup_params(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 222, OPERATION_READ).ReadBlock(rs485_setup_commands::Setup()).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadRs485Setup, OPERATION_READ).ReadBlock(rs485_setup_commands::Setup()).ResponseCodes({});
 }
 
 void write_rs485_setup_params(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 223, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteRs485Setup, OPERATION_WRITE)
         .WriteBlock(rs485_setup_commands::Setup())
         .WriteResponseCodes({rc::InvalidSelection});
 }

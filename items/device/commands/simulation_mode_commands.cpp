@@ -2,6 +2,7 @@
 // written and read as one block.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -28,14 +29,14 @@ std::vector<DataItem> Simulation() {
 
 void write_SIMULATION_MODE_PARAMETERS(CmdBuilder& c) {
     namespace rc = device_command_texts;
-    device_command_form::DeviceCommand(c, 243, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteSimulationModeParameters, OPERATION_WRITE)
         .WriteBlock(simulation_mode_commands::Simulation())
         .WriteResponseCodes({rc::SimulationModeOutOfRange, rc::FixedValueOutOfRange, rc::MinimumAmplitudeOutOfRange,
                              rc::MaximumAmplitudeOutOfRange, rc::PeriodOutOfRange});
 }
 
 void read_SIMULATION_MODE_PARAMETERS(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 244, OPERATION_READ).ReadBlock(simulation_mode_commands::Simulation()).ResponseCodes({});
+    device_command_form::DeviceCommand(c, command_numbers::kReadSimulationModeParameters, OPERATION_READ).ReadBlock(simulation_mode_commands::Simulation()).ResponseCodes({});
 }
 
 }  // namespace qz::component::cmds

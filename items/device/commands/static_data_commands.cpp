@@ -2,6 +2,7 @@
 // liner material, sensor model and material, sensor type).
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -19,7 +20,7 @@ std::vector<DataItem> StaticSensorData() {
 }  // namespace static_data_commands
 
 void read_static_data_material_and_sensor(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 128, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadStaticData, OPERATION_READ)
         .Transaction({}, static_data_commands::StaticSensorData())
         .ResponseCodes({});
 }
@@ -27,7 +28,7 @@ void read_static_data_material_and_sensor(CmdBuilder& c) {
 void write_static_data_material_and_sensor(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> block = static_data_commands::StaticSensorData();
-    device_command_form::DeviceCommand(c, 129, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteStaticData, OPERATION_WRITE)
         .Transaction(block, block)
         .ResponseCodes({rc::TooFewDataBytes, rc::InWriteProtectMode, rc::InvalidFlangeType, rc::InvalidLinerMaterialCode,
                         rc::InvalidSensorMaterialCode, rc::InvalidSensorTypeCode});

@@ -1,6 +1,7 @@
 // Builders of the device commands 130 and 133: read and write the user-defined mass unit.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -19,7 +20,7 @@ std::vector<DataItem> UserMassUnit() {
 }  // namespace user_mass_unit_commands
 
 void read_static_data_special_mass_units(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 130, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadUserMassUnits, OPERATION_READ)
         .Transaction({}, user_mass_unit_commands::UserMassUnit())
         .ResponseCodes({});
 }
@@ -27,7 +28,7 @@ void read_static_data_special_mass_units(CmdBuilder& c) {
 void write_data_special_mass_units(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> unit = user_mass_unit_commands::UserMassUnit();
-    device_command_form::DeviceCommand(c, 133, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteUserMassUnits, OPERATION_WRITE)
         .Transaction(unit, unit)
         .ResponseCodes({rc::TooFewDataBytes, rc::InWriteProtectMode, rc::MassConversionNumberOutOfRange,
                         rc::InvalidBaseMassTimeUnit, rc::InvalidBaseFlowUnit});

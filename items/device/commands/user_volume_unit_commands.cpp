@@ -1,6 +1,7 @@
 // Builders of the device commands 140 and 141: read and write the user-defined volume unit.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -19,7 +20,7 @@ std::vector<DataItem> UserVolumeUnit() {
 }  // namespace user_volume_unit_commands
 
 void read_static_data_special_volume_units(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 140, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadUserVolumeUnits, OPERATION_READ)
         .Transaction({}, user_volume_unit_commands::UserVolumeUnit())
         .ResponseCodes({});
 }
@@ -27,7 +28,7 @@ void read_static_data_special_volume_units(CmdBuilder& c) {
 void write_data_special_volume_units(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> unit = user_volume_unit_commands::UserVolumeUnit();
-    device_command_form::DeviceCommand(c, 141, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteUserVolumeUnits, OPERATION_WRITE)
         .Transaction(unit, unit)
         .ResponseCodes({rc::TooFewDataBytesDataEntry, rc::InWriteProtectMode, rc::VolumeConversionNumberOutOfRange,
                         rc::InvalidBaseVolumeTimeUnit, rc::InvalidBaseVolumeFlowUnit});

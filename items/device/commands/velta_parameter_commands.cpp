@@ -1,6 +1,7 @@
 // Builders of the device commands 164 and 165: read and write the five coefficients of a Velta sensor.
 #include <vector>
 
+#include "items/device/command_numbers.h"
 #include "items/device/commands/device_command_form.h"
 #include "items/device/commands/device_command_texts.h"
 
@@ -17,7 +18,7 @@ std::vector<DataItem> Coefficients() {
 }  // namespace velta_parameter_commands
 
 void read_velta_parameters(CmdBuilder& c) {
-    device_command_form::DeviceCommand(c, 164, OPERATION_READ)
+    device_command_form::DeviceCommand(c, command_numbers::kReadVeltaParameters, OPERATION_READ)
         .Transaction({}, velta_parameter_commands::Coefficients())
         .ResponseCodes({});
 }
@@ -25,7 +26,7 @@ void read_velta_parameters(CmdBuilder& c) {
 void write_velta_parameters(CmdBuilder& c) {
     namespace rc = device_command_texts;
     const std::vector<DataItem> coefficients = velta_parameter_commands::Coefficients();
-    device_command_form::DeviceCommand(c, 165, OPERATION_WRITE)
+    device_command_form::DeviceCommand(c, command_numbers::kWriteVeltaParameters, OPERATION_WRITE)
         .Transaction(coefficients, coefficients)
         .ResponseCodes({rc::TooFewDataBytesDataEntry, rc::InWriteProtectMode, rc::DensityTempGradientOutOfRange,
                         rc::DensityFrequencyConstant1OutOfRange, rc::DensityFrequencyConstant2OutOfRange,

@@ -1,10 +1,11 @@
 // Builder of the common-practice command 48: the additional transmitter status.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
 
 void read_additional_transmitter_status(CmdBuilder& c) {
-    c.Number(48);
+    c.Number(command_numbers::kAdditionalStatus);
     c.Operation(OPERATION_READ);
     // Data bytes 0 to 20 after the status items; the saturated and fixed flags run from outputs 17-24
     // down to 1-8, and status bytes 6 to 12 come last.

@@ -1,5 +1,6 @@
 // Builders of the common-practice commands 66, 67, 68 and 70: fixed mode, zero and gain trims and
 // endpoint values of an analog output chosen by its number.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
@@ -29,7 +30,7 @@ void TrimResponseCodes(CmdBuilder& c) {
 }  // namespace analog_output_commands
 
 void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
-    c.Number(66);
+    c.Number(command_numbers::kFixAnalogOutput);
     c.Operation(OPERATION_COMMAND);
     analog_output_commands::OutputLevelTransaction(c, InfoIndex(Var(u"analog_output_code")), 2007, 2008, 2014, 2015);
     c.ResponseCodes({texts::NoSpecificError, texts::ValueTooHigh, texts::ValueTooLow, texts::TooFewDataBytes,
@@ -38,21 +39,21 @@ void enter_exit_fixed_analog_output_mode(CmdBuilder& c) {
 }
 
 void trim_analog_output_zero(CmdBuilder& c) {
-    c.Number(67);
+    c.Number(command_numbers::kTrimAnalogOutputZero);
     c.Operation(OPERATION_COMMAND);
     analog_output_commands::OutputLevelTransaction(c, Var(u"analog_output_code"), 2045, 2046, 2052, 2053);
     analog_output_commands::TrimResponseCodes(c);
 }
 
 void trim_analog_output_gain(CmdBuilder& c) {
-    c.Number(68);
+    c.Number(command_numbers::kTrimAnalogOutputGain);
     c.Operation(OPERATION_COMMAND);
     analog_output_commands::OutputLevelTransaction(c, Var(u"analog_output_code"), 2084, 2085, 2091, 2092);
     analog_output_commands::TrimResponseCodes(c);
 }
 
 void read_analog_output_endpoint_values(CmdBuilder& c) {
-    c.Number(70);
+    c.Number(command_numbers::kReadAnalogOutputEndpoints);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {InfoIndex(Var(u"analog_output_code"))},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),

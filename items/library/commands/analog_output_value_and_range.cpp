@@ -1,10 +1,11 @@
 // Builders of the common-practice commands 60 and 65: an analog output's value and its range values.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
 
 void read_analog_output_and_percent_of_range(CmdBuilder& c) {
-    c.Number(60);
+    c.Number(command_numbers::kReadAnalogOutputAndPercentRange);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {InfoIndex(Var(u"analog_output_code"))},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),
@@ -15,7 +16,7 @@ void read_analog_output_and_percent_of_range(CmdBuilder& c) {
 }
 
 void write_analog_output_range_values(CmdBuilder& c) {
-    c.Number(65);
+    c.Number(command_numbers::kWriteAnalogOutputRangeValues);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0,
                   {InfoIndex(Var(u"analog_output_code")), Info(AnalogOutputMember(u"RANGE_UNITS", 1964, 63)),

@@ -1,4 +1,5 @@
 // Builders of the common-practice commands 107, 108 and 109: the burst variables, option and mode.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
@@ -13,7 +14,7 @@ void BurstResponseCodes(CmdBuilder& c) {
 }
 
 // One burst setting written and received back after the status items.
-void BurstSetting(CmdBuilder& c, int32_t number, std::u16string_view setting) {
+void BurstSetting(CmdBuilder& c, CommandNumber number, std::u16string_view setting) {
     c.Number(number);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {Var(setting)}, {Var(u"response_code"), Var(u"device_status"), Var(setting)});
@@ -24,7 +25,7 @@ void BurstSetting(CmdBuilder& c, int32_t number, std::u16string_view setting) {
 }  // namespace burst_commands
 
 void write_burst_transmitter_variables(CmdBuilder& c) {
-    c.Number(107);
+    c.Number(command_numbers::kWriteBurstVariables);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0,
                   {Var(u"burst_variable_code_1"), Var(u"burst_variable_code_2"), Var(u"burst_variable_code_3"),
@@ -34,8 +35,8 @@ void write_burst_transmitter_variables(CmdBuilder& c) {
     burst_commands::BurstResponseCodes(c);
 }
 
-void write_burst_command_number(CmdBuilder& c) { burst_commands::BurstSetting(c, 108, u"burst_command_number"); }
+void write_burst_command_number(CmdBuilder& c) { burst_commands::BurstSetting(c, command_numbers::kWriteBurstCommandNumber, u"burst_command_number"); }
 
-void burst_mode_control(CmdBuilder& c) { burst_commands::BurstSetting(c, 109, u"burst_mode_select"); }
+void burst_mode_control(CmdBuilder& c) { burst_commands::BurstSetting(c, command_numbers::kBurstModeControl, u"burst_mode_select"); }
 
 }  // namespace qz::component::cmds

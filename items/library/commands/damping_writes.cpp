@@ -1,5 +1,6 @@
 // Builders of the common-practice commands 55 and 64: the damping of a device variable and the added
 // damping of an analog output, each chosen by its code.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
@@ -20,7 +21,7 @@ void DampingWrite(CmdBuilder& c, std::u16string_view codeVariable, DataItem requ
 }  // namespace damping_writes
 
 void write_transmitter_variable_damping_value(CmdBuilder& c) {
-    c.Number(55);
+    c.Number(command_numbers::kWriteTransmitterVariableDamping);
     c.Operation(OPERATION_WRITE);
     damping_writes::DampingWrite(c, u"transmitter_variable_code",
                  DeviceVariableMember(u"transmitter_variable_code", u"DAMPING_VALUE", 1493, 74),
@@ -28,7 +29,7 @@ void write_transmitter_variable_damping_value(CmdBuilder& c) {
 }
 
 void write_analog_output_analog_damping_value(CmdBuilder& c) {
-    c.Number(64);
+    c.Number(command_numbers::kWriteAnalogOutputDamping);
     c.Operation(OPERATION_WRITE);
     damping_writes::DampingWrite(c, u"analog_output_code", AnalogOutputMember(u"ANALOG_DAMPING", 1929, 63),
                  AnalogOutputMember(u"ANALOG_DAMPING", 1935, 63));

@@ -1,5 +1,6 @@
 // Builders of the common-practice commands 54 and 63: the information of a device variable and of an
 // analog output, each chosen by its code.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
@@ -17,7 +18,7 @@ void InformationReadResponseCodes(CmdBuilder& c) {
 }  // namespace information_reads
 
 void read_transmitter_variable_information(CmdBuilder& c) {
-    c.Number(54);
+    c.Number(command_numbers::kReadTransmitterVariableInformation);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {InfoIndex(Var(u"transmitter_variable_code"))},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"transmitter_variable_code"),
@@ -31,7 +32,7 @@ void read_transmitter_variable_information(CmdBuilder& c) {
 }
 
 void read_analog_output_information(CmdBuilder& c) {
-    c.Number(63);
+    c.Number(command_numbers::kReadAnalogOutputInformation);
     c.Operation(OPERATION_READ);
     c.Transaction(0, {InfoIndex(Var(u"analog_output_code"))},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"analog_output_code"),

@@ -1,10 +1,11 @@
 // Builders of the common-practice commands 34 and 35: the PV's damping value and range values.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
 
 void write_pv_damping_value(CmdBuilder& c) {
-    c.Number(34);
+    c.Number(command_numbers::kWritePvDampingValue);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0, {PvMember(u"DAMPING_VALUE", 130, 48)},
                   {Var(u"response_code"), Var(u"device_status"), PvMember(u"DAMPING_VALUE", 135, 78)});
@@ -14,7 +15,7 @@ void write_pv_damping_value(CmdBuilder& c) {
 }
 
 void write_pv_range_values(CmdBuilder& c) {
-    c.Number(35);
+    c.Number(command_numbers::kWritePvRangeValues);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0,
                   {Info(PvMember(u"RANGE_UNITS", 162, 48)), PvMember(u"UPPER_RANGE_VALUE", 162, 90),

@@ -1,10 +1,11 @@
 // Builder of the common-practice command 33: the units and values of four device variables chosen by code.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
 
 void read_transmitter_variables(CmdBuilder& c) {
-    c.Number(33);
+    c.Number(command_numbers::kReadTransmitterVariables);
     c.Operation(OPERATION_READ);
     c.Transaction(0,
                   {InfoIndex(Var(u"transmitter_variable_code_1")), InfoIndex(Var(u"transmitter_variable_code_2")),

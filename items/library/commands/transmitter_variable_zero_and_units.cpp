@@ -1,10 +1,11 @@
 // Builders of the common-practice commands 52 and 53: zero and units of a device variable chosen by code.
+#include "items/library/command_numbers.h"
 #include "items/library/commands/common_items.h"
 
 namespace qz::component::cmds {
 
 void set_transmitter_variable_zero(CmdBuilder& c) {
-    c.Number(52);
+    c.Number(command_numbers::kSetZero);
     c.Operation(OPERATION_COMMAND);
     c.Transaction(0, {Var(u"transmitter_variable_code")},
                   {Var(u"response_code"), Var(u"device_status"), Var(u"transmitter_variable_code")});
@@ -14,7 +15,7 @@ void set_transmitter_variable_zero(CmdBuilder& c) {
 }
 
 void write_transmitter_variable_units(CmdBuilder& c) {
-    c.Number(53);
+    c.Number(command_numbers::kWriteTransmitterVariableUnits);
     c.Operation(OPERATION_WRITE);
     c.Transaction(0,
                   {InfoIndex(Var(u"transmitter_variable_code")),
