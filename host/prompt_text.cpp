@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/value_text.h"
+
 namespace qz::host {
 
 namespace {
@@ -46,7 +48,7 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat, bo
     char buf[64];
     switch (v.ValueType()) {
         case VT_EMPTY: return "(no value)";
-        case VT_BSTR: return v.GetStr().Utf8();
+        case VT_BSTR: return Printable(v.GetStr().Utf8());
         case VT_R4:
         case VT_R8: {
             double d = v.ToR8();
@@ -99,6 +101,17 @@ bool IsFloatVariable(Entry& var) {
     return c && c->ToI4() == TYPE_FLOAT;
 }
 
+bool IsWholeNumberType(int32_t code) {
+    return code == TYPE_UNSIGNED_INTEGER || code == TYPE_INDEX || code == TYPE_ENUMERATED || code == TYPE_BIT_ENUMERATED ||
+           code == TYPE_DATE;
+}
+
+bool IsWholeNumberVariable(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* c = t ? t->Find("TypeCode") : nullptr;
+    return c && IsWholeNumberType(c->ToI4());
+}
+
 bool IsUnsignedVariable(Entry& var) {
     HostObjectBase* t = TypeOf(var);
     const Variant* c = t ? t->Find("TypeCode") : nullptr;
@@ -123,6 +136,25 @@ Variant InType(Entry& var, const Variant& value) {
     const uint64_t held = uint64_t(given + int64_t(modulus)) % modulus;
     if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
     return Variant::R8(double(held));
+}
+
+std::string TextUnfit(Entry& var, const Variant& value) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* code = t ? t->Find("TypeCode") : nullptr;
+    const Variant* size = t ? t->Find("Size") : nullptr;
+    const Variant& v = value.Deref();
+    if (!code || v.ValueType() != VT_BSTR) return {};
+    const bool packed = code->ToI4() == TYPE_PACKED_ASCII;
+    if (!packed && code->ToI4() != TYPE_ASCII) return {};
+    const std::string refused = "the value does not fit the type of " + ToUtf8(var.name) + ": ";
+    size_t characters = 0;
+    for (char16_t c : v.GetStr().View()) {
+        if (c < 0xDC00 || c > 0xDFFF) ++characters;  // a surrogate pair is one character
+        if (packed && (c < 0x20 || (c >= 0x7F && c < 0xA0))) return refused + "packed ASCII holds no control characters";
+    }
+    if (size && size->IsNumeric() && characters > size_t(std::max(size->ToI4(), 0)))
+        return refused + "a text of at most " + std::to_string(size->ToI4()) + " characters";
+    return {};
 }
 
 std::string PromptText::Section(std::u16string_view text) const {
@@ -180,7 +212,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
     if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {
         HostObjectBase* h = HostOf(v.GetObject().get());
         const Variant* text = h ? h->Find("Text") : nullptr;
-        return text && text->ValueType() == VT_BSTR ? text->GetStr().Utf8() : std::string();
+        return text && text->ValueType() == VT_BSTR ? Printable(text->GetStr().Utf8()) : std::string();
     }
     return ShowValue(v);
 }
