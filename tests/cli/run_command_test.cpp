@@ -9,6 +9,18 @@
 #include <sstream>
 #include <string>
 
+// Built with the address sanitizer (GCC names it one way, Clang another).
+#if defined(__SANITIZE_ADDRESS__)
+#define QZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef QZ_ADDRESS_SANITIZER
+#define QZ_ADDRESS_SANITIZER 0
+#endif
+
 namespace run_command_test {
 namespace {
 
@@ -200,7 +212,7 @@ TEST_F(RunCommand, AnOverlongPipedLineEndsTheRunWithOneShortError) {
         EXPECT_EQ(r.err.find('\n', at + 1), r.err.size() - 1) << "one error line";
         EXPECT_LT(r.err.size(), 2000u);
     }
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QZ_ADDRESS_SANITIZER  // the sanitizer's own memory would count
     rusage used{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &used), 0);
     EXPECT_LT(used.ru_maxrss, 100 * 1024) << "kilobytes at the most";
