@@ -344,8 +344,7 @@ int main(int argc, char** argv) {
     int code = Run(argc, argv);
     if (!OutputWritten()) {
         const int error = errno ? errno : EIO;
-        const int failed = ReportError({E_FAIL, kSource, FromUtf8(std::string("cannot write the output: ") + std::strerror(error))});
-        code = failed;
+        code = ReportError({E_FAIL, kSource, FromUtf8(std::string("cannot write the output: ") + std::strerror(error))});
     }
     return code;
 }

@@ -41,6 +41,13 @@ HostObjectBase* TypeOf(Entry& var) {
     return h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
 }
 
+// The variable's type code; -1 when it has none.
+int32_t TypeCodeOf(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* c = t ? t->Find("TypeCode") : nullptr;
+    return c ? c->ToI4() : -1;
+}
+
 }  // namespace
 
 std::string ShowValue(const Variant& value, const std::string& displayFormat, bool whole) {
@@ -95,28 +102,16 @@ std::string DisplayFormatOf(Entry& var) {
     return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
 }
 
-bool IsFloatVariable(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c && c->ToI4() == TYPE_FLOAT;
-}
+bool IsFloatVariable(Entry& var) { return TypeCodeOf(var) == TYPE_FLOAT; }
 
 bool IsWholeNumberType(int32_t code) {
     return code == TYPE_UNSIGNED_INTEGER || code == TYPE_INDEX || code == TYPE_ENUMERATED || code == TYPE_BIT_ENUMERATED ||
            code == TYPE_DATE;
 }
 
-bool IsWholeNumberVariable(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c && IsWholeNumberType(c->ToI4());
-}
+bool IsWholeNumberVariable(Entry& var) { return IsWholeNumberType(TypeCodeOf(var)); }
 
-bool IsUnsignedVariable(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c && c->ToI4() == TYPE_UNSIGNED_INTEGER;
-}
+bool IsUnsignedVariable(Entry& var) { return TypeCodeOf(var) == TYPE_UNSIGNED_INTEGER; }
 
 std::string Shown(Entry& var, const Variant& value, bool withFormat) {
     return ShowValue(value, withFormat ? DisplayFormatOf(var) : std::string(), IsUnsignedVariable(var));
@@ -139,13 +134,12 @@ Variant InType(Entry& var, const Variant& value) {
 }
 
 std::string TextUnfit(Entry& var, const Variant& value) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* code = t ? t->Find("TypeCode") : nullptr;
-    const Variant* size = t ? t->Find("Size") : nullptr;
+    const int32_t code = TypeCodeOf(var);
+    const bool packed = code == TYPE_PACKED_ASCII;
     const Variant& v = value.Deref();
-    if (!code || v.ValueType() != VT_BSTR) return {};
-    const bool packed = code->ToI4() == TYPE_PACKED_ASCII;
-    if (!packed && code->ToI4() != TYPE_ASCII) return {};
+    if (v.ValueType() != VT_BSTR || (!packed && code != TYPE_ASCII)) return {};
+    HostObjectBase* t = TypeOf(var);
+    const Variant* size = t ? t->Find("Size") : nullptr;
     const std::string refused = "the value does not fit the type of " + ToUtf8(var.name) + ": ";
     size_t characters = 0;
     for (char16_t c : v.GetStr().View()) {
