@@ -13,6 +13,7 @@
 
 #include "host/host.h"
 #include "host/language.h"
+#include "host/prompt_text.h"
 #include "host/recorder.h"
 #include "host/run_command.h"
 #include "host/value_text.h"
@@ -27,8 +28,7 @@ constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
 // The exit code of every usage error.
 constexpr int kUsageError = 2;
-// What one echoed input, and one whole error line, may take at the most.
-constexpr size_t kShownInputBytes = 200;
+// What one whole error line may take at the most.
 constexpr size_t kErrorLineBytes = 2000;
 
 const std::map<std::string, int32_t> kKinds = {
@@ -36,9 +36,6 @@ const std::map<std::string, int32_t> kKinds = {
 #include "frame/kinds.def"
 #undef QZ_KIND
 };
-
-// Input from the user, quoted, as error messages show it.
-std::string Shown(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
 
 [[noreturn]] void Refuse(const std::string& description) { Throw(E_INVALIDARG, kSource, FromUtf8(description)); }
 
@@ -48,9 +45,10 @@ std::string KindNames() {
     return s;
 }
 
-int32_t ParseKind(const std::string& kind) {
+// The kind named by the argument `argument` (the --kind option, or trace's KIND).
+int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
     auto it = kKinds.find(kind);
-    if (it == kKinds.end()) throw CLI::ValidationError("--kind", "unknown kind " + Shown(kind) + " (one of: " + KindNames() + ")");
+    if (it == kKinds.end()) throw CLI::ValidationError(argument, "unknown kind " + ShownInput(kind) + " (one of: " + KindNames() + ")");
     return it->second;
 }
 
@@ -122,7 +120,7 @@ int List(Host& host, const std::string& kind) {
 
 Entry& Named(Host& host, const std::string& name, int32_t kind) {
     Entry* e = host.FindEntry(FromUtf8(name), kind);
-    if (!e) Refuse("no item named " + Shown(name) + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
+    if (!e) Refuse("no item named " + ShownInput(name) + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
     return *e;
 }
 
@@ -138,7 +136,7 @@ struct GivenValue {
 // The given text as a value (see ValueOfText); a number beyond Double's range is refused.
 Variant ParseValue(const GivenValue& given) {
     std::optional<Variant> value = ValueOfText(given.text);
-    if (!value) Refuse("--set " + given.name + ": the value " + Shown(given.text) + " is beyond the range of a number");
+    if (!value) Refuse("--set " + given.name + ": the value " + ShownInput(given.text) + " is beyond the range of a number");
     return *value;
 }
 
@@ -146,12 +144,18 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + Shown(s));
+        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + ShownInput(s));
         GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
         value.value = ParseValue(value);
         host.SetValue(*value.variable, value.value);
         given.push_back(std::move(value));
+    }
+    // A text must fit its variable, as the variable's type is once every value is given.
+    for (const GivenValue& g : given) {
+        if (g.value.ValueType() != VT_BSTR) continue;
+        host.EnsureComputed(*g.variable);
+        if (std::string why = TextUnfit(*g.variable, g.value); !why.empty()) Refuse("--set " + g.name + ": " + why);
     }
     return given;
 }
@@ -174,7 +178,7 @@ void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
         std::string context = "computing " + std::string(ItemKindName(entry.kind)) + " " + ToUtf8(entry.name);
         for (const GivenValue& g : given)
             if (host.ValueReads(*g.variable) != g.readsBefore)
-                context += ", which read the value " + Shown(g.text) + " given for " + g.name;
+                context += ", which read the value " + ShownInput(g.text) + " given for " + g.name;
         info.description += FromUtf8(" (" + context + ")");
         throw ComError(std::move(info));
     }
@@ -230,7 +234,7 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
 }
 
 int Trace(Host& host, const std::string& kind, const std::string& name, const std::vector<std::string>& sets) {
-    int32_t k = ParseKind(kind);
+    int32_t k = ParseKind(kind, "kind");
     host.RegisterAll();
     Entry& e = Named(host, name, k);
     std::vector<GivenValue> given = ApplySets(host, sets);
@@ -309,7 +313,7 @@ int Run(int argc, char** argv) {
         // Usage errors are one line; a word that is no subcommand is named as such.
         std::string message = e.what();
         std::vector<std::string> rest = app.remaining();
-        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + Shown(rest.front());
+        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + ShownInput(rest.front());
         PrintLine(message + kUsageHint);
         return kUsageError;
     }
@@ -340,8 +344,7 @@ int main(int argc, char** argv) {
     int code = Run(argc, argv);
     if (!OutputWritten()) {
         const int error = errno ? errno : EIO;
-        PrintLine(std::string("cannot write the output: ") + std::strerror(error));
-        if (code == 0) code = 1;
+        code = ReportError({E_FAIL, kSource, FromUtf8(std::string("cannot write the output: ") + std::strerror(error))});
     }
     return code;
 }

@@ -166,7 +166,8 @@ public:
             ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
                                   .shown = "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " +
                                            Shown(var, current) + ")",
-                                  .valueType = current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY});
+                                  .valueType = current.ValueType() == VT_R4 || IsFloatVariable(var) ? VT_R4 : VT_EMPTY,
+                                  .whole = IsWholeNumberVariable(var)});
             if (a.kind == ScriptAnswer::Kind::Value) {
                 session_->HostRef().SetValue(var, a.entered);
                 Say("Assign " + Name.Utf8() + " = " + Shown(var, a.entered, false));
@@ -335,7 +336,7 @@ private:
         locals_ = nullptr;
         Say(prompt.shown);
         ScriptAnswer a = session_->User().Next(prompt);
-        Say("  > " + Printable(a.text));
+        Say("  > " + Printable(a.text, kShownInputBytes));
         if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = run_->userAborted = true;
         return a;
     }
@@ -381,7 +382,9 @@ MethodSession::MethodSession(Host& host, SimulatedDevice& device, ScriptedUser& 
 
 MethodSession::~MethodSession() { host_.ComponentModel()->SetMethodContextSource({}); }
 
-void MethodSession::Say(const std::string& line) {
+void MethodSession::Say(const std::string& text) {
+    // Whatever a line shows reaches the terminal with its control characters escaped.
+    std::string line = PrintableLines(text);
     transcript_.push_back(line);
     if (print_) print_(line);
 }
@@ -404,7 +407,7 @@ ComPtr<IDDMethodContext> MethodSession::OpenContext(std::u16string_view method) 
     return context;
 }
 
-void MethodSession::Run(std::u16string_view method, bool inAbort) {
+RunEnd MethodSession::Run(std::u16string_view method, bool inAbort) {
     Entry* entry = host_.FindEntry(method, ITEM_METHOD);
     if (!entry) Throw(E_INVALIDARG, u"MethodSession", u"no method named \"" + std::u16string(method) + u"\"");
     run_ = std::make_shared<MethodRunState>();
@@ -416,11 +419,24 @@ void MethodSession::Run(std::u16string_view method, bool inAbort) {
     Say("Method " + name.Utf8() + ":");
     RecorderBinding bound(host_.CallRecorder());
     HRESULT hr = host_.Model()->ExecuteMethodBody(host_.Kernel().get(), host_.ComponentModel().get(), &name, obj.inout(), &flag);
-    Check(hr);
+    try {
+        Check(hr);
+    } catch (const ComError&) {
+        Say("Method ended with an error");
+        throw;
+    }
     if (run_->contexts.empty()) Say("(the method's body is not built yet)");
     // The last line tells a user's abort from a method that ends itself through its abort methods.
-    if (!run_->aborted || inAbort) Say("Method ended");
-    else Say(run_->userAborted ? "Method aborted by the user" : "Method ended through its abort methods");
+    if (!run_->aborted || inAbort) {
+        Say("Method ended");
+        return RunEnd::Ended;
+    }
+    if (run_->userAborted) {
+        Say("Method aborted by the user");
+        return RunEnd::AbortedByUser;
+    }
+    Say("Method ended through its abort methods");
+    return RunEnd::EndedThroughAbortMethods;
 }
 
 }  // namespace qz::host

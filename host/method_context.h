@@ -39,6 +39,9 @@ struct MethodRunState {
     int64_t abortAt = 0;                    // the interacting call during which the user aborts
 };
 
+// How a run ended: it ended, the user aborted it, or the method ended itself through its abort methods.
+enum class RunEnd { Ended, AbortedByUser, EndedThroughAbortMethods };
+
 class MethodSession {
 public:
     // Serves the method contexts of the host's component model while the session lives (one
@@ -50,8 +53,9 @@ public:
     MethodSession(const MethodSession&) = delete;
     MethodSession& operator=(const MethodSession&) = delete;
 
-    // Runs the method's body through ExecuteMethodBody as one run; raises the run's error.
-    void Run(std::u16string_view method, bool inAbort = false);
+    // Runs the method's body through ExecuteMethodBody as one run and answers how it ended; raises
+    // the run's error (after the transcript's closing line).
+    RunEnd Run(std::u16string_view method, bool inAbort = false);
     // For tests only: the next run is aborted during the n-th interacting call of its body (0: never).
     void AbortAtInteraction(int64_t n) { abortAt_ = n; }
     // For tests only: called at each prompt with the locals table the body handed over for it (valid
@@ -69,7 +73,8 @@ public:
 
     // Used by the contexts.
     HRESULT NewContext(const BStr& name, IDDMethodContext** out);
-    void Say(const std::string& line);
+    // Adds a line to the transcript, its control characters but line breaks escaped.
+    void Say(const std::string& text);
     Host& HostRef() { return host_; }
     SimulatedDevice& Device() { return device_; }
     ScriptedUser& User() { return user_; }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/value_text.h"
+
 namespace qz::host {
 
 namespace {
@@ -39,6 +41,13 @@ HostObjectBase* TypeOf(Entry& var) {
     return h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
 }
 
+// The variable's type code; -1 when it has none.
+int32_t TypeCodeOf(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* c = t ? t->Find("TypeCode") : nullptr;
+    return c ? c->ToI4() : -1;
+}
+
 }  // namespace
 
 std::string ShowValue(const Variant& value, const std::string& displayFormat, bool whole) {
@@ -46,7 +55,7 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat, bo
     char buf[64];
     switch (v.ValueType()) {
         case VT_EMPTY: return "(no value)";
-        case VT_BSTR: return v.GetStr().Utf8();
+        case VT_BSTR: return Printable(v.GetStr().Utf8());
         case VT_R4:
         case VT_R8: {
             double d = v.ToR8();
@@ -93,17 +102,16 @@ std::string DisplayFormatOf(Entry& var) {
     return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
 }
 
-bool IsFloatVariable(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c && c->ToI4() == TYPE_FLOAT;
+bool IsFloatVariable(Entry& var) { return TypeCodeOf(var) == TYPE_FLOAT; }
+
+bool IsWholeNumberType(int32_t code) {
+    return code == TYPE_UNSIGNED_INTEGER || code == TYPE_INDEX || code == TYPE_ENUMERATED || code == TYPE_BIT_ENUMERATED ||
+           code == TYPE_DATE;
 }
 
-bool IsUnsignedVariable(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c && c->ToI4() == TYPE_UNSIGNED_INTEGER;
-}
+bool IsWholeNumberVariable(Entry& var) { return IsWholeNumberType(TypeCodeOf(var)); }
+
+bool IsUnsignedVariable(Entry& var) { return TypeCodeOf(var) == TYPE_UNSIGNED_INTEGER; }
 
 std::string Shown(Entry& var, const Variant& value, bool withFormat) {
     return ShowValue(value, withFormat ? DisplayFormatOf(var) : std::string(), IsUnsignedVariable(var));
@@ -123,6 +131,24 @@ Variant InType(Entry& var, const Variant& value) {
     const uint64_t held = uint64_t(given + int64_t(modulus)) % modulus;
     if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
     return Variant::R8(double(held));
+}
+
+std::string TextUnfit(Entry& var, const Variant& value) {
+    const int32_t code = TypeCodeOf(var);
+    const bool packed = code == TYPE_PACKED_ASCII;
+    const Variant& v = value.Deref();
+    if (v.ValueType() != VT_BSTR || (!packed && code != TYPE_ASCII)) return {};
+    HostObjectBase* t = TypeOf(var);
+    const Variant* size = t ? t->Find("Size") : nullptr;
+    const std::string refused = "the value does not fit the type of " + ToUtf8(var.name) + ": ";
+    size_t characters = 0;
+    for (char16_t c : v.GetStr().View()) {
+        if (c < 0xDC00 || c > 0xDFFF) ++characters;  // a surrogate pair is one character
+        if (packed && (c < 0x20 || (c >= 0x7F && c < 0xA0))) return refused + "packed ASCII holds no control characters";
+    }
+    if (size && size->IsNumeric() && characters > size_t(std::max(size->ToI4(), 0)))
+        return refused + "a text of at most " + std::to_string(size->ToI4()) + " characters";
+    return {};
 }
 
 std::string PromptText::Section(std::u16string_view text) const {
@@ -180,7 +206,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
     if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {
         HostObjectBase* h = HostOf(v.GetObject().get());
         const Variant* text = h ? h->Find("Text") : nullptr;
-        return text && text->ValueType() == VT_BSTR ? text->GetStr().Utf8() : std::string();
+        return text && text->ValueType() == VT_BSTR ? Printable(text->GetStr().Utf8()) : std::string();
     }
     return ShowValue(v);
 }

@@ -22,6 +22,10 @@ Variant CurrentValue(Entry& var);
 std::string DisplayFormatOf(Entry& var);
 bool IsFloatVariable(Entry& var);
 bool IsUnsignedVariable(Entry& var);
+// A type code whose values are whole numbers (unsigned integer, index, enumerated, bit-enumerated,
+// date), and a variable of such a type.
+bool IsWholeNumberType(int32_t code);
+bool IsWholeNumberVariable(Entry& var);
 // A variable's value as the user sees it: in its display format, if asked, and an unsigned integer
 // as a whole number.
 std::string Shown(Entry& var, const Variant& value, bool withFormat = true);
@@ -30,6 +34,10 @@ std::string Shown(Entry& var, const Variant& value, bool withFormat = true);
 // arrives); a number the variable's bytes cannot hold is an overflow, never cut short to a wrong
 // value. Anything else unchanged.
 Variant InType(Entry& var, const Variant& value);
+// Why a text variable cannot hold a text value (one longer than its size in characters; in a
+// packed-ASCII variable, a control character); empty when it can, and for a value
+// that is no text or a variable that holds no text. The variable is computed.
+std::string TextUnfit(Entry& var, const Variant& value);
 // The text of the entry that a value selects in a variable's entry list ("EnumEntry" or
 // "BitEnumEntry"); none when the value selects none.
 std::optional<std::u16string> EntryText(Entry& var, PropertyName list, const Variant& value);

@@ -1,7 +1,9 @@
 // `ddhost run`: runs a method against the simulated device and prints its transcript.
 #include "host/run_command.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,19 +15,47 @@
 namespace qz::host {
 
 namespace {
-// Lines of a file descriptor, read as they come, with a wait that can end at a given time.
-LineSource DescriptorLines(int fd) {
+
+// The read end of the pipe that the interrupt handler writes a byte to.
+int interruptPipe[2] = {-1, -1};
+
+void OnInterrupt(int) {
+    const int saved = errno;
+    const char byte = 1;
+    (void)!::write(interruptPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// The first Ctrl-C becomes a byte on a pipe that the terminal's reading loop watches; the handler
+// then gives way to the default, so that a second Ctrl-C ends the tool at once. Answers the pipe's
+// read end, or -1 when none could be made (Ctrl-C then ends the tool at once).
+int CatchFirstInterrupt() {
+    if (interruptPipe[0] < 0 && ::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGINT, &action, nullptr) == 0 ? interruptPipe[0] : -1;
+}
+
+// Lines of a file descriptor, read as they come, with a wait that can end at a given time; a byte on
+// `interrupts` (when not -1) is an interrupt. A line is at most ScriptedUser::kMostLineBytes long.
+LineSource DescriptorLines(int fd, int interrupts) {
     struct State {
         std::string buffer;
         bool ended = false;
     };
     auto state = std::make_shared<State>();
-    return [fd, state](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
+    return [fd, interrupts, state](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
         for (;;) {
             if (size_t end = state->buffer.find('\n'); end != std::string::npos) {
                 line = state->buffer.substr(0, end);
                 state->buffer.erase(0, end + 1);
                 return InputRead::Line;
+            }
+            if (state->buffer.size() > ScriptedUser::kMostLineBytes) {
+                line = state->buffer.substr(0, ScriptedUser::kMostLineBytes);
+                return InputRead::TooLong;
             }
             if (state->ended) {
                 if (state->buffer.empty()) return InputRead::End;
@@ -38,10 +68,18 @@ LineSource DescriptorLines(int fd) {
                 if (left.count() <= 0) return InputRead::Timeout;
                 timeout = int(left.count());
             }
-            pollfd p{fd, POLLIN, 0};
-            int ready = ::poll(&p, 1, timeout);
+            pollfd p[2] = {{fd, POLLIN, 0}, {interrupts, POLLIN, 0}};
+            int ready = ::poll(p, interrupts < 0 ? 1 : 2, timeout);
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) return InputRead::Timeout;
+            if (ready > 0 && (p[1].revents & POLLIN)) {
+                char byte = 0;
+                while (::read(interrupts, &byte, 1) == 1) {
+                }
+                state->buffer.clear();  // what was typed before the interrupt is dropped, as the terminal drops it
+                return InputRead::Interrupt;
+            }
+            if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char chunk[4096];
             ssize_t n = ready < 0 ? -1 : ::read(fd, chunk, sizeof chunk);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -53,6 +91,15 @@ LineSource DescriptorLines(int fd) {
         }
     };
 }
+int ExitStatus(RunEnd end) {
+    switch (end) {
+        case RunEnd::Ended: return kRunEnded;
+        case RunEnd::AbortedByUser: return kRunAbortedByUser;
+        case RunEnd::EndedThroughAbortMethods: return kRunEndedThroughAbortMethods;
+    }
+    return kRunEnded;
+}
+
 }  // namespace
 
 int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair<std::u16string, Variant>>& values) {
@@ -63,16 +110,15 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     if (!options.script.empty()) {
         user = ScriptedUser::FromFile(options.script, device);
     } else if (::isatty(STDIN_FILENO)) {
-        std::cerr << "Answer each prompt with: ok, choose N, value X or abort (Ctrl-D aborts)\n";
-        user = ScriptedUser::AtTerminal(DescriptorLines(STDIN_FILENO), std::cout, std::cerr, device);
+        std::cerr << "Answer each prompt with: " << ScriptedUser::kAnswers << " (Ctrl-C or Ctrl-D aborts)\n";
+        user = ScriptedUser::AtTerminal(DescriptorLines(STDIN_FILENO, CatchFirstInterrupt()), std::cout, std::cerr, device);
     } else {
-        std::cerr << "Answer each prompt with: ok, choose N, value X or abort\n";
+        std::cerr << "Answer each prompt with: " << ScriptedUser::kAnswers << " (the end of input aborts)\n";
         user = ScriptedUser::Interactive(std::cin, std::cerr, device);
     }
     MethodSession session(host, device, *user, options.language,
                           [](const std::string& line) { std::cout << line << std::endl; });
-    session.Run(FromUtf8(options.method));
-    return 0;
+    return ExitStatus(session.Run(FromUtf8(options.method)));
 }
 
 }  // namespace qz::host

@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "host/value_text.h"
@@ -16,7 +17,9 @@
 namespace qz::host {
 
 namespace {
+constexpr char kEndOfInput[] = "(end of input)";
 const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 const char* KindName(PromptKind kind) {
     switch (kind) {
@@ -38,6 +41,19 @@ std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high
         return int32_t(n);
     } catch (const std::exception&) {
         return std::nullopt;
+    }
+}
+
+// One line of a stream, of at most kMostLineBytes (without its LF).
+InputRead StreamLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? InputRead::End : InputRead::Line;
+        if (c == '\n') return InputRead::Line;
+        if (line.size() == ScriptedUser::kMostLineBytes) return InputRead::TooLong;
+        line.push_back(char(c));
     }
 }
 }  // namespace
@@ -90,9 +106,7 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
 }
 
 ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {
-    LineSource read = [&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
-        return std::getline(in, line) ? InputRead::Line : InputRead::End;
-    };
+    LineSource read = [&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) { return StreamLine(in, line); };
     return ScriptedUser(std::move(read), &errors, "input", device);
 }
 
@@ -114,6 +128,7 @@ void ScriptedUser::Fail(int line, const std::string& message) const {
 
 std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line) {
     std::string text = raw;
+    if (line == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::istringstream words(text);
     std::string word;
@@ -141,7 +156,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         a.value = rest;
         return a;
     }
-    if (word != "device") Fail(line, "unknown answer '" + word + "' (ok, choose N, cancel, value X, abort or device ...)");
+    if (word != "device") Fail(line, "unknown answer " + ShownInput(word) + " (" + kAnswers + ")");
     std::istringstream args(rest);
     std::string first;
     args >> first;
@@ -190,7 +205,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     std::string key;
     while (args >> key) {
         std::string value;
-        if (!(args >> value)) Fail(line, "'" + key + "' needs a value");
+        if (!(args >> value)) Fail(line, ShownInput(key) + " needs a value");
         if (key == "code" || key == "status") {
             auto n = Number(value, 0, 255);
             if (!n) Fail(line, "'" + key + "' needs a byte 0-255");
@@ -202,7 +217,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
             if (!index || !byte) Fail(line, "'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255");
             reply.bytes[*index] = uint8_t(*byte);
         } else {
-            Fail(line, "unknown device setting '" + key + "' (code, status or byte)");
+            Fail(line, "unknown device setting " + ShownInput(key) + " (code, status or byte)");
         }
     }
     device_->Script(*command, reply);
@@ -230,11 +245,10 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         return a;
     }
     if (!read_) return std::nullopt;
-    // Once the terminal's input has ended, the abort methods' prompts take their defaults.
+    // Once the input has ended, the abort methods' prompts take their defaults.
     if (ended_) {
-        if (!out_) return std::nullopt;
         ScriptAnswer a = Default(prompt);
-        a.text = "(end of input)";
+        a.text = kEndOfInput;
         return a;
     }
     // At the terminal a timed message waits for its time only; elsewhere it takes a line.
@@ -250,14 +264,16 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
             a.text = "(passed after " + std::to_string(prompt.seconds) + " s)";
             return a;
         }
-        if (got == InputRead::End) {
-            ended_ = true;
-            if (!out_) return std::nullopt;
-            // End of input at the terminal (Ctrl-D) aborts at this prompt.
-            *out_ << "\n";
+        if (got == InputRead::TooLong)
+            Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " +
+                               ShownInput(std::string_view(text).substr(0, kShownInputBytes)) + ")");
+        // The end of input (Ctrl-D at the terminal) and an interrupt (Ctrl-C) abort at this prompt.
+        if (got == InputRead::End || got == InputRead::Interrupt) {
+            ended_ = got == InputRead::End;
+            if (out_) *out_ << "\n";
             ScriptAnswer a;
             a.kind = ScriptAnswer::Kind::Abort;
-            a.text = "(end of input)";
+            a.text = ended_ ? kEndOfInput : "(interrupted)";
             return a;
         }
         try {
@@ -289,15 +305,26 @@ std::string ScriptedUser::Problem(ScriptAnswer& a, const PromptShown& prompt) co
     if (a.kind == ScriptAnswer::Kind::Choose && (a.choice < 0 || a.choice >= prompt.options))
         return "option " + std::to_string(a.choice) + " is not one of the " + std::to_string(prompt.options) + " options";
     if (a.kind == ScriptAnswer::Kind::Value) {
-        // The value in the type that receives it.
+        // The value in the type that receives it; never NaN for a float, nor rounded to a whole number.
         Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
+        const std::string refused = ShownInput(a.value) + " is not a value this prompt takes";
+        const bool whole = prompt.whole || prompt.valueType == VT_I4 || prompt.valueType == VT_I2;
+        if (whole || prompt.valueType == VT_R4 || prompt.valueType == VT_R8) {
+            std::optional<double> number;
+            try {
+                number = v.ToR8();
+            } catch (const ComError&) {
+            }
+            if (number && (std::isnan(*number) || (whole && !(std::isfinite(*number) && *number == std::trunc(*number)))))
+                return refused;
+        }
         try {
             if (prompt.valueType == VT_R4) v = Variant::R4(v.ToR4());
             else if (prompt.valueType == VT_I4) v = Variant::I4(v.ToI4());
             else if (prompt.valueType == VT_I2) v = Variant::I2(v.ToI2());
             else if (prompt.valueType == VT_R8) v = Variant::R8(v.ToR8());
         } catch (const ComError&) {
-            return "'" + a.value + "' is not a value this prompt takes";
+            return refused;
         }
         a.entered = v;
     }

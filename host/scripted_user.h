@@ -23,6 +23,7 @@ struct PromptShown {
     int32_t options = 0;          // the number of options of a list
     int32_t seconds = 0;          // how long a timed message is shown
     VarType valueType = VT_EMPTY;  // the type a value prompt takes (Empty: any value)
+    bool whole = false;            // a value prompt takes no number with a fraction (an integer variable)
 };
 
 // One answer of the script.
@@ -36,8 +37,10 @@ struct ScriptAnswer {
     std::string text;   // that line as written
 };
 
-// How typed lines come in: a line, nothing typed by the time asked, or the end of input.
-enum class InputRead { Line, Timeout, End };
+// How typed lines come in: a line, nothing typed by the time asked, the end of input, a line longer
+// than ScriptedUser::kMostLineBytes (reading stops there; `line` holds its start), or an interrupt
+// (Ctrl-C) at the terminal.
+enum class InputRead { Line, Timeout, End, TooLong, Interrupt };
 // Reads one line; waits until `until` when given, else until a line or the end of input comes.
 using LineSource = std::function<InputRead(std::string& line, std::optional<std::chrono::steady_clock::time_point> until)>;
 
@@ -49,11 +52,16 @@ using LineSource = std::function<InputRead(std::string& line, std::optional<std:
 //   abort              abort the method at this prompt
 //   device C [code R] [status S] [byte I=V ...]   the device's reply to one more call of command C
 //   device set NAME=VALUE                          a value the device holds
-// A bad line raises one error naming its line ("script line 3: ...").
+// A bad line raises one error naming its line ("script line 3: ..."). A byte-order mark before the
+// first line is skipped, and so is the CR of a CR LF line end.
 class ScriptedUser {
 public:
     // The largest script file read, in bytes.
     static constexpr uintmax_t kMostScriptBytes = 4u << 20;
+    // The longest line read from a pipe or the terminal, in bytes: as long as a whole script.
+    static constexpr size_t kMostLineBytes = kMostScriptBytes;
+    // Every answer a line can give, as the hint and the error of an unknown answer name them.
+    static constexpr char kAnswers[] = "ok, choose N, cancel, value X, abort or device ...";
 
     // Reads the whole script now (device lines configure `device`; answers are kept in order).
     static ScriptedUser FromStream(std::istream& in, std::string source, SimulatedDevice& device);
@@ -61,11 +69,14 @@ public:
     // kMostScriptBytes; raises an error naming the file and the reason otherwise.
     static ScriptedUser FromFile(const std::string& path, SimulatedDevice& device);
     // Reads piped input line by line as prompts need answers; device lines apply when read, and
-    // a bad line is reported on `errors` and asked again.
+    // a bad line is reported on `errors` and asked again. The end of input aborts at the current
+    // prompt (the prompts after it take their defaults); a line longer than kMostLineBytes raises an
+    // error naming it.
     static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
     // A person at the terminal: as Interactive, and besides every prompt waiting for an answer ends
     // with a marker on `out` naming the answers it takes; a timed message passes by itself after its
-    // time unless a line is typed meanwhile; the end of input aborts at the current prompt.
+    // time unless a line is typed meanwhile; an interrupt aborts at the current prompt as an abort
+    // answer does.
     static ScriptedUser AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device);
 
     // A user who takes every prompt's default: ok, the first option (the last one when the same
@@ -78,7 +89,7 @@ public:
     ScriptAnswer Next(PromptKind kind, int32_t options = 0, const std::string& shown = {}) {
         return Next(PromptShown{.kind = kind, .shown = shown, .options = options});
     }
-    // True once the user has aborted at a prompt (an abort answer or the end of input at the terminal).
+    // True once the user has aborted at a prompt (an abort answer, an interrupt or the end of input).
     bool Aborted() const { return aborted_; }
 
 private:
@@ -101,7 +112,7 @@ private:
     SimulatedDevice* device_;
     bool defaults_ = false;
     bool aborted_ = false;
-    bool ended_ = false;  // the terminal's input has ended
+    bool ended_ = false;  // the input has ended
     std::deque<ScriptAnswer> answers_;
     std::map<std::string, int> listsShown_;  // how often the default user saw each list
     int lines_ = 0;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "host/prompt_text.h"
+#include "host/value_text.h"
+
 namespace qz::host {
 
 namespace {
@@ -247,24 +250,17 @@ HostObjectBase* SimulatedDevice::TypeOf(std::u16string_view name, int32_t* code)
 }
 
 std::string SimulatedDevice::Unfit(std::u16string_view name, const Variant& value) {
-    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named '" + ToUtf8(name) + "'";
+    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named " + ShownInput(ToUtf8(name));
     int32_t code = 0;
     if (!TypeOf(name, &code)) return {};
+    if (std::string why = TextUnfit(*host_.FindEntry(name, ITEM_VARIABLE), value); !why.empty()) return why;
     const std::string refused = "the value does not fit the type of " + ToUtf8(name);
     try {
-        switch (code) {
-            case TYPE_FLOAT: (void)value.ToR4(); break;
-            case TYPE_UNSIGNED_INTEGER:
-            case TYPE_INDEX:
-            case TYPE_ENUMERATED:
-            case TYPE_BIT_ENUMERATED:
-            case TYPE_DATE: {
-                // A whole number of at most four bytes, not below 0.
-                double number = value.ToR8();
-                if (!(number >= 0 && number <= double(UINT32_MAX)) || number != std::floor(number)) return refused;
-                break;
-            }
-            default: break;
+        if (code == TYPE_FLOAT) (void)value.ToR4();
+        if (IsWholeNumberType(code)) {
+            // A whole number of at most four bytes, not below 0.
+            double number = value.ToR8();
+            if (!(number >= 0 && number <= double(UINT32_MAX)) || number != std::floor(number)) return refused;
         }
     } catch (const ComError&) {
         return refused;

@@ -34,23 +34,34 @@ std::optional<Variant> ValueOfText(std::string_view text) {
 std::string Printable(std::string_view text, size_t limit) {
     std::string out;
     size_t i = 0;
-    for (; i < text.size() && out.size() < limit; ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && whole && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (whole && !control) {
-            out.append(text.substr(i, length));
-            i += length - 1;
+    while (i < text.size() && out.size() < limit) {
+        const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
+        const char32_t c = sequence.code;
+        if (sequence.valid && c >= 0x20 && !(c >= 0x7F && c < 0xA0)) {
+            out.append(text.substr(i, sequence.length));
+            i += sequence.length;
             continue;
         }
         char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
         out += escaped;
+        ++i;
     }
     if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
+
+std::string PrintableLines(std::string_view text) {
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        out += Printable(text.substr(start, end - start));
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
+
+std::string ShownInput(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
 
 }  // namespace qz::host

@@ -55,28 +55,30 @@ std::string ToUtf8(std::u16string_view s) {
     return out;
 }
 
+Utf8Sequence DecodeUtf8(std::string_view s) {
+    if (s.empty()) return {};
+    const uint8_t b = uint8_t(s[0]);
+    const size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || n > s.size()) return {};
+    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        const uint8_t t = uint8_t(s[k]);
+        if ((t & 0xC0) != 0x80) return {};
+        c = (c << 6) | (t & 0x3F);
+    }
+    // The shortest form only, no surrogate, nothing beyond U+10FFFF.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return {0xFFFD, n, false};
+    return {c, n, true};
+}
+
 std::u16string FromUtf8(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        uint8_t b = uint8_t(s[i]);
-        uint32_t c = 0xFFFD;
-        size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            ++i;
-        } else {
-            c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-            bool ok = true;
-            for (size_t k = 1; k < n; ++k) {
-                uint8_t t = uint8_t(s[i + k]);
-                if ((t & 0xC0) != 0x80) { ok = false; break; }
-                c = (c << 6) | (t & 0x3F);
-            }
-            i += ok ? n : 1;
-            if (!ok) c = 0xFFFD;
-        }
-        if (c >= 0x10000) {
+    for (size_t i = 0; i < s.size();) {
+        const Utf8Sequence sequence = DecodeUtf8(s.substr(i));
+        i += sequence.length;
+        if (char32_t c = sequence.code; c >= 0x10000) {
             c -= 0x10000;
             out += char16_t(0xD800 + (c >> 10));
             out += char16_t(0xDC00 + (c & 0x3FF));

@@ -74,6 +74,19 @@ private:
 };
 
 std::string ToUtf8(std::u16string_view s);
+// Decodes strictly: a sequence that is not UTF-8 (a stray or missing continuation byte, an overlong
+// form, an encoded surrogate, a code point beyond U+10FFFF) becomes U+FFFD, one for each such
+// sequence whose bytes are all present, else one per byte.
 std::u16string FromUtf8(std::string_view s);
+
+// The UTF-8 sequence at the start of a text: its code point and its length in bytes. A sequence
+// that is not UTF-8 answers U+FFFD with `valid` false and the length of the bytes it spans (1 where
+// a byte is missing or out of place).
+struct Utf8Sequence {
+    char32_t code = 0xFFFD;
+    size_t length = 1;
+    bool valid = false;
+};
+Utf8Sequence DecodeUtf8(std::string_view s);
 
 }  // namespace qz

@@ -410,7 +410,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
         Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}}, "/dev/full");
         EXPECT_NE(r.code, 0);
         EXPECT_LT(r.code, 128) << "killed by a signal";
-        EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+        // In the format of every error, as the last line.
+        EXPECT_NE(r.err.find("ddhost: error 0x80004005 (ddhost): cannot write the output: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\n") && Lines(r.err).back().starts_with("ddhost: error 0x80004005 (ddhost): ")) << r.err;
     }
 }
 
@@ -465,6 +467,10 @@ TEST_F(CliTest, ErrorLinesCarryNumberSourceAndDescription) {
          "mass_flow_upper_sensor_limit"},
         {"a number beyond range", {"dump", "device_id", "--set", "mass_flow_upper_sensor_limit=1e999"},
          "0x80070057 (ddhost): --set mass_flow_upper_sensor_limit"},
+        {"a text longer than its variable", {"dump", "device_id", "--set", "tag=" + std::string(100000, 'a')},
+         "0x80070057 (ddhost): --set tag: the value does not fit the type of tag: a text of at most 8 characters"},
+        {"a control character in a packed text", {"run", "zov_auto_zero", "--set", "descriptor=AB\x07"},
+         "0x80070057 (ddhost): --set descriptor: the value does not fit the type of descriptor: packed ASCII holds no control characters"},
         {"an unknown item", {"dump", "no_such_item"}, "0x80070057 (ddhost): no item named 'no_such_item'"},
         {"a library that cannot be loaded", {"--library", "/nonexistent/x.so", "info"}, "0x80070002 (ComponentLibrary)"},
     };
@@ -502,8 +508,38 @@ TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
             EXPECT_FALSE((unsigned char)c < 0x20 || c == 0x7F) << "control character " << int(c);
         }
     }
-    Outcome r = Ddhost({"dump", "bad\x1B[31mname"});
-    EXPECT_NE(r.err.find("bad\\x1B[31mname"), std::string::npos) << r.err;
+    // Each control character escaped (C0, DEL, a well-formed C1, bytes that are no UTF-8), and a long
+    // input cut after exactly 200 bytes.
+    const std::vector<std::pair<std::string, std::string>> echoes = {
+        {"bad\x1B[31mname", "'bad\\x1B[31mname'"},
+        {"bad\x7Fname", "'bad\\x7Fname'"},
+        {"bad\xC2\x9Bname", "'bad\\xC2\\x9Bname'"},
+        {"bad\xC0\xAFname", "'bad\\xC0\\xAFname'"},
+        {"caf\xC3\xA9", "'caf\xC3\xA9'"},
+        {std::string(1000, 'n'), "'" + std::string(200, 'n') + "... (1000 bytes)'"},
+    };
+    for (const auto& [input, echo] : echoes) {
+        SCOPED_TRACE(echo.substr(0, 20));
+        Outcome r = Ddhost({"dump", input});
+        EXPECT_NE(r.err.find("no item named " + echo + "\n"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliTest, TraceNamesItsKindArgument) {
+    Outcome r = Ddhost({"trace", "widget", "x"});
+    ExpectOneLineError(r, "kind: unknown kind 'widget'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.find("--kind"), std::string::npos) << r.err;
+}
+
+// A text given with --set is decoded strictly: an overlong form is U+FFFD, not the character it spells.
+TEST_F(CliTest, SetTextsAreDecodedStrictly) {
+    Outcome r = Ddhost({"dump", "tag", "--set", "tag=\xC0\xAF"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "\xEF\xBF\xBD");
+    r = Ddhost({"dump", "tag", "--set", "tag=ABCDEFGH"});
+    ASSERT_EQ(r.code, 0) << "a text as long as its variable: " << r.err;
+    EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "ABCDEFGH");
 }
 
 TEST_F(CliTest, DumpShowsTextsInTheLanguageAsked) {

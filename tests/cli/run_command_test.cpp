@@ -1,12 +1,25 @@
 // `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, and
 // a bad script line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+// Built with the address sanitizer (GCC names it one way, Clang another).
+#if defined(__SANITIZE_ADDRESS__)
+#define QZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef QZ_ADDRESS_SANITIZER
+#define QZ_ADDRESS_SANITIZER 0
+#endif
 
 namespace run_command_test {
 namespace {
@@ -70,7 +83,7 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
 TEST_F(RunCommand, EchoedAnswersAreEscaped) {
     fs::path script = Write("control.txt", "ok\x0B\nabort\nok\n");
     Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
-    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_EQ(r.out.find('\x0B'), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("> ok\\x0B\n"), std::string::npos) << r.out;
 }
@@ -78,7 +91,7 @@ TEST_F(RunCommand, EchoedAnswersAreEscaped) {
 TEST_F(RunCommand, TheReadmePlaceholderExampleShowsTheUnitText) {
     fs::path script = Write("offset.txt", "ok\nabort\nok\n");
     Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
-    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_NE(r.out.find("Edit temp_for_cal: Offset Calibration\nEnter Temp in degC (now  21.50)\n"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("Abort method abort_send:\n  Acknowledge: NOTE-Loop may be returned to automatic control\n    > ok\n"
                                 "Method aborted by the user\n")) << r.out;
@@ -128,6 +141,109 @@ TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeThe
     std::string atLimit = std::string((4u << 20) - 1, '#') + "\n";
     Result r = Ddhost("run zov_auto_zero --script '" + Write("limit.txt", atLimit).string() + "'");
     EXPECT_NE(r.err.find("no answer left for an acknowledgement"), std::string::npos) << r.err;
+}
+
+// How a run ended, as its exit status and the transcript's closing line.
+TEST_F(RunCommand, TheExitStatusSaysHowTheRunEnded) {
+    struct Case {
+        const char* name;
+        std::string method, script, sets;
+        int code;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"ended", "zov_auto_zero", ReadmeExample(), "--set rt_zero=0.25 --set rt_sigma=0.5", 0, "Method ended"},
+        {"aborted by the user", "temp_offset_cal", "ok\nabort\nok\n", "--set temp_digital_units=32 --set temp_digital_value=21.5", 3,
+         "Method aborted by the user"},
+        {"ended through its abort methods", "read_di_1_state", "device 149 code 10\nok\n", "", 4, "Method ended through its abort methods"},
+        {"ended in an error", "zov_auto_zero", "ok\n", "", 1, "Method ended with an error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = Ddhost("run " + c.method + " --script '" + Write("script.txt", c.script).string() + "' " + c.sets);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_TRUE(r.out.ends_with("\n" + c.last + "\n")) << r.out;
+        EXPECT_EQ(r.err.empty(), c.code != 1) << r.err;
+    }
+}
+
+// A script saved with a byte-order mark or with CR LF line ends is the same script as with LF, from
+// a file and from a pipe.
+TEST_F(RunCommand, AByteOrderMarkAndCrLfLineEndsMakeTheSameScript) {
+    const std::string script = ReadmeExample(), mark = "\xEF\xBB\xBF", sets = " --set rt_zero=0.25 --set rt_sigma=0.5";
+    std::string crlf;
+    for (char c : script) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Result lf = Ddhost("run zov_auto_zero --script '" + Write("lf.txt", script).string() + "'" + sets);
+    ASSERT_EQ(lf.code, 0) << lf.err;
+    for (const auto& [name, text] : {std::pair{"CR LF", crlf}, {"mark", mark + script}, {"mark and CR LF", mark + crlf}}) {
+        SCOPED_TRACE(name);
+        Result r = Ddhost("run zov_auto_zero --script '" + Write("other.txt", text).string() + "'" + sets);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, lf.out);
+        Result piped = Ddhost("run zov_auto_zero" + sets, Write("piped.txt", text));
+        EXPECT_EQ(piped.code, 0) << piped.err;
+        EXPECT_EQ(piped.err.find("input line"), std::string::npos) << piped.err;
+        EXPECT_TRUE(piped.out.ends_with("\nMethod ended\n")) << piped.out;
+    }
+}
+
+// The end of piped answers aborts at the prompt as Ctrl-D does: the abort methods run and their
+// prompts take their defaults. The hint names every answer.
+TEST_F(RunCommand, TheEndOfPipedAnswersAbortsAndRunsTheAbortMethods) {
+    Result r = Ddhost("run zov_auto_zero", Write("piped.txt", "ok\n"));
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("  > (end of input)\nAbort: the abort methods run: abort_auto_zero\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  Send 184 "), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nMethod aborted by the user\n")) << r.out;
+    EXPECT_EQ(r.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
+}
+
+// A piped line is at most as long as a whole script (4194304 bytes): a longer one, or input that
+// never ends its line, ends the run with one short error, and the tool's memory stays small.
+TEST_F(RunCommand, AnOverlongPipedLineEndsTheRunWithOneShortError) {
+    const fs::path big = Write("big.txt", std::string(10u << 20, 'x') + "\nok\n");
+    for (const fs::path& input : {big, fs::path("/dev/zero")}) {
+        SCOPED_TRACE(input.string());
+        Result r = Ddhost("run zov_auto_zero", input);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.ends_with("\nMethod ended with an error\n")) << r.out.substr(0, 1000);
+        const size_t at = r.err.find("\nddhost: error 0x80070057 (ScriptedUser): input line 1: the line is longer than 4194304 bytes (it starts '");
+        EXPECT_NE(at, std::string::npos) << r.err.substr(0, 1000);
+        EXPECT_EQ(r.err.find('\n', at + 1), r.err.size() - 1) << "one error line";
+        EXPECT_LT(r.err.size(), 2000u);
+    }
+#if !QZ_ADDRESS_SANITIZER  // the sanitizer's own memory would count
+    rusage used{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &used), 0);
+    EXPECT_LT(used.ru_maxrss, 100 * 1024) << "kilobytes at the most";
+#endif
+}
+
+// A number with a fraction at an integer prompt, and NaN at a float prompt, end a script naming the
+// line: nothing rounded or NaN is assigned or sent.
+TEST_F(RunCommand, AFractionForAnIntegerAndNanForAFloatAreRefused) {
+    struct Case {
+        const char* name;
+        std::string method, script, sets;
+        int line;
+        std::string value, notShown;
+    };
+    const Case cases[] = {
+        {"register number", "write_modbus_register", "choose 1\nvalue 2.5\n", "", 2, "2.5", "varCoil_Number ="},
+        {"register number, half above", "write_modbus_register", "choose 1\nvalue 3.5\n", "", 2, "3.5", "varCoil_Number ="},
+        {"fault level", "set_FO_Fault", "choose 0\nvalue nan\n", "", 2, "nan", "fo_fault_level ="},
+        {"meter reading", "scaled_dac_trim", "ok\nchoose 0\nok\nok\nvalue nan\n", "--set primary_variable_code=0", 5, "nan", "Send 45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path script = Write("script.txt", c.script);
+        Result r = Ddhost("run " + c.method + " --script '" + script.string() + "' " + c.sets);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "ddhost: error 0x80070057 (ScriptedUser): " + script.string() + " line " + std::to_string(c.line) + ": '" +
+                             c.value + "' is not a value this prompt takes\n");
+        EXPECT_EQ(r.out.find(c.notShown), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {

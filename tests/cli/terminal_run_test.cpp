@@ -1,6 +1,6 @@
 // `ddhost run` with a person at a terminal, driven through a pseudo-terminal: the marker that asks
 // for an answer, a timed message that passes by itself, an abort typed during a timed message, and
-// the end of input (Ctrl-D) as an abort.
+// the end of input (Ctrl-D) and an interrupt (Ctrl-C) as an abort.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -76,12 +76,11 @@ public:
     }
     void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
     // The end of input at the start of a line, as Ctrl-D gives it.
-    void EndOfInput() {
-        termios t{};
-        tcgetattr(master_, &t);
-        Type(std::string(1, char(t.c_cc[VEOF])));
-    }
-    // Waits for the tool to end: its exit code, -1 when it did not end in time.
+    void EndOfInput() { TypeControl(VEOF); }
+    // An interrupt, as Ctrl-C gives it.
+    void Interrupt() { TypeControl(VINTR); }
+    // Waits for the tool to end: its exit code (128 + the signal when a signal ended it), -1 when it
+    // did not end in time.
     int Exit(double seconds = 20) {
         auto until = Clock::now() + std::chrono::milliseconds(long(seconds * 1000));
         while (Clock::now() < until) {
@@ -91,7 +90,7 @@ public:
                 exited_ = true;
                 while (ReadSome(50)) {
                 }
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
             }
         }
         return -1;
@@ -105,6 +104,12 @@ public:
     }
 
 private:
+    // Types the terminal's control character `which` (an index of c_cc).
+    void TypeControl(int which) {
+        termios t{};
+        tcgetattr(master_, &t);
+        Type(std::string(1, char(t.c_cc[which])));
+    }
     bool ReadSome(int milliseconds) {
         pollfd p{master_, POLLIN, 0};
         if (poll(&p, 1, milliseconds) <= 0) return false;
@@ -125,6 +130,11 @@ private:
 const std::vector<std::string> kAutoZero = {"run", "zov_auto_zero", "--set", "rt_zero=0.25", "--set", "rt_sigma=0.5"};
 constexpr const char* kOk = "[ok, abort] > ";  // the marker of an acknowledgement
 constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from automatic control";
+
+// Answers the auto zero's first prompt; true once its second one waits for an answer.
+bool AtTheSecondPrompt(Terminal& t) {
+    return t.Started() && t.Answer(kOk, "ok") && t.WaitFor("Acknowledge: Flow must be zero") && t.WaitFor(kOk);
+}
 
 TEST(TerminalRun, APromptEndsWithItsMarkerAndATimedMessagePassesByItself) {
     Terminal t(kAutoZero);
@@ -158,23 +168,43 @@ TEST(TerminalRun, AnAbortTypedDuringATimedMessageIsTakenThere) {
     ASSERT_TRUE(t.WaitFor("  > abort\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
     ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
-    EXPECT_EQ(t.Exit(), 0) << t.Output();
+    EXPECT_EQ(t.Exit(), 3) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("Method aborted by the user\n")) << t.Output();
     EXPECT_EQ(t.Output().find("passed after"), std::string::npos) << "the abort came before the time was up";
 }
 
 TEST(TerminalRun, EndOfInputAbortsAtThePromptAndRunsTheAbortMethods) {
     Terminal t(kAutoZero);
-    ASSERT_TRUE(t.Started());
-    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("Acknowledge: Flow must be zero")) << t.Output();
-    ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
+    ASSERT_TRUE(AtTheSecondPrompt(t)) << t.Output();
     t.EndOfInput();
     // The abort methods' own prompts take their defaults once the input has ended.
     ASSERT_TRUE(t.WaitFor("  > (end of input)\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
-    EXPECT_EQ(t.Exit(), 0) << t.Output();
+    EXPECT_EQ(t.Exit(), 3) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("    > (end of input)\nMethod aborted by the user\n")) << t.Output();
     EXPECT_EQ(t.Output().find("ddhost: error"), std::string::npos) << t.Output();
+}
+
+// Ctrl-C at a prompt aborts there as an abort answer does: the abort methods run (the output the
+// method fixed is released) and take their answers at the terminal; a second Ctrl-C ends at once.
+TEST(TerminalRun, CtrlCAbortsAtThePromptAndASecondEndsAtOnce) {
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "a second Ctrl-C" : "one Ctrl-C");
+        Terminal t(kAutoZero);
+        ASSERT_TRUE(AtTheSecondPrompt(t)) << t.Output();
+        t.Interrupt();
+        ASSERT_TRUE(t.WaitFor("  > (interrupted)\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
+        ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
+        ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
+        if (second) {
+            t.Interrupt();
+            EXPECT_EQ(t.Exit(), 128 + SIGINT) << t.Output();
+            EXPECT_EQ(t.Output().find("Method aborted by the user"), std::string::npos) << t.Output();
+            continue;
+        }
+        t.Type("ok\n");
+        EXPECT_EQ(t.Exit(), 3) << t.Output();
+        EXPECT_TRUE(t.Output().ends_with("    > ok\nMethod aborted by the user\n")) << t.Output();
+    }
 }
 
 }  // namespace

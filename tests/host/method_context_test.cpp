@@ -2,7 +2,9 @@
 // simulated device, prompts with their placeholders, the run's abort list and character arrays.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "host/language.h"
 #include "host/method_context.h"
@@ -315,8 +317,8 @@ TEST_F(MethodContextTest, ACharacterArrayKeepsAWholeTextAndNeverReadsPastItsStor
 // Bad script lines: one error naming the line.
 struct BadLine {
     const char* name;
-    const char* script;
-    const char* message;
+    std::string script;
+    std::string message;
 };
 void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 const BadLine kBadLines[] = {
@@ -334,6 +336,14 @@ const BadLine kBadLines[] = {
     {"SetFractionToWhole", "device set transmitter_variable_code=2.5\n", "script line 1: 'device set': the value does not fit"},
     {"SetNegativeToUnsigned", "device set transmitter_variable_code=-1\n", "script line 1: 'device set': the value does not fit"},
     {"SetFloatBeyondRange", "device set mass_flow_upper_sensor_limit=1e300\n", "script line 1: 'device set': the value does not fit"},
+    {"SetTextLongerThanItsVariable", "device set tag=" + std::string(100000, 'a') + "\n",
+     "script line 1: 'device set': the value does not fit the type of tag: a text of at most 8 characters"},
+    {"SetControlCharacterInPackedText", "ok\ndevice set tag=AB\x1B" "C\n",
+     "script line 2: 'device set': the value does not fit the type of tag: packed ASCII holds no control characters"},
+    {"SetC1ControlCharacterInPackedText", "device set tag=AB\xC2\x9B" "C\n",
+     "script line 1: 'device set': the value does not fit the type of tag: packed ASCII holds no control characters"},
+    {"UnknownWordEchoedCutShort", "ok\n" + std::string(1000, 'w') + "\n",
+     "script line 2: unknown answer '" + std::string(200, 'w') + "... (1000 bytes)' ("},
 };
 class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
 TEST_P(BadScriptTest, NamesTheLine) {
@@ -374,6 +384,41 @@ TEST_F(MethodContextTest, ALeftListAnswersMinusOne) {
     ErrorInfo info;
     ASSERT_TRUE(TakeErrorInfo(info));
     EXPECT_EQ(ToUtf8(info.description), "script line 2: 'cancel' does not answer an acknowledgement");
+}
+
+// Whatever the transcript shows of a text value reaches the terminal with its control characters
+// escaped (a line break in a value too); the prompt's own line breaks stay.
+TEST_F(MethodContextTest, TextValuesInTheTranscriptAreEscaped) {
+    Start("ok\n");
+    Entry& model = *host_->FindEntry(u"sensor_model", ITEM_VARIABLE);
+    host_->EnsureComputed(model);
+    host_->SetValue(model, Variant::Str(BStr(u"X\x1B]0;TITLE\x07\nMethod ended")));
+    const std::string escaped = "X\\x1B]0;TITLE\\x07\\x0AMethod ended";
+    int32_t result = 0;
+    Check(context_->SendCommand(129, &result));
+    EXPECT_NE(Last().find("sensor_model=" + escaped), std::string::npos) << Last();
+    VARIANT_BOOL done = VARIANT_FALSE;
+    Check(context_->AssignVar(BStr(u"descriptor"), BStr(u"sensor_model"), &done));
+    EXPECT_EQ(Last(), "Assign descriptor = " + escaped + " (from sensor_model)");
+    int16_t id = 0;
+    Check(context_->VarId(BStr(u"sensor_model"), &id));
+    Variant ids = Variant::ArrayI4({id});
+    Check(context_->Acknowledge(BStr(u"Model %0\r\nnext"), &ids, &result));
+    const std::vector<std::string>& transcript = session_->Transcript();
+    EXPECT_EQ(transcript[transcript.size() - 2], "Acknowledge: Model " + escaped + "\nnext");
+    for (const std::string& line : transcript) EXPECT_EQ(line.find('\x1B'), std::string::npos) << line;
+}
+
+// A value prompt of an integer variable takes no number with a fraction; nothing is assigned.
+TEST_F(MethodContextTest, AFractionForAnIntegerVariableIsRefused) {
+    Start("value 2.5\n");
+    Variant zero = Variant::I2(0);
+    int32_t result = 0;
+    EXPECT_EQ(context_->GetDevVarValue(BStr(u"Code"), &zero, BStr(u"transmitter_variable_code"), &result), E_INVALIDARG);
+    ErrorInfo info;
+    ASSERT_TRUE(TakeErrorInfo(info));
+    EXPECT_EQ(ToUtf8(info.description), "script line 1: '2.5' is not a value this prompt takes");
+    EXPECT_EQ(Value(u"transmitter_variable_code"), Variant());
 }
 
 TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
@@ -460,6 +505,128 @@ TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
     ScriptedUser again = ScriptedUser::Interactive(control, shown, device);
     again.Next(floatPrompt);
     EXPECT_EQ(shown.str(), "input line 1: '\\x1B[2J' is not a value this prompt takes\n");
+}
+
+}  // namespace
+}  // namespace method_context_test
+
+namespace method_context_test {
+namespace {
+
+// A number with a fraction where a whole number goes, and NaN where a float goes, are refused as any
+// value the prompt cannot take: nothing rounded or NaN is entered.
+TEST(ValueAnswers, NoFractionForAWholeNumberAndNoNanForAFloat) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const PromptShown integerLocal{.kind = PromptKind::EditValue, .valueType = VT_I4};
+    const PromptShown floatLocal{.kind = PromptKind::EditValue, .valueType = VT_R4};
+    const PromptShown doubleLocal{.kind = PromptKind::EditValue, .valueType = VT_R8};
+    const PromptShown integerVariable{.kind = PromptKind::EditValue, .whole = true};
+    const PromptShown anyValue{.kind = PromptKind::EditValue};
+    struct Case {
+        const char* name;
+        PromptShown prompt;
+        std::string value;
+        std::optional<Variant> entered;  // none: refused
+    };
+    const Case cases[] = {
+        {"fraction at an integer local", integerLocal, "2.5", std::nullopt},
+        {"half above at an integer local", integerLocal, "3.5", std::nullopt},
+        {"nan at an integer local", integerLocal, "nan", std::nullopt},
+        {"whole number at an integer local", integerLocal, "3", Variant::I4(3)},
+        {"whole number with a point at an integer local", integerLocal, "3.0", Variant::I4(3)},
+        {"fraction at an integer variable", integerVariable, "2.5", std::nullopt},
+        {"infinity at an integer variable", integerVariable, "inf", std::nullopt},
+        {"whole number at an integer variable", integerVariable, "7", Variant::I2(7)},
+        {"nan at a float local", floatLocal, "nan", std::nullopt},
+        {"NaN at a float local", floatLocal, "NaN", std::nullopt},
+        {"infinity at a float local", floatLocal, "inf", std::nullopt},
+        {"fraction at a float local", floatLocal, "2.5", Variant::R4(2.5f)},
+        {"nan at a double local", doubleLocal, "nan", std::nullopt},
+        {"fraction where any value goes", anyValue, "2.5", Variant::R8(2.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream script("value " + c.value + "\n");
+        ScriptedUser user = ScriptedUser::FromStream(script, "script", device);
+        try {
+            ScriptAnswer a = user.Next(c.prompt);
+            ASSERT_TRUE(c.entered.has_value()) << "taken";
+            EXPECT_EQ(a.entered, *c.entered);
+        } catch (const ComError& e) {
+            EXPECT_FALSE(c.entered.has_value()) << ToUtf8(e.Info().description);
+            EXPECT_EQ(ToUtf8(e.Info().description), "script line 1: '" + c.value + "' is not a value this prompt takes");
+        }
+    }
+}
+
+// At the terminal each prompt that waits ends with the marker naming the answers it takes.
+TEST(TerminalMarkers, EachPromptEndsWithTheAnswersItTakes) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    struct Case {
+        PromptShown prompt;
+        std::string typed;
+        std::string marker;
+    };
+    const Case cases[] = {
+        {{.kind = PromptKind::Select, .options = 8}, "choose 7", "[choose 0-7, cancel, abort] > "},
+        {{.kind = PromptKind::Select, .options = 1}, "choose 0", "[choose 0, cancel, abort] > "},
+        {{.kind = PromptKind::EditValue}, "value 1", "[value X, or ok to keep it, abort] > "},
+        {{.kind = PromptKind::Acknowledge}, "ok", "[ok, abort] > "},
+        {{.kind = PromptKind::Message}, "ok", "[ok, abort] > "},
+        {{.kind = PromptKind::Delay, .seconds = 2}, "ok", "[passes in 2 s, or ok, abort] > "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        LineSource typed = [&c](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
+            line = c.typed;
+            return InputRead::Line;
+        };
+        std::ostringstream out, errors;
+        ScriptedUser person = ScriptedUser::AtTerminal(typed, out, errors, device);
+        person.Next(c.prompt);
+        EXPECT_EQ(out.str(), c.marker);
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
+// Piped answers: the end of input aborts at the prompt and the prompts after it take their defaults;
+// a line is at most as long as a whole script (4194304 bytes): a longer one ends the run with one
+// error naming it; every echo of a line is cut after 200 bytes.
+TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const std::string shown(200, 'x');
+
+    std::istringstream ending("ok\n");
+    std::ostringstream errors;
+    ScriptedUser piped = ScriptedUser::Interactive(ending, errors, device);
+    EXPECT_EQ(piped.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
+    ScriptAnswer end = piped.Next(PromptKind::Acknowledge);
+    EXPECT_EQ(end.kind, ScriptAnswer::Kind::Abort);
+    EXPECT_EQ(end.text, "(end of input)");
+    EXPECT_TRUE(piped.Aborted());
+    ScriptAnswer after = piped.Next(PromptKind::Select, 3);
+    EXPECT_EQ(after.kind, ScriptAnswer::Kind::Choose);
+    EXPECT_EQ(after.choice, 0);
+
+    std::istringstream atLimit(std::string(4194304, 'x') + "\nok\n");
+    ScriptedUser asked = ScriptedUser::Interactive(atLimit, errors, device);
+    EXPECT_EQ(asked.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
+    EXPECT_EQ(errors.str(), "input line 1: unknown answer '" + shown + "... (4194304 bytes)' (ok, choose N, cancel, value X, abort or device ...)\n");
+
+    std::istringstream tooLong(std::string(4194305, 'x') + "\nok\n");
+    ScriptedUser refused = ScriptedUser::Interactive(tooLong, errors, device);
+    try {
+        refused.Next(PromptKind::Acknowledge);
+        ADD_FAILURE() << "taken";
+    } catch (const ComError& e) {
+        EXPECT_EQ(ToUtf8(e.Info().description), "input line 1: the line is longer than 4194304 bytes (it starts '" + shown + "')");
+    }
 }
 
 }  // namespace
