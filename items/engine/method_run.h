@@ -164,6 +164,8 @@ public:
 
     // Element get: one unsigned byte of a character array.
     uint8_t Byte(frame::IDDCharArray* array, int32_t index);
+    // The response code of a status buffer: its byte STATUS_RESPONSE_CODE, read anew at each call.
+    uint8_t ResponseCode(frame::IDDCharArray* status) { return Byte(status, STATUS_RESPONSE_CODE); }
 
     // A[index].M resolved now: the member variable's identifier, or "!Nothing!" after the site's
     // message (none when the array or the element is missing).

@@ -77,8 +77,6 @@ constexpr StatusByte kStatusBytes[] = {
     {20, u"xmtr_specific_status_12"},
 };
 
-uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
-
 // Reads the additional status (command 48), at most four times while the read fails; `showCodes`
 // shows each nonzero response code. `stat` holds the result of the last read.
 void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_status, int32_t& num_retries, int32_t& stat,
@@ -86,7 +84,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -115,7 +113,7 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         m.Acknowledge(method_texts::DeviceError);
         return;
     }
@@ -271,7 +269,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         uint8_t code = 0;
         do {
             m.Send(command_numbers::kFixAnalogOutput, status);
-            code = s::ResponseCode(m, status);
+            code = m.ResponseCode(status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
