@@ -102,6 +102,11 @@ uint8_t MethodRun::SendShowingFailure(int32_t command, IDDCharArray* status) {
     return code;
 }
 
+void MethodRun::EndUnfinishedWait(IDDCharArray* buffer) {
+    AcknowledgeText(buffer, texts::DeviceDidNotFinish);
+    if (!InAbort()) ProcessAbort();
+}
+
 void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
                                  std::u16string_view message) {
     DisplayResponseStatus(command, code);

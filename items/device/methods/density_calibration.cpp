@@ -100,14 +100,14 @@ void Calibrate(MethodRun& m, const Calibration& c) {
         gaveUp = m.LastDevicePass(passes);
         if (!gaveUp) m.Delay(2, disp_string);
     } while (!gaveUp);
+    // At the bound the run ends through abort_send, as after a user's abort.
+    if (gaveUp) m.EndUnfinishedWait(disp_string);
 
     if (c.readBack) m.Send(*c.readBack, status);
     // Completion is announced only after a status read that succeeded and found the calibration over.
     if (stat != 0) {
         m.DisplayResponseStatus(command_numbers::kAdditionalStatus, uint8_t(stat));
-    } else if (gaveUp) {
-        m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
-    } else {
+    } else if (!gaveUp) {
         m.AcknowledgeText(disp_string, Complete);
     }
     m.AcknowledgeText(disp_string, method_texts::LoopNote);

@@ -7,6 +7,7 @@
 #include "items/device/command_numbers.h"
 #include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
+#include "items/engine/texts.h"
 #include "support/binary_shift.h"
 
 namespace qz::component::methods {
@@ -258,9 +259,9 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
 
     m.IgnoreAll();
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, false);
-    // The loop note only when the status was read and the output is known to be released.
-    bool released = stat == 0;
-    if (released && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
+    // The loop note only when the status was read; a release that reaches its bound says so first.
+    const bool read = stat == 0;
+    if (read && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
                                 {MethodFileAt(2186, 55), 89}));
@@ -278,9 +279,9 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
                 if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
         } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
-        released = code == 0 || m_drop != 0;
+        if (code != 0 && m_drop == 0) m.AcknowledgeText(disp_string, texts::DeviceDidNotFinish);
     }
-    m.AcknowledgeText(disp_string, released ? method_texts::LoopNote : method_texts::DeviceError);
+    m.AcknowledgeText(disp_string, read ? method_texts::LoopNote : method_texts::DeviceError);
 }
 
 void abort_send(MethodRun& m) { status_methods::ShowNote(m, 100, method_texts::LoopNote, status_methods::Policy::BeforeNote); }

@@ -63,11 +63,12 @@ void zov_auto_zero(MethodRun& m) {
         var_id.Set(1, m.VarId(u"rt_sigma"));
         m.Delay(2, z::Progress, &var_id);
     } while ((m.Byte(xmtr_status, 5) & z::kCalibrationInProgress) != 0 && !(gaveUp = m.LastDevicePass(passes)));
+    // At the bound abort_auto_zero stops the zeroing, as after a user's abort.
+    if (gaveUp) m.EndUnfinishedWait(disp_string);
 
     stat = m.GetMoreStatus(status, xmtr_status);
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
-        if (gaveUp) m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
         // The code is read again for the display, as the device's steps do.
         if (stat != 0 && m.ResponseCode(status) != 0)
             m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.ResponseCode(status));

@@ -1,5 +1,6 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
 #include "items/builders.h"
+#include "items/engine/texts.h"
 #include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
@@ -202,8 +203,11 @@ void leave_fixed_current_mode(MethodRun& m) {
         // Each test reads the code anew, as the library's steps do.
         if (m.ResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ResponseCode(status));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
-        // still fixed, without the note that the loop may go back to automatic control.
-        if (m.LastDevicePass(passes) && m.ResponseCode(status) != 0) return;
+        // still fixed: the user is told so, without the note that the loop may go back to automatic control.
+        if (m.LastDevicePass(passes) && m.ResponseCode(status) != 0) {
+            m.AcknowledgeText(disp_string1, texts::DeviceDidNotFinish);
+            return;
+        }
     } while (m.ResponseCode(status) != 0);
     m.AcknowledgeText(disp_string1, c::Note);
 }
