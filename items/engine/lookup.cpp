@@ -38,8 +38,23 @@ ComPtr<IDDItem> ResolveArrayElement(IDDKernel* kernel, IDDComponentModel* compon
     return element;
 }
 
-const MemberKinds VariableMember = {[](int32_t kind) { return kind == ITEM_VARIABLE; }, texts::MustEvaluateToVariable};
-const MemberKinds VariablesMember = {[](int32_t kind) { return kind == ITEM_VARIABLE; }, texts::MustEvaluateToVariables};
+namespace {
+constexpr ItemKind kVariableOnly[] = {ITEM_VARIABLE};
+
+// Kind get of the member's reference, as the kinds say; true when one of them matches.
+bool Accepts(IDDItemRef* memberRef, const MemberKinds& kinds) {
+    int32_t kind = -1;
+    bool accepted = false;
+    for (size_t i = 0; i < kinds.accepted.size(); ++i) {
+        if (i == 0 || kinds.readEach) Check(memberRef->get_Kind(&kind));
+        accepted = accepted || kind == kinds.accepted[i];
+    }
+    return accepted;
+}
+}  // namespace
+
+const MemberKinds VariableMember = {kVariableOnly, texts::MustEvaluateToVariable};
+const MemberKinds VariablesMember = {kVariableOnly, texts::MustEvaluateToVariables};
 
 ComPtr<IDDItem> FindArrayMember(IDDKernel* kernel, IDDComponentModel* componentModel, std::u16string_view array,
                                 const ElementIndex& index, std::u16string_view member, const SourcePosition& at) {
@@ -60,9 +75,7 @@ ResolvedMember ResolveArrayMemberItem(IDDKernel* kernel, IDDComponentModel* comp
     ComPtr<IDDItem> found = FindArrayMember(kernel, componentModel, array, index, member, at);
     if (!found) return {};
     ComPtr<IDDItemRef> memberRef = Required(found.get(), &IDDItem::get_ItemRef);
-    int32_t kind = -1;
-    Check(memberRef->get_Kind(&kind));
-    if (!kinds.accepts(kind)) {
+    if (!Accepts(memberRef.get(), kinds)) {
         WriteSourcePositionMessage(componentModel, at, kinds.refused);
         return {};
     }

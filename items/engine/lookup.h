@@ -1,6 +1,7 @@
 // Build-time look-ups that builders of every kind share: another variable's current value, an
 // array by its identifier, and array[index].MEMBER with the messages of a failed reference.
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "frame/model.h"
@@ -43,10 +44,12 @@ ComPtr<frame::IDDItem> FindArrayMember(frame::IDDKernel* kernel, frame::IDDCompo
                                        std::u16string_view array, const ElementIndex& index, std::u16string_view member,
                                        const SourcePosition& at);
 
-// The kinds a resolved member may have where it is used, and the message for any other kind.
+// The kinds a resolved member may have where it is used, compared in this order, and the message for
+// any other kind. The member's Kind is read once, or anew for each comparison where `readEach` says so.
 struct MemberKinds {
-    bool (*accepts)(int32_t kind);
+    std::span<const frame::ItemKind> accepted;
     std::u16string_view refused;
+    bool readEach = false;
 };
 // A variable only, as a command's data item takes it ("... must evaluate to variable").
 extern const MemberKinds VariableMember;

@@ -9,10 +9,9 @@ namespace qz::component {
 namespace menu_builder {
 namespace {
 
-bool MenuCanShow(int32_t kind) {
-    return kind == ITEM_VARIABLE || kind == ITEM_MENU || kind == ITEM_EDIT_DISPLAY || kind == ITEM_METHOD;
-}
-const MemberKinds MenuEntryKinds = {MenuCanShow, texts::MustEvaluateToMenuItem};
+constexpr ItemKind kMenuCanShow[] = {ITEM_VARIABLE, ITEM_MENU, ITEM_EDIT_DISPLAY, ITEM_METHOD};
+const MemberKinds MenuEntryKinds = {kMenuCanShow, texts::MustEvaluateToMenuItem};
+const MemberKinds MenuEntryKindsReadEach = {kMenuCanShow, texts::MustEvaluateToMenuItem, true};
 const MemberKinds& DisplayItemKinds = VariablesMember;
 
 // The reference of a row: a new one for an identifier, the resolved member's own for an element member.
@@ -32,12 +31,14 @@ bool HasReadOnly(MenuQualifiers q) { return q == MenuQualifiers::ReadOnly || q =
 
 void MenuBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BStr(text))); }
 
-void MenuBuilder::Entries(std::span<const ItemRow> rows) {
+void MenuBuilder::Entries(std::span<const ItemRow> rows, KindReads reads) {
+    const MemberKinds& kinds =
+        reads == KindReads::EachComparison ? menu_builder::MenuEntryKindsReadEach : menu_builder::MenuEntryKinds;
     ComPtr<IDDMenuEntryList> list = CreateInstance<IDDMenuEntryList>(clsid::DDMenuEntryList);
     Check(Obj()->putref_Entries(list.get()));
     for (const ItemRow& row : rows) {
         ComPtr<IDDMenuEntry> entry = CreateInstance<IDDMenuEntry>(clsid::DDMenuEntry);
-        ComPtr<IDDItemRef> ref = menu_builder::RowReference(Kernel(), ComponentModel(), row, menu_builder::MenuEntryKinds);
+        ComPtr<IDDItemRef> ref = menu_builder::RowReference(Kernel(), ComponentModel(), row, kinds);
         Check(entry->putref_Reference(ref.get()));
         if (menu_builder::HasDisplayValue(row.qualifiers)) Check(entry->put_Qualifier(DISPLAY_VALUE, VARIANT_TRUE));
         if (menu_builder::HasReadOnly(row.qualifiers)) Check(entry->put_Qualifier(READ_ONLY, VARIANT_TRUE));

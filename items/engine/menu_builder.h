@@ -41,6 +41,10 @@ inline ItemRow ElementMemberRow(std::u16string_view array, int16_t index, std::u
     return {array, ITEM_ARRAY, q, index, member, std::move(at)};
 }
 
+// How a menu checks the kind of a run-time entry's resolved member: one Kind get, or one for each of
+// the four kinds it compares with.
+enum class KindReads { Once, EachComparison };
+
 class MenuBuilder : public ItemBuilder<IDDMenu> {
 public:
     using ItemBuilder::ItemBuilder;
@@ -52,8 +56,10 @@ public:
     // its messages, when it is missing or not a variable, menu, edit display or method); Reference
     // putref; Qualifier(DISPLAY_VALUE)=True, then Qualifier(READ_ONLY)=True, as the row has them;
     // Entries get, Add(entry, 0, 0)
-    void Entries(std::initializer_list<ItemRow> rows) { Entries(std::span<const ItemRow>(rows.begin(), rows.size())); }
-    void Entries(std::span<const ItemRow> rows);
+    void Entries(std::initializer_list<ItemRow> rows, KindReads reads = KindReads::Once) {
+        Entries(std::span<const ItemRow>(rows.begin(), rows.size()), reads);
+    }
+    void Entries(std::span<const ItemRow> rows, KindReads reads = KindReads::Once);
 };
 
 class EditDisplayBuilder : public ItemBuilder<IDDEditDisplay> {

@@ -97,9 +97,14 @@ int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, ID
 
 uint8_t MethodRun::SendShowingFailure(int32_t command, IDDCharArray* status) {
     Send(command, status);
-    const uint8_t code = Byte(status, STATUS_RESPONSE_CODE);
+    const uint8_t code = ResponseCode(status);
     if (code != 0) DisplayResponseStatus(command, code);
     return code;
+}
+
+void MethodRun::EndUnfinishedWait(IDDCharArray* buffer) {
+    AcknowledgeText(buffer, texts::DeviceDidNotFinish);
+    if (!InAbort()) ProcessAbort();
 }
 
 void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,

@@ -107,6 +107,11 @@ public:
     // Send, then the response code read from the status; a code other than 0 is shown
     // (DisplayResponseStatus). Answers the code.
     uint8_t SendShowingFailure(int32_t command, frame::IDDCharArray* status);
+    // A wait on the device that reached its bound (LastDevicePass) ends as a user's abort would:
+    // "The device did not finish in time" through the buffer, then ProcessAbort, so that the abort
+    // methods stop what the device is doing. A run as an abort method, which no abort ends, asks for
+    // none and goes on.
+    void EndUnfinishedWait(frame::IDDCharArray* buffer);
     // A command answered with a code other than 0: DisplayResponseStatus with the code, the message
     // through the buffer as a Delay of `seconds`, then ProcessAbort.
     void AbortForResponse(int32_t command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,
@@ -164,6 +169,8 @@ public:
 
     // Element get: one unsigned byte of a character array.
     uint8_t Byte(frame::IDDCharArray* array, int32_t index);
+    // The response code of a status buffer: its byte STATUS_RESPONSE_CODE, read anew at each call.
+    uint8_t ResponseCode(frame::IDDCharArray* status) { return Byte(status, STATUS_RESPONSE_CODE); }
 
     // A[index].M resolved now: the member variable's identifier, or "!Nothing!" after the site's
     // message (none when the array or the element is missing).

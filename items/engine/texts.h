@@ -1,5 +1,5 @@
-// What the engine writes itself: the row of a response code and the messages of references that
-// cannot be resolved.
+// What the engine writes itself: the row of a response code, the messages of references that
+// cannot be resolved and the end of a wait on the device that reached its bound.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -21,5 +21,8 @@ inline constexpr std::u16string_view MustEvaluateToVariable = u"reference must e
 // The wording of relations.
 inline constexpr std::u16string_view MustEvaluateToVariables = u"reference must evaluate to variables";
 inline constexpr std::u16string_view MustEvaluateToMenuItem = u"reference must evaluate to variables, menus, edit displays, or methods ";
+
+// Shown when a wait on the device has reached its bound without the device finishing.
+inline constexpr std::u16string_view DeviceDidNotFinish = u"The device did not finish in time";
 
 }  // namespace qz::component::texts

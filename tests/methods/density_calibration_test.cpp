@@ -243,7 +243,11 @@ TEST_P(DensityMember, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingWithout
     sent.insert(sent.end(), 10, 48);  // bounded when no abort can end it
     EXPECT_EQ(Sent(t), WithReadBack(sent));
     EXPECT_TRUE(Starting(t, "Acknowledge: Density Calibration Complete").empty());
-    ExpectLines(Lines(t.end() - 5, t.end()), {"Acknowledge: The device did not finish in time", "  > ok", kNote, "  > ok", "Method ended"});
+    // D5: at the bound the user is told, then the body goes on: the read-back where the member has one, the note.
+    Lines last = {"Acknowledge: The device did not finish in time", "  > ok"};
+    if (M().readBack) last.push_back(Send(*M().readBack));
+    for (const char* l : {kNote, "  > ok", "Method ended"}) last.push_back(l);
+    ExpectLines(Lines(t.end() - long(last.size()), t.end()), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DensityMember, ::testing::ValuesIn(kMembers), MemberName);

@@ -1,5 +1,7 @@
-// Every loop that waits on the device: a device that never finishes ends the wait after the bound,
-// and the method takes its failure path.
+// Every loop that waits on the device: a device that never finishes ends the wait after the bound
+// (D5), the user is told so, and the method takes its failure path: a calibration ends as after a
+// user's abort, its abort method stopping it; a release of a fixed output ends without or with its
+// note as its method requires.
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -9,7 +11,8 @@ namespace {
 constexpr int kDevicePasses = 150;  // passes of a wait on the device in a run the user can abort
 constexpr const char* kDidNotFinish = "Acknowledge: The device did not finish in time";
 constexpr const char* kNote = "Acknowledge: NOTE-Loop may be returned to automatic control";
-constexpr const char* kDeviceError = "Acknowledge: Aborting due to field device error";
+constexpr const char* kRequested = "Abort requested by the method";
+constexpr const char* kThroughAbortMethods = "Method ended through its abort methods";
 
 struct WaitCase {
     const char* name;
@@ -21,16 +24,20 @@ struct WaitCase {
 };
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 const WaitCase kWaits[] = {
-    {"AutoZero", u"zov_auto_zero", "device 48 byte 5=0x10\n", "Send 48 ", kDevicePasses + 1,
-     {kDidNotFinish, "  > ok", "Acknowledge: Auto Zero Failed", "  > ok", kNote, "  > ok", "Method ended"}},
+    {"AutoZero", u"zov_auto_zero", "device 48 byte 5=0x10\n", "Send 48 ", kDevicePasses,
+     {kDidNotFinish, "  > ok", kRequested, "Abort: the abort methods run: abort_auto_zero", "Abort method abort_auto_zero:",
+      "  Send 184*", "  " + std::string(kNote), "    > ok", kThroughAbortMethods}},
     {"DensityAtPointA", u"dencal_a", "device 48 byte 5=0x10\n", "Send 48 ", kDevicePasses,
-     {kDidNotFinish, "  > ok", kNote, "  > ok", "Method ended"}},
+     {kDidNotFinish, "  > ok", kRequested, "Abort: the abort methods run: abort_send", "Abort method abort_send:",
+      "  " + std::string(kNote), "    > ok", kThroughAbortMethods}},
     {"FlowingDensity", u"dencal_fd", "device 48 byte 5=0x10\n", "Send 48 ", kDevicePasses,
-     {kDidNotFinish, "  > ok", kNote, "  > ok", "Method ended"}},
+     {kDidNotFinish, "  > ok", kRequested, "Abort: the abort methods run: abort_send", "Abort method abort_send:",
+      "  " + std::string(kNote), "    > ok", kThroughAbortMethods}},
     {"ReleaseOfOutput1", u"zov_leave_analog_fixed_current_mode1", "device 48 byte 5=0x02\ndevice 66 code 6\n", "Send 66 ",
-     kDevicePasses, {"Response of command 66: 6*", kDeviceError, "  > ok", "Method ended"}},
+     kDevicePasses, {"Response of command 66: 6*", kDidNotFinish, "  > ok", kNote, "  > ok", "Method ended"}},
+    // The output may still be fixed: no note.
     {"LeaveFixedCurrent", u"leave_fixed_current_mode", "device 40 code 6\n", "Send 40 ", kDevicePasses,
-     {"Response of command 40: 6*", "Method ended"}},
+     {"Response of command 40: 6*", kDidNotFinish, "  > ok", "Method ended"}},
 };
 
 class DeviceWait : public MethodTest, public ::testing::WithParamInterface<WaitCase> {

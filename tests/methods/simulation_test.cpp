@@ -1,6 +1,8 @@
 // The simulation methods of mass flow, temperature and density: the mode assigned, the values
 // asked for in order, the whole setup written once, the device's refusal or the switch shown, a
-// list left without a mode writing nothing, and aborts at the prompts.
+// list left without a mode writing nothing, aborts at the prompts, and the prompts in German and French.
+#include <map>
+
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -99,6 +101,72 @@ TEST_F(Simulation, EachMethodHasItsLabelAndNoHelp) {
         EXPECT_FALSE(a.contains("Help"));
     }
 }
+
+// The prompts in German and French: the choice of the mode, then each value prompt of the fixed value
+// and of a wave, in the language's own words.
+struct LanguageCase {
+    std::u16string_view method;
+    const char* language;
+    Lines prompts;  // fixed value, minimum, maximum, period
+};
+const LanguageCase kLanguages[] = {
+    {u"write_simulation_params_massflow", "de",
+     {"Eingabe Masse Durchfl Festwert",
+      "Eingabe Masse Durchfl Min Amplitude der Schwingung",
+      "Eingabe Masse Durchfl Max Amplitude der Schwingung",
+      "Eingabe Masse Durchfl Periode der Schwingung in Sekunden"}},
+    {u"write_simulation_params_massflow", "fr",
+     {"Entrer la valeur fixe de débit massique",
+      "Entrer l’amplitude minimum de l’onde de débit massique",
+      "Entrer l’amplitude maximum de l’onde de débit massique",
+      "Entrer la période de l’onde de débit massique en secondes"}},
+    {u"write_simulation_params_temp", "de",
+     {"Eingabe Temperatur Festwert",
+      "Eingabe Temperatur Min Amplitude der Schwingung",
+      "Eingabe Temperatur Max Amplitude der Schwingung",
+      "Eingabe Temperatur Periode der Schwingung in Sekunden"}},
+    {u"write_simulation_params_temp", "fr",
+     {"Entrer la valeur fixe de température",
+      "Entrer l’amplitude minimum de l’onde de température",
+      "Entrer l’amplitude maximum de l’onde de température",
+      "Entrer la période de l’onde de température en secondes"}},
+    {u"write_simulation_params_Density", "de",
+     {"Eingabe Dichte Festwert",
+      "Eingabe Dichte Min Amplitude der Schwingung",
+      "Eingabe Dichte Max Amplitude der Schwingung",
+      "Eingabe Dichte Periode der Schwingung in Sekunden"}},
+    {u"write_simulation_params_Density", "fr",
+     {"Entrer la valeur fixe de masse volumique",
+      "Entrer l’amplitude minimum de l’onde de masse volumique",
+      "Entrer l’amplitude maximum de l’onde de masse volumique",
+      "Entrer la période de l’onde de masse volumique en secondes"}},
+};
+const std::map<std::string, std::string> kModesIn = {
+    {"de", "Select: Wahl Simulations Modus [0 Festwert; 1 Dreiecks Schwingung; 2 Sinus Schwingung]"},
+    {"fr", "Select: Sélectionner le mode de simulation [0 Valeur fixe; 1 Onde triangulaire; 2 Onde sinusoïdale]"},
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << ToUtf8(c.method) << " " << c.language; }
+
+class SimulationLanguage : public Simulation, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(SimulationLanguage, PromptsInTheLanguage) {
+    const LanguageCase& c = GetParam();
+    // The value prompts as shown, without the current value after them.
+    auto prompts = [](const Lines& t) {
+        Lines out;
+        for (const std::string& l : Starting(t, "Enter value: ")) out.push_back(l.substr(13, l.rfind(" (now ") - 13));
+        return out;
+    };
+    Lines fixed = Run(c.method, "device 243 code 0\nchoose 0\nvalue 1\nok\n", false, c.language);
+    EXPECT_EQ(Starting(fixed, "Select:"), Lines{kModesIn.at(c.language)});
+    EXPECT_EQ(prompts(fixed), Lines{c.prompts[0]});
+    Lines wave = Run(c.method, "device 243 code 0\nchoose 1\nvalue 1\nvalue 2\nvalue 3\nok\n", false, c.language);
+    EXPECT_EQ(prompts(wave), Lines(c.prompts.begin() + 1, c.prompts.end()));
+}
+INSTANTIATE_TEST_SUITE_P(Prompts, SimulationLanguage, ::testing::ValuesIn(kLanguages), [](const auto& i) {
+    return ToUtf8(i.param.method) + "_" + i.param.language;
+});
 
 }  // namespace
 }  // namespace simulation_test

@@ -235,14 +235,16 @@ TEST_F(ReleaseAnalogOutput, ReleasesOnlyAFixedOutputAndRetriesUntilTheDeviceTake
     ExpectLines(Lines(multidrop.begin() + 4, multidrop.end()), {kFix66 + "11 In multidrop mode", kNote, "  > ok", "Method ended"});
 }
 
-TEST_F(ReleaseAnalogOutput, AsAnAbortMethodADeviceThatNeverTakesTheReleaseEndsAfterTheBoundWithTheFailure) {
+TEST_F(ReleaseAnalogOutput, AsAnAbortMethodADeviceThatNeverTakesTheReleaseEndsAfterTheBoundWithTheNote) {
     Frame();
     std::string script = "device 48" + Byte(5, 0x02) + "\ndevice 66 code 6\nabort\n";
     for (int pass = 1; pass < kPassesInAbort; ++pass) script += "ok\n";
-    Lines t = Run(u"zov_leave_analog_fixed_current_mode1", script + "ok\n", /*inAbort=*/true);
+    Lines t = Run(u"zov_leave_analog_fixed_current_mode1", script + "ok\nok\n", /*inAbort=*/true);
     ASSERT_FALSE(error_) << ToUtf8(error_->description);
     EXPECT_EQ(Starting(t, "Send 66").size(), size_t(kPassesInAbort));
-    ExpectLines(Lines(t.end() - 3, t.end()), {kFailed, "  > ok", "Method ended"});
+    // D5: the bound is told, and the run still ends with its note.
+    ExpectLines(Lines(t.end() - 5, t.end()), {"Acknowledge: The device did not finish in time", "  > ok", kNote, "  > ok", "Method ended"});
+    EXPECT_TRUE(Starting(t, kFailed).empty());
 }
 
 TEST_F(ReleaseAnalogOutput, AStatusNeverReadSendsNothingAndDoesNotSayTheLoopMayGoBack) {

@@ -124,9 +124,10 @@ TEST_F(ZeroCalibration, AsAnAbortMethodItIgnoresAbortsAndEndsEndlessPollingAsAFa
     EXPECT_FALSE(error_);
     EXPECT_TRUE(Starting(t, "Abort").empty());
     EXPECT_EQ(Starting(t, "Delay").size(), 10u);
+    // D5: the user is told at the bound, before the last status read; no abort ends a run as an abort method.
     ExpectLines(Lines(t.end() - 8, t.end()), {
-        "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10",
         "Acknowledge: The device did not finish in time", "  > ok",
+        "Send 48 read_additional_transmitter_status -> 0 No specific error, byte 5=0x10",
         "Acknowledge: Auto Zero Failed", "  > ok",
         kNote, "  > ok",
         "Method ended",

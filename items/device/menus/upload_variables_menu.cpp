@@ -8,6 +8,7 @@ namespace qz::component::menus {
 
 void upload_variables(MenuBuilder& m) {
     m.Label(u"Write variables|de|Alle Variablen|fr|Envoyer les variables");
+    // A run-time entry's resolved kind is read anew for each of the four kinds it is compared with.
     m.Entries({VariableRow(u"chan_a"),
                VariableRow(u"chan_b"),
                VariableRow(u"chan_a_power"),
@@ -212,7 +213,8 @@ void upload_variables(MenuBuilder& m) {
                VariableRow(u"Process_Variable_Code_19"),
                VariableRow(u"Precision_19"),
                VariableRow(u"Process_Variable_Code_20"),
-               VariableRow(u"Precision_20")});
+               VariableRow(u"Precision_20")},
+              KindReads::EachComparison);
 }
 
 }  // namespace qz::component::menus

@@ -177,7 +177,7 @@ void review_alarm_severity_meth(MethodRun& m) {
     for (x = 1; x < 80; ++x) {
         m.AssignInt(u"alarm_integer", x);
         m.Send(a::kReadAlarmSeverity, l.status);
-        if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) continue;
+        if (m.ResponseCode(l.status) != 0) continue;
         a::ShowSeverity(m, l, a::AlarmNumber(x));
     }
 }

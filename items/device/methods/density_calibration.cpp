@@ -70,7 +70,7 @@ void Calibrate(MethodRun& m, const Calibration& c) {
     do {
         repeat = 0;
         m.Send(c.command, status);
-        if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
+        if (uint8_t code = m.ResponseCode(status); code != 0) {
             m.DisplayResponseStatus(c.command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 if (c.readBack) m.Send(*c.readBack, status);
@@ -84,7 +84,8 @@ void Calibrate(MethodRun& m, const Calibration& c) {
             if (c.confirmOnRetry) m.AcknowledgeText(disp_string, c.confirmation);
             repeat = 1;
         }
-    } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0 || repeat != 0);
+        // The loop's test reads the code again, as the device's steps do.
+    } while (m.ResponseCode(status) != 0 || repeat != 0);
 
     m.LanguageText(disp_string, Progress);
     m.PutMessage(disp_string);
@@ -99,14 +100,14 @@ void Calibrate(MethodRun& m, const Calibration& c) {
         gaveUp = m.LastDevicePass(passes);
         if (!gaveUp) m.Delay(2, disp_string);
     } while (!gaveUp);
+    // At the bound the run ends through abort_send, as after a user's abort.
+    if (gaveUp) m.EndUnfinishedWait(disp_string);
 
     if (c.readBack) m.Send(*c.readBack, status);
     // Completion is announced only after a status read that succeeded and found the calibration over.
     if (stat != 0) {
         m.DisplayResponseStatus(command_numbers::kAdditionalStatus, uint8_t(stat));
-    } else if (gaveUp) {
-        m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
-    } else {
+    } else if (!gaveUp) {
         m.AcknowledgeText(disp_string, Complete);
     }
     m.AcknowledgeText(disp_string, method_texts::LoopNote);

@@ -56,8 +56,6 @@ constexpr DataType DataTypes[] = {
 };
 constexpr int32_t kDataTypeCount = 4;  // the option after them is Exit
 
-uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
-
 // The locals of a MODBUS dialogue, in the order of its locals table (a write adds its own in between).
 struct ModbusLocals {
     IDDCharArray* status = nullptr;
@@ -102,7 +100,7 @@ void EnterNumber(MethodRun& m, ModbusLocals& l) {
 // value of the data type with the exception code.
 void SendAndShow(MethodRun& m, ModbusLocals& l, int32_t command, const DataType& type) {
     m.Send(command, l.status);
-    if (uint8_t code = ResponseCode(m, l.status); code != 0) {
+    if (uint8_t code = m.ResponseCode(l.status); code != 0) {
         m.DisplayResponseStatus(command, code);
         return;
     }
@@ -167,7 +165,7 @@ void perform_varDiagnostic_Action_Code(MethodRun& m) {
         if (choice >= 0 && choice < d::kExitAction) {
             m.FAssign(u"varDiagnostic_Action_Code", float(choice + 1));
             m.Send(command_numbers::kPerformDiagnosticAction, status);
-            if (uint8_t code = d::ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kPerformDiagnosticAction, code);
+            if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kPerformDiagnosticAction, code);
             else m.AcknowledgeText(disp_string, d::ActionPerformed);
         }
     } while (choice < d::kExitAction);

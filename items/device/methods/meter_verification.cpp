@@ -73,8 +73,9 @@ void meth_meter_verification(MethodRun& m) {
     // A refused command ends the run through the abort methods; as an abort method itself the run
     // ends there too, since it read no result.
     m.Send(command_numbers::kWriteVerificationData, status);
-    if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-        m.AbortForResponse(command_numbers::kWriteVerificationData, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
+    // The display reads the code again, as the device's steps do.
+    if (uint8_t code = m.ResponseCode(status); code != 0) {
+        m.AbortForResponse(command_numbers::kWriteVerificationData, m.ResponseCode(status), 2, disp_string, method_texts::DeviceError);
         return;
     }
     m.Delay(2, v::Starting);
@@ -85,8 +86,9 @@ void meth_meter_verification(MethodRun& m) {
     do {
         m.IAssign(u"mv_dataset_index", 0);
         m.Send(command_numbers::kReadVerificationIndexedData, status);
-        if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
-            m.AbortForResponse(command_numbers::kReadVerificationIndexedData, m.Byte(status, STATUS_RESPONSE_CODE), 2, disp_string, method_texts::DeviceError);
+        // The display reads the code again, as the device's steps do.
+        if (uint8_t code = m.ResponseCode(status); code != 0) {
+            m.AbortForResponse(command_numbers::kReadVerificationIndexedData, m.ResponseCode(status), 2, disp_string, method_texts::DeviceError);
             return;
         }
         intAbortCode = m.IVarValue(u"abort_code");

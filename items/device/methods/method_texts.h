@@ -22,8 +22,6 @@ inline constexpr std::u16string_view AbortOrRetry =
 inline constexpr std::u16string_view CalibrationLabel = u"Perform Cal|de|Kalibration durchführen|fr|Lancer l'étalonnage";
 inline constexpr std::u16string_view CalibrationHelp =
     u"Please refer to manual for complete calibration instructions.|de|Zur Durchführung einer kompletten Kalibration bitte Betriebsanleitung benutzen.|fr|Veuillez vous reporter au manuel d'instructions pour une description détaillée de la procédure d'étalonnage.";
-// Shown when a wait on the device has reached its bound without the device finishing.
-inline constexpr std::u16string_view DeviceDidNotFinish = u"The device did not finish in time";
 inline constexpr std::u16string_view CalibrationConfirmation = u"Perform calibration?|de|Kalibration durchfuehren?|fr|Procéder à l'étalonnage?";
 
 }  // namespace qz::component::method_texts

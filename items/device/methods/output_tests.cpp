@@ -59,8 +59,6 @@ std::u16string OutputValue(MethodRun& m, int line, int collectionColumn, int mem
                        {MethodFileAt(line, collectionColumn), memberColumn});
 }
 
-uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
-
 // A nonzero response code of a loop test or trim: its text; unless the user may correct it, the
 // device-error text for 2 seconds and the abort. True when the code is one the user may correct.
 bool ShowDeviceError(MethodRun& m, IDDCharArray* disp_string, int32_t command, uint8_t code,
@@ -106,7 +104,7 @@ void ReleaseOutput(MethodRun& m, int32_t command, bool stageFirst, const std::fu
     m.IgnoreAll();
     if (!stageFirst) stage();
     m.Send(command, status);
-    if (uint8_t code = ResponseCode(m, status); code != 0) {
+    if (uint8_t code = m.ResponseCode(status); code != 0) {
         m.DisplayResponseStatus(command, code);
         return;
     }
@@ -132,7 +130,7 @@ struct TrimLocals {
 void FixLevel(MethodRun& m, TrimLocals& l) {
     m.AcknowledgeText(l.disp_string, AboutToSet, &l.var_id);
     m.Send(command_numbers::kFixAnalogOutput, l.status);
-    if (uint8_t code = ResponseCode(m, l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
+    if (uint8_t code = m.ResponseCode(l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
 }
 
 // One endpoint's trim: the reading of the reference meter sent with the trim command, pass after
@@ -146,7 +144,7 @@ void TrimEndpoint(MethodRun& m, TrimLocals& l, double level, const TrimSites& at
         m.LanguageText(l.disp_string, EnterMeterValue);
         m.GetDevVarValue(l.disp_string, OutputValue(m, at.entryLine, at.entryColumn, at.entryColumn + 6));
         m.Send(command, l.status);
-        if (uint8_t code = ResponseCode(m, l.status); code != 0) {
+        if (uint8_t code = m.ResponseCode(l.status); code != 0) {
             if (ShowDeviceError(m, l.disp_string, command, code, {3, 4})) l.retry = 1;
         } else {
             l.retry = m.SelectText(l.disp_string, question, l.disp_string1, YesNo);
@@ -182,7 +180,7 @@ void fix_do_1(MethodRun& m) {
         }
         m.AssignInt(u"do_index", 0);
         m.Send(command_numbers::kFixDiscreteOutput, status);
-        if (uint8_t code = o::ResponseCode(m, status); code != 0)
+        if (uint8_t code = m.ResponseCode(status); code != 0)
             o::ShowDeviceError(m, disp_string, command_numbers::kFixDiscreteOutput, code, {2, 9, 10});
     } while (choice < 2);
 }
@@ -221,7 +219,7 @@ void fix_frequency(MethodRun& m) {
             m.ProcessAbort();
         }
         m.Send(command_numbers::kFixFrequency, status);
-        if (uint8_t code = o::ResponseCode(m, status); code != 0) {
+        if (uint8_t code = m.ResponseCode(status); code != 0) {
             o::ShowDeviceError(m, disp_string, command_numbers::kFixFrequency, code, {3, 4});
         } else {
             m.SendCommand(command_numbers::kReadPresentFrequency);
@@ -265,7 +263,7 @@ void fix_ao_1(MethodRun& m) {
             m.ProcessAbort();
         }
         m.Send(command_numbers::kFixAnalogOutput, status);
-        if (uint8_t code = o::ResponseCode(m, status); code != 0) {
+        if (uint8_t code = m.ResponseCode(status); code != 0) {
             o::ShowDeviceError(m, disp_string, command_numbers::kFixAnalogOutput, code, {3, 4});
         } else {
             var_id.Set(0, m.VarId(o::OutputValue(m, 1327, 66, 72)));

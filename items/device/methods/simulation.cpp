@@ -90,8 +90,9 @@ void Simulate(MethodRun& m, const Quantity& q) {
         enter(q.periodPrompt, q.period);
     }
     m.Send(command_numbers::kWriteSimulationModeParameters, status);
-    if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
-        m.DisplayResponseStatus(command_numbers::kWriteSimulationModeParameters, m.Byte(status, STATUS_RESPONSE_CODE));
+    // The display reads the code again, as the device's steps do.
+    if (m.ResponseCode(status) != 0) {
+        m.DisplayResponseStatus(command_numbers::kWriteSimulationModeParameters, m.ResponseCode(status));
         return;
     }
     var_id.Set(0, m.VarId(u"varEnable_Simulation_Mode"));

@@ -7,6 +7,7 @@
 #include "items/device/command_numbers.h"
 #include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
+#include "items/engine/texts.h"
 #include "support/binary_shift.h"
 
 namespace qz::component::methods {
@@ -77,8 +78,6 @@ constexpr StatusByte kStatusBytes[] = {
     {20, u"xmtr_specific_status_12"},
 };
 
-uint8_t ResponseCode(MethodRun& m, IDDCharArray* status) { return m.Byte(status, STATUS_RESPONSE_CODE); }
-
 // Reads the additional status (command 48), at most four times while the read fails; `showCodes`
 // shows each nonzero response code. `stat` holds the result of the last read.
 void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_status, int32_t& num_retries, int32_t& stat,
@@ -86,7 +85,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = ResponseCode(m, status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -115,7 +114,7 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = ResponseCode(m, status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         m.Acknowledge(method_texts::DeviceError);
         return;
     }
@@ -260,9 +259,9 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
 
     m.IgnoreAll();
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, false);
-    // The loop note only when the status was read and the output is known to be released.
-    bool released = stat == 0;
-    if (released && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
+    // The loop note only when the status was read; a release that reaches its bound says so first.
+    const bool read = stat == 0;
+    if (read && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
                                 {MethodFileAt(2186, 55), 89}));
@@ -271,7 +270,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         uint8_t code = 0;
         do {
             m.Send(command_numbers::kFixAnalogOutput, status);
-            code = s::ResponseCode(m, status);
+            code = m.ResponseCode(status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
@@ -280,9 +279,9 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
                 if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
         } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
-        released = code == 0 || m_drop != 0;
+        if (code != 0 && m_drop == 0) m.AcknowledgeText(disp_string, texts::DeviceDidNotFinish);
     }
-    m.AcknowledgeText(disp_string, released ? method_texts::LoopNote : method_texts::DeviceError);
+    m.AcknowledgeText(disp_string, read ? method_texts::LoopNote : method_texts::DeviceError);
 }
 
 void abort_send(MethodRun& m) { status_methods::ShowNote(m, 100, method_texts::LoopNote, status_methods::Policy::BeforeNote); }

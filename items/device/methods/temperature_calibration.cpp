@@ -48,7 +48,7 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
 
     do {
         m.Send(command, status);
-        if (uint8_t code = m.Byte(status, STATUS_RESPONSE_CODE); code != 0) {
+        if (uint8_t code = m.ResponseCode(status); code != 0) {
             m.DisplayResponseStatus(command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.Send(command_numbers::kReadCalibrationFactor, status);
@@ -57,7 +57,8 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
             }
             enterReference();
         }
-    } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
+        // The loop's test reads the code again, as the device's steps do.
+    } while (m.ResponseCode(status) != 0);
 
     m.Send(command_numbers::kReadCalibrationFactor, status);
     m.AcknowledgeText(disp_string, complete);

@@ -43,14 +43,15 @@ void zov_auto_zero(MethodRun& m) {
     // Start the zeroing; a rejected start is shown and the user decides.
     do {
         m.Send(command_numbers::kSetZero, status);
-        if (m.Byte(status, STATUS_RESPONSE_CODE) != 0) {
-            m.DisplayResponseStatus(command_numbers::kSetZero, m.Byte(status, STATUS_RESPONSE_CODE));
+        // Each test reads the code anew, as the device's steps do.
+        if (m.ResponseCode(status) != 0) {
+            m.DisplayResponseStatus(command_numbers::kSetZero, m.ResponseCode(status));
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
         }
-    } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
+    } while (m.ResponseCode(status) != 0);
 
     // Follow the device while it reports the calibration in progress, for a bounded number of passes.
     int32_t passes = 0;
@@ -62,13 +63,15 @@ void zov_auto_zero(MethodRun& m) {
         var_id.Set(1, m.VarId(u"rt_sigma"));
         m.Delay(2, z::Progress, &var_id);
     } while ((m.Byte(xmtr_status, 5) & z::kCalibrationInProgress) != 0 && !(gaveUp = m.LastDevicePass(passes)));
+    // At the bound abort_auto_zero stops the zeroing, as after a user's abort.
+    if (gaveUp) m.EndUnfinishedWait(disp_string);
 
     stat = m.GetMoreStatus(status, xmtr_status);
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
-        if (gaveUp) m.AcknowledgeText(disp_string, method_texts::DeviceDidNotFinish);
-        if (stat != 0 && m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.Byte(status, STATUS_RESPONSE_CODE));
+        // The code is read again for the display, as the device's steps do.
+        if (stat != 0 && m.ResponseCode(status) != 0)
+            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.ResponseCode(status));
         m.AcknowledgeText(disp_string, z::Failed);
     } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
         for (uint8_t reason : z::kReasons)

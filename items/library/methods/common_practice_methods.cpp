@@ -1,5 +1,6 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
 #include "items/builders.h"
+#include "items/engine/texts.h"
 #include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
@@ -75,7 +76,7 @@ void Enter(MethodRun& m, TrimLocals& l, std::u16string_view prompt, float& local
 
 // The response code's text, the failure notice for 2 seconds, then the abort of the run.
 void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
-    m.DisplayResponseStatus(command, m.Byte(l.status, STATUS_RESPONSE_CODE));
+    m.DisplayResponseStatus(command, m.ResponseCode(l.status));
     m.LanguageText(l.disp_string1, AbortingDueToError);
     m.Delay(2, l.disp_string1);
     m.ProcessAbort();
@@ -85,7 +86,8 @@ void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
 void FixCurrent(MethodRun& m, TrimLocals& l, float level, int line) {
     m.AssignFloat(AnalogValue(m, line, 63), level);
     m.Send(command_numbers::kFixPvCurrent, l.status);
-    if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
+    // Fail reads the code again for its display, as the library's steps do.
+    if (m.ResponseCode(l.status) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
 }
 
 // The milliamps that a reading stands for on the scale from low (4 mA) to high (20 mA).
@@ -102,10 +104,11 @@ void Trim(MethodRun& m, TrimLocals& l, float preset, int32_t command, std::u16st
         Enter(m, l, MeterReading, l.tmp_av);
         m.AssignFloat(AnalogValue(m, line, 71), Milliamps(l));
         m.Send(command, l.status);
-        if (m.Byte(l.status, STATUS_RESPONSE_CODE) == 3 || m.Byte(l.status, STATUS_RESPONSE_CODE) == 4) {
-            m.DisplayResponseStatus(command, m.Byte(l.status, STATUS_RESPONSE_CODE));
+        // Each test and the display read the code anew, as the library's steps do.
+        if (m.ResponseCode(l.status) == 3 || m.ResponseCode(l.status) == 4) {
+            m.DisplayResponseStatus(command, m.ResponseCode(l.status));
             l.retry = 1;
-        } else if (m.Byte(l.status, STATUS_RESPONSE_CODE) != 0) {
+        } else if (m.ResponseCode(l.status) != 0) {
             Fail(m, l, command);
         } else {
             l.retry = Choose(m, l, readout, YesNo);
@@ -197,12 +200,15 @@ void leave_fixed_current_mode(MethodRun& m) {
         m.LanguageText(disp_string1, c::Returning);
         m.Delay(3, disp_string1);
         m.Send(command_numbers::kFixPvCurrent, status);
-        if (m.Byte(status, STATUS_RESPONSE_CODE) != 0)
-            m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.Byte(status, STATUS_RESPONSE_CODE));
+        // Each test reads the code anew, as the library's steps do.
+        if (m.ResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ResponseCode(status));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
-        // still fixed, without the note that the loop may go back to automatic control.
-        if (m.LastDevicePass(passes) && m.Byte(status, STATUS_RESPONSE_CODE) != 0) return;
-    } while (m.Byte(status, STATUS_RESPONSE_CODE) != 0);
+        // still fixed: the user is told so, without the note that the loop may go back to automatic control.
+        if (m.LastDevicePass(passes) && m.ResponseCode(status) != 0) {
+            m.AcknowledgeText(disp_string1, texts::DeviceDidNotFinish);
+            return;
+        }
+    } while (m.ResponseCode(status) != 0);
     m.AcknowledgeText(disp_string1, c::Note);
 }
 

@@ -1,6 +1,7 @@
 // The upload list, the hot key, alarm configuration, alarm history and alarm-log entry menus, the
 // discrete action and event menus and the simulation setup menu: labels, entries in order with
 // their kinds and qualifiers, and the upload list's run-time entries with their messages.
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -120,6 +121,23 @@ TEST(AlarmEventAndUploadMenus, TheUploadListNamesTheDevicesVariables) {
     EXPECT_EQ(distinct.size(), 205u);
     for (const std::string& e : entries) EXPECT_TRUE(e.ends_with(" variable")) << e;
     EXPECT_EQ(host->Messages(), Strings{});
+}
+
+// The upload list reads a resolved run-time entry's kind anew for each of its four comparisons, right
+// before the entry takes the reference; a navigation menu's run-time entry reads it once.
+TEST(AlarmEventAndUploadMenus, TheUploadListReadsAResolvedEntrysKindOncePerComparison) {
+    std::unique_ptr<Host> host = MakeMenuHost();
+    common_commands::Assign(*host, u"tertiary_variable_code", 5);
+    const Strings upload = Only(Trace(*host, u"upload_variables"),
+                                {"IDDKernel.ResolveMember", "IDDItem.ItemRef get", "IDDItemRef.Kind get", "IDDMenuEntry.Reference"});
+    EXPECT_EQ(Only(upload, {"IDDItemRef.Kind get"}).size(), 4u * 7u) << "seven run-time entries";
+    const auto first = std::find(upload.begin(), upload.end(), "IDDKernel.ResolveMember call <DDCollection>, String \"UPPER_RANGE_VALUE\"");
+    ASSERT_GE(std::distance(first, upload.end()), 7);
+    EXPECT_EQ(Strings(first, first + 7),
+              (Strings{"IDDKernel.ResolveMember call <DDCollection>, String \"UPPER_RANGE_VALUE\"", "IDDItem.ItemRef get",
+                       "IDDItemRef.Kind get", "IDDItemRef.Kind get", "IDDItemRef.Kind get", "IDDItemRef.Kind get",
+                       "IDDMenuEntry.Reference putref <DDItemRef>"}));
+    EXPECT_EQ(Only(Trace(*host, u"fo_setup"), {"IDDItemRef.Kind get"}).size(), 4u) << "four run-time entries, one read each";
 }
 
 Environment DampingAsCollection() {
