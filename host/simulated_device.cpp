@@ -42,12 +42,6 @@ HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
 }
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
-
-constexpr int32_t kReadVerification = 166;
-constexpr int32_t kWriteVerification = 245;
-constexpr int32_t kVerificationRunning = 1;
-constexpr int32_t kVerificationWithResult = 16;
-constexpr int32_t kManualAbort = 1;
 }  // namespace
 
 HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int32_t number) {
@@ -158,7 +152,7 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     // A device applies a request only when it accepts it: success or a warning.
     if (Accepted(number, sent.reply.responseCode)) {
         for (const auto& [name, value] : sent.request) values_[name] = value;
-        Verify(number);
+        verification_.Accepted(sent.name, values_);
         // Scripted data bytes are the device's values of the reply's items after the two status bytes.
         for (const auto& [index, byte] : sent.reply.bytes)
             if (size_t(index) + 2 < reply.size()) values_[reply[size_t(index) + 2]] = Variant::I4(byte);
@@ -172,54 +166,6 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     }
     sent_.push_back(sent);
     return sent;
-}
-
-void SimulatedDevice::Verify(int32_t number) {
-    auto set = [this](std::u16string_view name, int32_t value) { values_[std::u16string(name)] = Variant::I4(value); };
-    auto setState = [&](int32_t state) {
-        set(u"current_algorithm_state", state);
-        set(u"algorithm_state_at_abort", state);
-    };
-    if (number == kWriteVerification) {
-        const Variant* mode = Value(u"enable_meter_verification");
-        if (mode && mode->ToI4() != 0) {
-            verifying_ = true;
-            verificationReads_ = 0;
-            setState(kVerificationRunning);
-            set(u"abort_code", 0);
-            set(u"algorithm_progress", 0);
-            set(u"LPO_stiffness_out_of_limits", 0);
-            set(u"RPO_stiffness_out_of_limits", 0);
-        } else if (verifying_) {
-            verifying_ = false;
-            set(u"abort_code", kManualAbort);
-        }
-        return;
-    }
-    if (number != kReadVerification || !verifying_) return;
-    const int32_t reads = std::max(plan_.reads, 1);
-    ++verificationReads_;
-    if (plan_.outcome == VerificationPlan::Outcome::Never || verificationReads_ < reads) {
-        set(u"algorithm_progress", std::min(99, verificationReads_ * 100 / reads));
-        return;
-    }
-    verifying_ = false;
-    switch (plan_.outcome) {
-        case VerificationPlan::Outcome::Pass:
-        case VerificationPlan::Outcome::FailLeft:
-        case VerificationPlan::Outcome::FailRight: {
-            set(u"algorithm_progress", 100);
-            setState(kVerificationWithResult);
-            set(u"LPO_stiffness_out_of_limits", plan_.outcome == VerificationPlan::Outcome::FailLeft ? 1 : 0);
-            set(u"RPO_stiffness_out_of_limits", plan_.outcome == VerificationPlan::Outcome::FailRight ? 1 : 0);
-            const Variant* counter = Value(u"validation_counter");
-            if (plan_.outcome == VerificationPlan::Outcome::Pass) set(u"validation_counter", (counter ? counter->ToI4() : 0) + 1);
-            break;
-        }
-        case VerificationPlan::Outcome::AbortCode: set(u"abort_code", plan_.value); break;
-        case VerificationPlan::Outcome::State: setState(plan_.value); break;
-        case VerificationPlan::Outcome::Never: break;
-    }
 }
 
 bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {

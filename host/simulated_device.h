@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/meter_verification_device.h"
 
 namespace qz::host {
 
@@ -22,16 +23,6 @@ struct SentCommand {
     std::u16string name;                                        // empty for a command not defined
     std::vector<std::pair<std::u16string, Variant>> request;    // request variables and the values sent
     DeviceReply reply;
-};
-
-// How a meter verification that the device runs goes: the reads of its state (command 166) until
-// it ends, and how it ends: a pass, a stiffness out of limits at the left or the right pickoff, an
-// abort code, another algorithm state, or never.
-struct VerificationPlan {
-    enum class Outcome { Pass, FailLeft, FailRight, AbortCode, State, Never };
-    Outcome outcome = Outcome::Pass;
-    int32_t reads = 4;
-    int32_t value = 0;  // the abort code or the algorithm state
 };
 
 // HART's response code of a command the device does not implement.
@@ -53,7 +44,7 @@ public:
     // variable, or the value does not fit its type); empty when it can.
     std::string Unfit(std::u16string_view name, const Variant& value);
     // How the next meter verification goes (a pass after four reads unless planned).
-    void PlanVerification(const VerificationPlan& plan) { plan_ = plan; }
+    void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
     const Variant* Value(std::u16string_view name) const;
 
     // Sends the numbered command: the request variables' current values in the frame are stored
@@ -81,9 +72,6 @@ private:
     // variables are all valid (the first when none is).
     HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
     DeviceReply NextReply(int32_t number);
-    // The meter verification: an accepted command 245 starts it (mode not 0) or stops it (mode 0);
-    // each accepted command 166 advances it by one read and reports its state.
-    void Verify(int32_t number);
     // The value the device starts from for a variable it holds nothing for (Empty when the
     // variable's type is not known).
     Variant InitialValue(std::u16string_view name);
@@ -96,9 +84,7 @@ private:
     std::map<int32_t, size_t> calls_;
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
-    VerificationPlan plan_;
-    bool verifying_ = false;
-    int32_t verificationReads_ = 0;
+    MeterVerification verification_;
 };
 
 }  // namespace qz::host
