@@ -171,6 +171,19 @@ void Host::SetValue(Entry& variable, const Variant& value) {
     if (HostObjectBase* h = HostOf(variable.object.get())) h->Store(prop::IDDVariable::Value, value, true);
 }
 
+const Variant* Host::Value(Entry& variable) {
+    HostObjectBase* h = HostOf(variable.object.get());
+    if (!h || variable.kind != ITEM_VARIABLE) return nullptr;
+    if (const Variant* held = h->Find(prop::IDDVariable::Value)) return held;
+    // A variable's own computation may read it before its type is known: it asks later.
+    if (!valueSource_ || variable.valueAsked || variable.computing) return nullptr;
+    variable.valueAsked = true;
+    Variant taken = valueSource_(variable.name);
+    if (taken.IsEmpty()) return nullptr;
+    SetValue(variable, taken);
+    return h->Find(prop::IDDVariable::Value);
+}
+
 long Host::ValueReads(const Entry& variable) const {
     auto* v = dynamic_cast<DDVariable*>(HostOf(variable.object.get()));
     return v ? v->ValueReads() : 0;

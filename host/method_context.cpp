@@ -162,7 +162,7 @@ public:
         return Op(Result, "GetDevVarValue", [&] {
             Interacting();
             Entry& var = Variable(Name);
-            Variant current = CurrentValue(var);
+            Variant current = Current(var);
             ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
                                   .shown = "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " +
                                            Shown(var, current) + ")",
@@ -258,7 +258,7 @@ public:
     }
     HRESULT AssignVar(const BStr& Dest, const BStr& Source, VARIANT_BOOL* Result) override {
         return Op(Result, "AssignVar", [&] {
-            Variant value = CurrentValue(Variable(Source));
+            Variant value = Current(Variable(Source));
             Entry& dest = Variable(Dest);
             session_->HostRef().SetValue(dest, value);
             Say("Assign " + Dest.Utf8() + " = " + Shown(dest, value, false) + " (from " + Source.Utf8() + ")");
@@ -266,13 +266,13 @@ public:
         }, Dest, Source);
     }
     HRESULT FVarValue(const BStr& Name, double* Result) override {
-        return Op(Result, "FVarValue", [&] { return CurrentValue(Variable(Name)).ToR8(); }, Name);
+        return Op(Result, "FVarValue", [&] { return Current(Variable(Name)).ToR8(); }, Name);
     }
     HRESULT IVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "IVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "IVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT LVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "LVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "LVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT NaNValue(float* Result) override {
         return Op(Result, "NaNValue", [] { return std::numeric_limits<float>::quiet_NaN(); });
@@ -348,6 +348,7 @@ private:
         session_->HostRef().EnsureComputed(*e);
         return *e;
     }
+    Variant Current(Entry& var) const { return CurrentValue(session_->HostRef(), var); }
     // The prompt as the user sees it, its placeholders filled from the ids and this prompt's locals.
     std::string Render(const BStr& prompt, const Variant* ids) const { return Text().Render(prompt.View(), ids, locals_.get()); }
     PromptText Text() const { return session_->Text(); }

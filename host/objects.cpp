@@ -236,6 +236,7 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
         Entry* entry = host_->FindEntry(name.View(), kind);
         if (!entry) return;
         host_->EnsureComputed(*entry);
+        host_->Value(*entry);  // a variable reached holds its value from now on (when the frame can take one)
         Check(entry->object->QueryInterface(iid, out));
     }), found);
 }
@@ -262,6 +263,7 @@ void ViewOf(Host* host, IUnknown* ref, IDDItem** out) {
     Entry* entry = host->FindEntry(name.View(), kind);
     if (!entry) return;
     host->EnsureComputed(*entry);
+    host->Value(*entry);
     ComPtr<DDItem> view = DDItem::Make(entry->object);
     Check(view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(out)));
 }

@@ -13,6 +13,10 @@
 namespace qz::host {
 
 namespace {
+// The transcript's first line: what the frame holds as the run starts.
+constexpr char kFrameReadDevice[] = "The frame has read the device: it holds the device's values";
+constexpr char kEmptyFrame[] = "The frame has read nothing: it holds only the values given with --set";
+
 // Lines of a file descriptor, read as they come, with a wait that can end at a given time.
 LineSource DescriptorLines(int fd) {
     struct State {
@@ -59,6 +63,7 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     // The device reads the command definitions as the frame's values now make them.
     SimulatedDevice device(host);
     for (const auto& [name, value] : values) device.SetValue(name, value);
+    if (!options.emptyFrame) device.ConnectFrame();
     std::optional<ScriptedUser> user;
     if (!options.script.empty()) {
         user = ScriptedUser::FromFile(options.script, device);
@@ -71,6 +76,7 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     }
     MethodSession session(host, device, *user, options.language,
                           [](const std::string& line) { std::cout << line << std::endl; });
+    session.Say(options.emptyFrame ? kEmptyFrame : kFrameReadDevice);
     session.Run(FromUtf8(options.method));
     return 0;
 }

@@ -13,10 +13,11 @@ struct RunOptions {
     std::string method;
     std::string script;  // empty: answers come from the terminal
     std::string language = "en";
+    bool emptyFrame = false;  // the frame has read nothing from the device
 };
 
-// Runs the method with a simulated device that holds `values` too (the frame holds them already);
-// answers the exit code. Errors raise.
+// Runs the method with a simulated device that holds `values` too (the frame holds them already)
+// and that the frame has read, unless asked for an empty frame; answers the exit code. Errors raise.
 int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair<std::u16string, Variant>>& values);
 
 }  // namespace qz::host

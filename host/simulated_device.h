@@ -32,8 +32,19 @@ constexpr int32_t kTooFewDataBytes = 5;
 
 class SimulatedDevice {
 public:
-    // Reads the command definitions of the host's registered commands (computing them once).
+    // Answers the host's registered commands; each command's definition is read (computed once)
+    // when the device first needs it.
     explicit SimulatedDevice(Host& host);
+
+    ~SimulatedDevice();
+    SimulatedDevice(const SimulatedDevice&) = delete;
+    SimulatedDevice& operator=(const SimulatedDevice&) = delete;
+
+    // The frame reads the device, as a host does on connecting: from now on, when the frame first
+    // needs a value of a variable it holds none for, it takes the device's value as it is now (what
+    // the device holds, else the value it starts from). Later changes of the device alone stay in
+    // the device. Ends when the device is destroyed.
+    void ConnectFrame();
 
     // Appends the reply to one more call of the command; once the replies of a command are used
     // up, its last reply answers every further call. A command without replies answers 0.
@@ -53,7 +64,8 @@ public:
     // request item that holds no value in the frame makes the request short, answered with
     // kTooFewDataBytes (the command's scripted replies are kept for a complete request).
     // The device starts from a plausible value for every variable it answers with: the first
-    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits.
+    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits; its four
+    // dynamic-variable codes select distinct variables (mass flow, temperature, volume flow, density).
     SentCommand Send(int32_t number);
     // True for a response code that the command accepts: 0, or a code it defines as a warning.
     bool Accepted(int32_t number, int32_t code) const;
@@ -67,7 +79,10 @@ private:
         Entry* entry = nullptr;
         std::map<int32_t, std::pair<int32_t, std::u16string>> codes;  // code -> type, text
     };
+    // The definition of the numbered command (null when no registered command has the number).
     const Definition* Find(int32_t number) const;
+    // Reads the definition of one registered item when it is a command.
+    void Read(Entry& entry) const;
     // The transaction the command is sent with: its only one, or of several the first whose
     // variables are all valid (the first when none is).
     HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
@@ -79,12 +94,15 @@ private:
     HostObjectBase* TypeOf(std::u16string_view name, int32_t* code);
 
     Host& host_;
-    std::map<int32_t, Definition> definitions_;
+    // The definitions read so far, and how many registered items have been looked at for them.
+    mutable std::map<int32_t, Definition> definitions_;
+    mutable size_t read_ = 0;
     std::map<int32_t, std::vector<DeviceReply>> script_;
     std::map<int32_t, size_t> calls_;
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
     MeterVerification verification_;
+    bool connected_ = false;
 };
 
 }  // namespace qz::host

@@ -1,0 +1,48 @@
+// Every method run as `ddhost run` starts it: a frame that has read the device, a user who takes
+// every default and nothing given. No request goes out short and no reference selects nothing; the
+// methods that send what the frame holds from the device reach their success path.
+#include <set>
+
+#include "tests/methods/method_test_support.h"
+
+namespace qz::methods_test {
+namespace frame_reads_device_test {
+namespace {
+
+// The methods whose main path sends request items they do not assign: every command they send is
+// answered 0 and the run ends on its own.
+const std::set<std::string> kSendHeldValues = {
+    "set_chana", "set_chanb", "dencal_a", "dencal_b", "dencal_c", "dencal_d", "dencal_fd",
+    "write_simulation_params_massflow", "write_simulation_params_temp", "write_simulation_params_Density",
+    "write_modbus_register", "abort_meter_verification",
+};
+
+class FrameReadsDevice : public MethodTest {};
+
+TEST_F(FrameReadsDevice, EveryMethodSendsWholeRequestsAndMeetsNoReferenceToNothing) {
+    FrameThatReadsTheDevice();
+    std::vector<std::u16string> methods;
+    for (const Entry& e : host_->Entries())
+        if (e.kind == ITEM_METHOD) methods.push_back(e.name);
+    ASSERT_EQ(methods.size(), 60u);
+    std::set<std::string> checked;
+    for (const std::u16string& method : methods) {
+        const std::string name = ToUtf8(method);
+        SCOPED_TRACE(name);
+        FrameThatReadsTheDevice();
+        Lines t = RunWithDefaults(method, 0);
+        EXPECT_FALSE(error_) << ToUtf8(error_->description);
+        const Lines sends = Starting(t, "Send ");
+        for (const std::string& send : sends) EXPECT_EQ(send.find(" -> 5 "), std::string::npos) << send;
+        if (!kSendHeldValues.count(name)) continue;
+        EXPECT_FALSE(sends.empty());
+        for (const std::string& send : sends) EXPECT_NE(send.find(" -> 0 "), std::string::npos) << send;
+        EXPECT_EQ(t.back(), "Method ended");
+        checked.insert(name);
+    }
+    EXPECT_EQ(checked, kSendHeldValues) << "a method named above is not registered";
+}
+
+}  // namespace
+}  // namespace frame_reads_device_test
+}  // namespace qz::methods_test
