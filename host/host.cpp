@@ -129,10 +129,16 @@ void Host::Compute(Entry& entry) {
     IDDComponentModel* cm = componentModel_.get();
     IDDDataModel* m = model_.get();
     entry.computing = true;
+    computing_.push_back(&entry);
+    kernel_->Computing(entry);
     struct Done {
         Entry& e;
-        ~Done() { e.computing = false; }
-    } done{entry};
+        std::vector<Entry*>& stack;
+        ~Done() {
+            e.computing = false;
+            stack.pop_back();
+        }
+    } done{entry, computing_};
     VisitKind(entry.kind, [&]<ItemKind K>() { ComputeAs<K>(entry, k, cm, m); });
     entry.computed = true;
 }

@@ -59,6 +59,8 @@ public:
     void Compute(Entry& entry);
     // Computes the item unless it is computed or being computed (a cycle).
     void EnsureComputed(Entry& entry);
+    // The innermost item being computed now (null when none).
+    Entry* Computing() const { return computing_.empty() ? nullptr : computing_.back(); }
     // The item's attributes as JSON.
     // The item as JSON: {"attributes", "kind", "name"}; every text of its attributes shown through
     // textFilter when given.
@@ -99,6 +101,7 @@ private:
     std::unordered_map<std::u16string, std::vector<size_t>> index_;
     size_t indexedViews_ = 0;
     ValueSource valueSource_;
+    std::vector<Entry*> computing_;
 };
 
 }  // namespace qz::host

@@ -46,6 +46,9 @@ void DDCharArray::Fill(const std::vector<uint8_t>& bytes) {
 namespace {
 
 constexpr const char* kContextIface = "IDDMethodContext";
+// The name the component uses for a reference that selected no item, and what the run says of it.
+constexpr std::u16string_view kNothing = u"!Nothing!";
+const std::string kSelectsNone = "the method reached a variable through a reference that selects none";
 
 class DDMethodContext final
     : public Implements<DDMethodContext, Impl_IDDMethodContext<DDMethodContext>, Impl_IDDMethodContext2<DDMethodContext>, IHostObject>,
@@ -340,10 +343,15 @@ private:
         return a;
     }
 
-    // A variable of the device description; any other name (also "!Nothing!") is an error, so that
-    // nothing is staged for, or sent from, a variable that does not exist.
+    // A variable of the device description; any other name is an error, so that nothing is staged
+    // for, or sent from, a variable that does not exist. "!Nothing!" is the component's name for a
+    // reference that selected none: the error says why, as far as the frame saw it.
     Entry& Variable(const BStr& name) {
         Entry* e = session_->HostRef().FindEntry(name.View(), ITEM_VARIABLE);
+        if (!e && name.View() == kNothing) {
+            const std::string& why = session_->HostRef().Kernel()->LastNotFound();
+            Throw(E_INVALIDARG, u"DDMethodContext", FromUtf8(kSelectsNone + (why.empty() ? "" : ": " + why)));
+        }
         if (!e) Throw(E_INVALIDARG, u"DDMethodContext", u"no variable named \"" + std::u16string(name.View()) + u"\"");
         session_->HostRef().EnsureComputed(*e);
         return *e;
