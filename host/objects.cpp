@@ -239,8 +239,8 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
         host_->EnsureComputed(*entry);
         host_->Value(*entry);  // a variable reached holds its value from now on (when the frame can take one)
         // An element looked for next takes its index from the variable resolved last, if any.
-        if (kind == ITEM_VARIABLE) selector_ = entry->name;
-        if (kind == ITEM_ARRAY) selector_.clear();
+        if (kind == ITEM_VARIABLE) selector_ = entry;
+        if (kind == ITEM_ARRAY) selector_ = nullptr;
         lastChosen_.clear();
         Check(entry->object->QueryInterface(iid, out));
     }), found);
@@ -302,7 +302,7 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", array, index); Failed(hr)) return hr;
     const size_t call = CallLog::ThreadLast();
-    const std::u16string selector = std::exchange(selector_, {});
+    const Entry* selector = std::exchange(selector_, nullptr);
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(array);
         if (!h) return;
@@ -329,15 +329,15 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
                     return;
                 }
                 lastNotFound_.clear();
-                if (!selector.empty()) Chose(ToUtf8(selector) + " holds " + ShowValue(index));
+                if (selector) Chose(ToUtf8(selector->name) + " holds " + ShowValue(index));
                 std::string how = chosen(position);
                 lastChosen_ = how.empty() ? std::string() : "element " + ShowValue(index) + " of " + arrayName() + how;
                 return;
             }
         }
-        if (selector.empty()) NotFound(arrayName() + " has no element " + ShowValue(index));
-        else if (index.IsEmpty()) NotFound(ToUtf8(selector) + " holds no value");
-        else NotFound(ToUtf8(selector) + " holds " + ShowValue(index) + ", which selects none of " + arrayName());
+        if (!selector) NotFound(arrayName() + " has no element " + ShowValue(index));
+        else if (index.IsEmpty()) NotFound(ToUtf8(selector->name) + " holds no value");
+        else NotFound(ToUtf8(selector->name) + " holds " + ShowValue(index) + ", which selects none of " + arrayName());
     }), out);
 }
 

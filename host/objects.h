@@ -200,8 +200,8 @@ private:
     void NotFound(std::string reason);
     Host* host_;
     // The variable resolved since the last array: the index of the element looked for next was
-    // read from it (empty: a constant index).
-    std::u16string selector_;
+    // read from it (null: a constant index).
+    const Entry* selector_ = nullptr;
     // How elements were chosen through a variable when their array was built, by array item and
     // element position ("primary_variable_code holds 0", or why the element selects none).
     std::map<const Entry*, std::map<size_t, std::string>> selections_;
