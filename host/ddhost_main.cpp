@@ -303,6 +303,7 @@ int Run(int argc, char** argv) {
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(CLI::IsMember({"en", "de", "fr", "kt"}));
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
+    run->add_flag("--empty-frame", runOptions.emptyFrame, "start with a frame that has read nothing from the device");
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 

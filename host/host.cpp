@@ -129,10 +129,16 @@ void Host::Compute(Entry& entry) {
     IDDComponentModel* cm = componentModel_.get();
     IDDDataModel* m = model_.get();
     entry.computing = true;
+    computing_.push_back(&entry);
+    kernel_->Computing(entry);
     struct Done {
         Entry& e;
-        ~Done() { e.computing = false; }
-    } done{entry};
+        std::vector<Entry*>& stack;
+        ~Done() {
+            e.computing = false;
+            stack.pop_back();
+        }
+    } done{entry, computing_};
     VisitKind(entry.kind, [&]<ItemKind K>() { ComputeAs<K>(entry, k, cm, m); });
     entry.computed = true;
 }
@@ -169,6 +175,19 @@ nlohmann::json Host::Dump(const Entry& entry) const {
 
 void Host::SetValue(Entry& variable, const Variant& value) {
     if (HostObjectBase* h = HostOf(variable.object.get())) h->Store(prop::IDDVariable::Value, value, true);
+}
+
+const Variant* Host::Value(Entry& variable) {
+    HostObjectBase* h = HostOf(variable.object.get());
+    if (!h || variable.kind != ITEM_VARIABLE) return nullptr;
+    if (const Variant* held = h->Find(prop::IDDVariable::Value)) return held;
+    // A variable's own computation may read it before its type is known: it asks later.
+    if (!valueSource_ || variable.valueAsked || variable.computing) return nullptr;
+    variable.valueAsked = true;
+    Variant taken = valueSource_(variable.name);
+    if (taken.IsEmpty()) return nullptr;
+    SetValue(variable, taken);
+    return h->Find(prop::IDDVariable::Value);
 }
 
 long Host::ValueReads(const Entry& variable) const {

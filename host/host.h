@@ -1,5 +1,6 @@
 // The reference frame: loads a component library, registers its items and computes them on request.
 #pragma once
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@ struct Entry {
     ComPtr<IUnknown> object;
     bool computed = false;
     bool computing = false;
+    bool valueAsked = false;  // the frame has asked its value source for this variable's value
 };
 
 // A host and its objects are used on the thread that made it.
@@ -57,6 +59,8 @@ public:
     void Compute(Entry& entry);
     // Computes the item unless it is computed or being computed (a cycle).
     void EnsureComputed(Entry& entry);
+    // The innermost item being computed now (null when none).
+    Entry* Computing() const { return computing_.empty() ? nullptr : computing_.back(); }
     // The item's attributes as JSON.
     // The item as JSON: {"attributes", "kind", "name"}; every text of its attributes shown through
     // textFilter when given.
@@ -69,6 +73,14 @@ public:
 
     // Sets a variable's current value (as the device or the user would).
     void SetValue(Entry& variable, const Variant& value);
+    // Where the frame takes a variable's value from the first time it needs one it does not hold
+    // (the device it has read on connecting); Empty: none. Without a source (the default) the frame
+    // holds only what it is given.
+    using ValueSource = std::function<Variant(std::u16string_view name)>;
+    void TakeValuesFrom(ValueSource source) { valueSource_ = std::move(source); }
+    // The variable's current value, null when it holds none; a variable that holds none, and is not
+    // being computed, asks the value source once.
+    const Variant* Value(Entry& variable);
     // How often the variable's current value has been read so far (0 for an item of another kind).
     long ValueReads(const Entry& variable) const;
 
@@ -88,6 +100,8 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<std::u16string, std::vector<size_t>> index_;
     size_t indexedViews_ = 0;
+    ValueSource valueSource_;
+    std::vector<Entry*> computing_;
 };
 
 }  // namespace qz::host

@@ -46,6 +46,9 @@ void DDCharArray::Fill(const std::vector<uint8_t>& bytes) {
 namespace {
 
 constexpr const char* kContextIface = "IDDMethodContext";
+// The name the component uses for a reference that selected no item, and what the run says of it.
+constexpr std::u16string_view kNothing = u"!Nothing!";
+const std::string kSelectsNone = "the method reached a variable through a reference that selects none";
 
 class DDMethodContext final
     : public Implements<DDMethodContext, Impl_IDDMethodContext<DDMethodContext>, Impl_IDDMethodContext2<DDMethodContext>, IHostObject>,
@@ -162,7 +165,7 @@ public:
         return Op(Result, "GetDevVarValue", [&] {
             Interacting();
             Entry& var = Variable(Name);
-            Variant current = CurrentValue(var);
+            Variant current = Current(var);
             ScriptAnswer a = Ask({.kind = PromptKind::EditValue,
                                   .shown = "Edit " + Name.Utf8() + ": " + Render(Prompt, Ids) + " (now " +
                                            Shown(var, current) + ")",
@@ -259,7 +262,7 @@ public:
     }
     HRESULT AssignVar(const BStr& Dest, const BStr& Source, VARIANT_BOOL* Result) override {
         return Op(Result, "AssignVar", [&] {
-            Variant value = CurrentValue(Variable(Source));
+            Variant value = Current(Variable(Source));
             Entry& dest = Variable(Dest);
             session_->HostRef().SetValue(dest, value);
             Say("Assign " + Dest.Utf8() + " = " + Shown(dest, value, false) + " (from " + Source.Utf8() + ")");
@@ -267,13 +270,13 @@ public:
         }, Dest, Source);
     }
     HRESULT FVarValue(const BStr& Name, double* Result) override {
-        return Op(Result, "FVarValue", [&] { return CurrentValue(Variable(Name)).ToR8(); }, Name);
+        return Op(Result, "FVarValue", [&] { return Current(Variable(Name)).ToR8(); }, Name);
     }
     HRESULT IVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "IVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "IVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT LVarValue(const BStr& Name, int16_t* Result) override {
-        return Op(Result, "LVarValue", [&] { return CurrentValue(Variable(Name)).ToI2(); }, Name);
+        return Op(Result, "LVarValue", [&] { return Current(Variable(Name)).ToI2(); }, Name);
     }
     HRESULT NaNValue(float* Result) override {
         return Op(Result, "NaNValue", [] { return std::numeric_limits<float>::quiet_NaN(); });
@@ -341,14 +344,20 @@ private:
         return a;
     }
 
-    // A variable of the device description; any other name (also "!Nothing!") is an error, so that
-    // nothing is staged for, or sent from, a variable that does not exist.
+    // A variable of the device description; any other name is an error, so that nothing is staged
+    // for, or sent from, a variable that does not exist. "!Nothing!" is the component's name for a
+    // reference that selected none: the error says why, as far as the frame saw it.
     Entry& Variable(const BStr& name) {
         Entry* e = session_->HostRef().FindEntry(name.View(), ITEM_VARIABLE);
+        if (!e && name.View() == kNothing) {
+            const std::string& why = session_->HostRef().Kernel()->LastNotFound();
+            Throw(E_INVALIDARG, u"DDMethodContext", FromUtf8(kSelectsNone + (why.empty() ? "" : ": " + why)));
+        }
         if (!e) Throw(E_INVALIDARG, u"DDMethodContext", u"no variable named \"" + std::u16string(name.View()) + u"\"");
         session_->HostRef().EnsureComputed(*e);
         return *e;
     }
+    Variant Current(Entry& var) const { return CurrentValue(session_->HostRef(), var); }
     // The prompt as the user sees it, its placeholders filled from the ids and this prompt's locals.
     std::string Render(const BStr& prompt, const Variant* ids) const { return Text().Render(prompt.View(), ids, locals_.get()); }
     PromptText Text() const { return session_->Text(); }

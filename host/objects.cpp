@@ -5,6 +5,7 @@
 
 #include "host/host.h"
 #include "host/method_context.h"
+#include "host/prompt_text.h"
 #include "platform/runtime.h"
 
 namespace qz::host {
@@ -236,6 +237,11 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
         Entry* entry = host_->FindEntry(name.View(), kind);
         if (!entry) return;
         host_->EnsureComputed(*entry);
+        host_->Value(*entry);  // a variable reached holds its value from now on (when the frame can take one)
+        // An element looked for next takes its index from the variable resolved last, if any.
+        if (kind == ITEM_VARIABLE) selector_ = entry;
+        if (kind == ITEM_ARRAY) selector_ = nullptr;
+        lastChosen_.clear();
         Check(entry->object->QueryInterface(iid, out));
     }), found);
 }
@@ -262,19 +268,32 @@ void ViewOf(Host* host, IUnknown* ref, IDDItem** out) {
     Entry* entry = host->FindEntry(name.View(), kind);
     if (!entry) return;
     host->EnsureComputed(*entry);
+    host->Value(*entry);
     ComPtr<DDItem> view = DDItem::Make(entry->object);
     Check(view->QueryInterface(IDDItem::kIid, reinterpret_cast<void**>(out)));
 }
 
-// Ensures the container (an array or collection object) is computed before its list is searched.
-void ComputeContainer(Host* host, IUnknown* container) {
+// The registered item of a container (an array or collection object); null when none.
+Entry* EntryOf(Host* host, IUnknown* container) {
     HostObjectBase* h = HostOf(container);
-    if (!host || !h) return;
+    if (!host || !h) return nullptr;
     BStr name;
     int32_t kind = -1;
     ComPtr<IUnknown> ref = h->Object<IUnknown>(prop::IDDItem::ItemRef);
-    if (!ReadItemRef(ref.get(), name, kind)) return;
-    if (Entry* entry = host->FindEntry(name.View(), kind)) host->EnsureComputed(*entry);
+    if (!ReadItemRef(ref.get(), name, kind)) return nullptr;
+    return host->FindEntry(name.View(), kind);
+}
+
+// Ensures the container is computed before its list is searched.
+void ComputeContainer(Host* host, IUnknown* container) {
+    if (Entry* entry = EntryOf(host, container)) host->EnsureComputed(*entry);
+}
+
+// The elements of a list property (none when the object has no list there).
+const std::vector<ComPtr<IUnknown>>& ListElements(HostObjectBase* owner, PropertyName list) {
+    static const std::vector<ComPtr<IUnknown>> none;
+    HostObjectBase* l = owner ? HostOf(owner->Object<IUnknown>(list).get()) : nullptr;
+    return l ? l->Elements() : none;
 }
 }  // namespace
 
@@ -283,26 +302,54 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", array, index); Failed(hr)) return hr;
     const size_t call = CallLog::ThreadLast();
+    const Entry* selector = std::exchange(selector_, nullptr);
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(array);
         if (!h) return;
+        Entry* owner = EntryOf(host_, array);
+        auto arrayName = [&] { return owner ? ToUtf8(owner->name) : std::string("the array"); };
+        // How the element at the position was chosen when the array was built (empty: not through a variable).
+        auto chosen = [&](size_t position) {
+            auto it = selections_.find(owner);
+            auto how = it == selections_.end() ? std::map<size_t, std::string>::const_iterator() : it->second.find(position);
+            return it == selections_.end() || how == it->second.end() ? std::string() : ", as " + how->second;
+        };
         // Only an integral numeric index selects an element.
         VarType t = index.ValueType();
-        if (t != VT_I2 && t != VT_I4 && t != VT_UI1) return;
-        int32_t wanted = index.ToI4();
-        ComputeContainer(host_, array);
-        ComPtr<IUnknown> list = h->Object<IUnknown>(prop::IDDArray::Elements);
-        HostObjectBase* l = HostOf(list.get());
-        if (!l) return;
-        for (const auto& e : l->Elements()) {
-            HostObjectBase* element = HostOf(e.get());
-            const Variant* i = element ? element->Find(prop::IDDArrayElement::Index) : nullptr;
-            if (i && i->ToI4() == wanted) {
+        if (t == VT_I2 || t == VT_I4 || t == VT_UI1) {
+            if (owner) host_->EnsureComputed(*owner);
+            const auto& elements = ListElements(h, prop::IDDArray::Elements);
+            for (size_t position = 0; position < elements.size(); ++position) {
+                HostObjectBase* element = HostOf(elements[position].get());
+                const Variant* i = element ? element->Find(prop::IDDArrayElement::Index) : nullptr;
+                if (!i || i->ToI4() != index.ToI4()) continue;
                 ViewOf(host_, element->Object<IUnknown>(prop::IDDArrayElement::Reference).get(), out);
+                if (!*out) {
+                    NotFound("element " + ShowValue(index) + " of " + arrayName() + " selects none" + chosen(position));
+                    return;
+                }
+                lastNotFound_.clear();
+                if (selector) Chose(ToUtf8(selector->name) + " holds " + ShowValue(index));
+                std::string how = chosen(position);
+                lastChosen_ = how.empty() ? std::string() : "element " + ShowValue(index) + " of " + arrayName() + how;
                 return;
             }
         }
+        if (!selector) NotFound(arrayName() + " has no element " + ShowValue(index));
+        else if (index.IsEmpty()) NotFound(ToUtf8(selector->name) + " holds no value");
+        else NotFound(ToUtf8(selector->name) + " holds " + ShowValue(index) + ", which selects none of " + arrayName());
     }), out);
+}
+
+void DDKernel::Chose(std::string how) {
+    if (Entry* building = host_ ? host_->Computing() : nullptr; building && building->kind == ITEM_ARRAY)
+        selections_[building][ListElements(HostOf(building->object.get()), prop::IDDArray::Elements).size()] = std::move(how);
+}
+
+void DDKernel::NotFound(std::string reason) {
+    Chose(reason);
+    lastNotFound_ = std::move(reason);
+    lastChosen_.clear();
 }
 
 HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, IDDItem** out) {
@@ -312,6 +359,8 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
     const size_t call = CallLog::ThreadLast();
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(collection);
+        const std::string chosen = std::exchange(lastChosen_, {});
+        lastNotFound_.clear();
         if (!h || name.ValueType() != VT_BSTR) return;
         ComputeContainer(host_, collection);
         ComPtr<IUnknown> list = h->Object<IUnknown>(prop::IDDCollection::Members);
@@ -325,6 +374,9 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
                 return;
             }
         }
+        const Entry* owner = EntryOf(host_, collection);
+        lastNotFound_ = (owner ? ToUtf8(owner->name) : std::string("the collection")) + " has no member " + name.GetStr().Utf8() +
+                        (chosen.empty() ? "" : " (" + chosen + ")");
     }), out);
 }
 

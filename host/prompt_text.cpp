@@ -90,9 +90,8 @@ std::optional<std::u16string> EntryText(Entry& var, PropertyName list, const Var
     return std::u16string(text->GetStr().View());
 }
 
-Variant CurrentValue(Entry& var) {
-    HostObjectBase* h = HostOf(var.object.get());
-    const Variant* v = h ? h->Find("Value") : nullptr;
+Variant CurrentValue(Host& host, Entry& var) {
+    const Variant* v = host.Value(var);
     return v ? *v : Variant();
 }
 
@@ -195,7 +194,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
         int32_t id = idList[n];
         if (id < 1 || size_t(id) > entries.size() || entries[size_t(id - 1)].kind != ITEM_VARIABLE) return "?";
         Entry& var = const_cast<Entry&>(entries[size_t(id - 1)]);
-        const Variant value = CurrentValue(var);
+        const Variant value = CurrentValue(host_, var);
         // An enumerated variable shows its entry's text; numbers show in their display format.
         if (std::optional<std::u16string> text = EntryText(var, "EnumEntry", value)) return Section(*text);
         return Shown(var, value);

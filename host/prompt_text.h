@@ -18,7 +18,7 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat = {
 
 // A variable's current value in the frame (Empty when it has none), its display format (empty when
 // none) and whether it is a float.
-Variant CurrentValue(Entry& var);
+Variant CurrentValue(Host& host, Entry& var);
 std::string DisplayFormatOf(Entry& var);
 bool IsFloatVariable(Entry& var);
 bool IsUnsignedVariable(Entry& var);

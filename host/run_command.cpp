@@ -15,6 +15,10 @@
 namespace qz::host {
 
 namespace {
+// The transcript's first line: what the frame holds as the run starts.
+constexpr char kFrameReadDevice[] = "The frame has read the device: it holds the device's values";
+constexpr char kEmptyFrame[] = "The frame has read nothing: it holds only the values given with --set";
+
 
 // The read end of the pipe that the interrupt handler writes a byte to.
 int interruptPipe[2] = {-1, -1};
@@ -106,6 +110,7 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     // The device reads the command definitions as the frame's values now make them.
     SimulatedDevice device(host);
     for (const auto& [name, value] : values) device.SetValue(name, value);
+    if (!options.emptyFrame) device.ConnectFrame();
     std::optional<ScriptedUser> user;
     if (!options.script.empty()) {
         user = ScriptedUser::FromFile(options.script, device);
@@ -118,6 +123,7 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     }
     MethodSession session(host, device, *user, options.language,
                           [](const std::string& line) { std::cout << line << std::endl; });
+    session.Say(options.emptyFrame ? kEmptyFrame : kFrameReadDevice);
     return ExitStatus(session.Run(FromUtf8(options.method)));
 }
 

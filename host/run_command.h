@@ -13,6 +13,7 @@ struct RunOptions {
     std::string method;
     std::string script;  // empty: answers come from the terminal
     std::string language = "en";
+    bool emptyFrame = false;  // the frame has read nothing from the device
 };
 
 // The exit status of a run by how it ended (an error exits 1, a usage error 2).
@@ -20,9 +21,10 @@ constexpr int kRunEnded = 0;
 constexpr int kRunAbortedByUser = 3;
 constexpr int kRunEndedThroughAbortMethods = 4;
 
-// Runs the method with a simulated device that holds `values` too (the frame holds them already);
-// answers the exit status of how it ended. Errors raise. At a terminal, the first Ctrl-C aborts at
-// the prompt; a second one ends the tool at once.
+// Runs the method with a simulated device that holds `values` too (the frame holds them already)
+// and that the frame has read, unless asked for an empty frame; answers the exit status of how it
+// ended. Errors raise. At a terminal, the first Ctrl-C aborts at the prompt; a second one ends the
+// tool at once.
 int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair<std::u16string, Variant>>& values);
 
 }  // namespace qz::host

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "host/prompt_text.h"
@@ -46,11 +47,10 @@ HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 
-constexpr int32_t kReadVerification = 166;
-constexpr int32_t kWriteVerification = 245;
-constexpr int32_t kVerificationRunning = 1;
-constexpr int32_t kVerificationWithResult = 16;
-constexpr int32_t kManualAbort = 1;
+// The dynamic variables the device starts with: PV mass flow, SV temperature, TV volume flow, QV
+// density (each code an index of the device variables that may stand in its place).
+constexpr std::pair<std::u16string_view, int32_t> kStartAssignments[] = {
+    {u"primary_variable_code", 0}, {u"secondary_variable_code", 1}, {u"tertiary_variable_code", 5}, {u"fourth_variable_code", 3}};
 }  // namespace
 
 HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int32_t number) {
@@ -76,29 +76,52 @@ HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int3
     return first;
 }
 
-SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {
-    for (Entry& entry : host_.Entries()) {
-        if (entry.kind != ITEM_COMMAND) continue;
-        // A definition that cannot be built now is one the device does not know.
-        try {
-            host_.EnsureComputed(entry);
-        } catch (const ComError&) {
-            continue;
-        }
-        HostObjectBase* command = HostOf(entry.object.get());
-        const Variant* number = command ? command->Find(prop::IDDCommand::Number) : nullptr;
-        if (!number) continue;  // not built: the device does not know it
-        Definition& d = definitions_[number->ToI4()];
-        d.entry = &entry;
-        if (HostObjectBase* codes = ListOf(command, prop::IDDCommand::ResponseCodes))
-            for (const auto& c : codes->Elements())
-                if (HostObjectBase* code = HostOf(c.get()); code && code->Find(prop::IDDResponseCode::Code)) {
-                    const Variant* type = code->Find(prop::IDDResponseCode::Type);
-                    const Variant* text = code->Find(prop::IDDResponseCode::Description);
-                    d.codes[code->Find(prop::IDDResponseCode::Code)->ToI4()] = {type ? type->ToI4() : SUCCESS,
-                                                          text && text->ValueType() == VT_BSTR ? std::u16string(text->GetStr().View()) : u""};
-                }
+SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {}
+
+SimulatedDevice::~SimulatedDevice() {
+    if (connected_) host_.TakeValuesFrom({});
+}
+
+void SimulatedDevice::ConnectFrame() {
+    connected_ = true;
+    host_.TakeValuesFrom([this, held = values_](std::u16string_view name) {
+        auto it = held.find(std::u16string(name));
+        return it != held.end() ? it->second : InitialValue(name);
+    });
+}
+
+// Reads the definitions of the commands not read yet, in registration order, until one of them has
+// the number.
+const SimulatedDevice::Definition* SimulatedDevice::Find(int32_t number) const {
+    for (auto found = definitions_.find(number); found == definitions_.end(); found = definitions_.find(number)) {
+        std::span<Entry> entries = host_.Entries();
+        if (read_ == entries.size()) return nullptr;
+        Read(entries[read_++]);
     }
+    return &definitions_.at(number);
+}
+
+void SimulatedDevice::Read(Entry& entry) const {
+    if (entry.kind != ITEM_COMMAND) return;
+    // A definition that cannot be built now is one the device does not know.
+    try {
+        host_.EnsureComputed(entry);
+    } catch (const ComError&) {
+        return;
+    }
+    HostObjectBase* command = HostOf(entry.object.get());
+    const Variant* number = command ? command->Find(prop::IDDCommand::Number) : nullptr;
+    if (!number) return;  // not built: the device does not know it
+    Definition& d = definitions_[number->ToI4()];
+    d.entry = &entry;
+    if (HostObjectBase* codes = ListOf(command, prop::IDDCommand::ResponseCodes))
+        for (const auto& c : codes->Elements())
+            if (HostObjectBase* code = HostOf(c.get()); code && code->Find(prop::IDDResponseCode::Code)) {
+                const Variant* type = code->Find(prop::IDDResponseCode::Type);
+                const Variant* text = code->Find(prop::IDDResponseCode::Description);
+                d.codes[code->Find(prop::IDDResponseCode::Code)->ToI4()] = {type ? type->ToI4() : SUCCESS,
+                                                      text && text->ValueType() == VT_BSTR ? std::u16string(text->GetStr().View()) : u""};
+            }
 }
 
 void SimulatedDevice::Script(int32_t command, DeviceReply reply) { script_[command].push_back(std::move(reply)); }
@@ -108,11 +131,6 @@ void SimulatedDevice::SetValue(std::u16string_view name, const Variant& value) {
 const Variant* SimulatedDevice::Value(std::u16string_view name) const {
     auto it = values_.find(std::u16string(name));
     return it == values_.end() ? nullptr : &it->second;
-}
-
-const SimulatedDevice::Definition* SimulatedDevice::Find(int32_t number) const {
-    auto it = definitions_.find(number);
-    return it == definitions_.end() ? nullptr : &it->second;
 }
 
 DeviceReply SimulatedDevice::NextReply(int32_t number) {
@@ -148,8 +166,7 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     bool complete = true;
     for (const std::u16string& name : request) {
         Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
-        HostObjectBase* h = var ? HostOf(var->object.get()) : nullptr;
-        const Variant* v = h ? h->Find(prop::IDDVariable::Value) : nullptr;
+        const Variant* v = var ? host_.Value(*var) : nullptr;
         sent.request.emplace_back(name, v ? *v : Variant());
         if (!IsStatusItem(name) && sent.request.back().second.IsEmpty()) complete = false;
     }
@@ -161,7 +178,7 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     // A device applies a request only when it accepts it: success or a warning.
     if (Accepted(number, sent.reply.responseCode)) {
         for (const auto& [name, value] : sent.request) values_[name] = value;
-        Verify(number);
+        verification_.Accepted(sent.name, values_);
         // Scripted data bytes are the device's values of the reply's items after the two status bytes.
         for (const auto& [index, byte] : sent.reply.bytes)
             if (size_t(index) + 2 < reply.size()) values_[reply[size_t(index) + 2]] = Variant::I4(byte);
@@ -175,54 +192,6 @@ SentCommand SimulatedDevice::Send(int32_t number) {
     }
     sent_.push_back(sent);
     return sent;
-}
-
-void SimulatedDevice::Verify(int32_t number) {
-    auto set = [this](std::u16string_view name, int32_t value) { values_[std::u16string(name)] = Variant::I4(value); };
-    auto setState = [&](int32_t state) {
-        set(u"current_algorithm_state", state);
-        set(u"algorithm_state_at_abort", state);
-    };
-    if (number == kWriteVerification) {
-        const Variant* mode = Value(u"enable_meter_verification");
-        if (mode && mode->ToI4() != 0) {
-            verifying_ = true;
-            verificationReads_ = 0;
-            setState(kVerificationRunning);
-            set(u"abort_code", 0);
-            set(u"algorithm_progress", 0);
-            set(u"LPO_stiffness_out_of_limits", 0);
-            set(u"RPO_stiffness_out_of_limits", 0);
-        } else if (verifying_) {
-            verifying_ = false;
-            set(u"abort_code", kManualAbort);
-        }
-        return;
-    }
-    if (number != kReadVerification || !verifying_) return;
-    const int32_t reads = std::max(plan_.reads, 1);
-    ++verificationReads_;
-    if (plan_.outcome == VerificationPlan::Outcome::Never || verificationReads_ < reads) {
-        set(u"algorithm_progress", std::min(99, verificationReads_ * 100 / reads));
-        return;
-    }
-    verifying_ = false;
-    switch (plan_.outcome) {
-        case VerificationPlan::Outcome::Pass:
-        case VerificationPlan::Outcome::FailLeft:
-        case VerificationPlan::Outcome::FailRight: {
-            set(u"algorithm_progress", 100);
-            setState(kVerificationWithResult);
-            set(u"LPO_stiffness_out_of_limits", plan_.outcome == VerificationPlan::Outcome::FailLeft ? 1 : 0);
-            set(u"RPO_stiffness_out_of_limits", plan_.outcome == VerificationPlan::Outcome::FailRight ? 1 : 0);
-            const Variant* counter = Value(u"validation_counter");
-            if (plan_.outcome == VerificationPlan::Outcome::Pass) set(u"validation_counter", (counter ? counter->ToI4() : 0) + 1);
-            break;
-        }
-        case VerificationPlan::Outcome::AbortCode: set(u"abort_code", plan_.value); break;
-        case VerificationPlan::Outcome::State: setState(plan_.value); break;
-        case VerificationPlan::Outcome::Never: break;
-    }
 }
 
 bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
@@ -269,6 +238,8 @@ std::string SimulatedDevice::Unfit(std::u16string_view name, const Variant& valu
 }
 
 Variant SimulatedDevice::InitialValue(std::u16string_view name) {
+    for (const auto& [code, index] : kStartAssignments)
+        if (name == code) return Variant::I4(index);
     int32_t code = 0;
     HostObjectBase* type = TypeOf(name, &code);
     if (!type) return {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/meter_verification_device.h"
 
 namespace qz::host {
 
@@ -24,16 +25,6 @@ struct SentCommand {
     DeviceReply reply;
 };
 
-// How a meter verification that the device runs goes: the reads of its state (command 166) until
-// it ends, and how it ends: a pass, a stiffness out of limits at the left or the right pickoff, an
-// abort code, another algorithm state, or never.
-struct VerificationPlan {
-    enum class Outcome { Pass, FailLeft, FailRight, AbortCode, State, Never };
-    Outcome outcome = Outcome::Pass;
-    int32_t reads = 4;
-    int32_t value = 0;  // the abort code or the algorithm state
-};
-
 // HART's response code of a command the device does not implement.
 constexpr int32_t kCommandNotImplemented = 64;
 // HART's response code of a request shorter than the command's (a request item without a value).
@@ -41,8 +32,19 @@ constexpr int32_t kTooFewDataBytes = 5;
 
 class SimulatedDevice {
 public:
-    // Reads the command definitions of the host's registered commands (computing them once).
+    // Answers the host's registered commands; each command's definition is read (computed once)
+    // when the device first needs it.
     explicit SimulatedDevice(Host& host);
+
+    ~SimulatedDevice();
+    SimulatedDevice(const SimulatedDevice&) = delete;
+    SimulatedDevice& operator=(const SimulatedDevice&) = delete;
+
+    // The frame reads the device, as a host does on connecting: from now on, when the frame first
+    // needs a value of a variable it holds none for, it takes the device's value as it is now (what
+    // the device holds, else the value it starts from). Later changes of the device alone stay in
+    // the device. Ends when the device is destroyed.
+    void ConnectFrame();
 
     // Appends the reply to one more call of the command; once the replies of a command are used
     // up, its last reply answers every further call. A command without replies answers 0.
@@ -53,7 +55,7 @@ public:
     // variable, or the value does not fit its type); empty when it can.
     std::string Unfit(std::u16string_view name, const Variant& value);
     // How the next meter verification goes (a pass after four reads unless planned).
-    void PlanVerification(const VerificationPlan& plan) { plan_ = plan; }
+    void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
     const Variant* Value(std::u16string_view name) const;
 
     // Sends the numbered command: the request variables' current values in the frame are stored
@@ -62,7 +64,8 @@ public:
     // request item that holds no value in the frame makes the request short, answered with
     // kTooFewDataBytes (the command's scripted replies are kept for a complete request).
     // The device starts from a plausible value for every variable it answers with: the first
-    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits.
+    // enumeration entry, else 0 (a text: empty) brought inside the variable's limits; its four
+    // dynamic-variable codes select distinct variables (mass flow, temperature, volume flow, density).
     SentCommand Send(int32_t number);
     // True for a response code that the command accepts: 0, or a code it defines as a warning.
     bool Accepted(int32_t number, int32_t code) const;
@@ -77,14 +80,14 @@ private:
         Entry* entry = nullptr;
         std::map<int32_t, std::pair<int32_t, std::u16string>> codes;  // code -> type, text
     };
+    // The definition of the numbered command (null when no registered command has the number).
     const Definition* Find(int32_t number) const;
+    // Reads the definition of one registered item when it is a command.
+    void Read(Entry& entry) const;
     // The transaction the command is sent with: its only one, or of several the first whose
     // variables are all valid (the first when none is).
     HostObjectBase* ChooseTransaction(HostObjectBase* command, int32_t number);
     DeviceReply NextReply(int32_t number);
-    // The meter verification: an accepted command 245 starts it (mode not 0) or stops it (mode 0);
-    // each accepted command 166 advances it by one read and reports its state.
-    void Verify(int32_t number);
     // The value the device starts from for a variable it holds nothing for (Empty when the
     // variable's type is not known).
     Variant InitialValue(std::u16string_view name);
@@ -92,14 +95,15 @@ private:
     HostObjectBase* TypeOf(std::u16string_view name, int32_t* code);
 
     Host& host_;
-    std::map<int32_t, Definition> definitions_;
+    // The definitions read so far, and how many registered items have been looked at for them.
+    mutable std::map<int32_t, Definition> definitions_;
+    mutable size_t read_ = 0;
     std::map<int32_t, std::vector<DeviceReply>> script_;
     std::map<int32_t, size_t> calls_;
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
-    VerificationPlan plan_;
-    bool verifying_ = false;
-    int32_t verificationReads_ = 0;
+    MeterVerification verification_;
+    bool connected_ = false;
 };
 
 }  // namespace qz::host

@@ -77,6 +77,17 @@ TEST_P(TwoTransactions, ASensorChangeBetweenSendsChangesTheTransaction) {
     EXPECT_EQ(Value(u"DT"), Variant::R8(2));
 }
 
+const Variant* Held(Host& host, std::u16string_view name) {
+    return HostOf(host.FindEntry(name, ITEM_VARIABLE)->object.get())->Find("Value");
+}
+
+// The frame holds the value, of its type.
+void ExpectHolds(const Variant* held, const Variant& value) {
+    ASSERT_TRUE(held);
+    EXPECT_EQ(*held, value);
+    EXPECT_EQ(held->ValueType(), value.ValueType());
+}
+
 // The device starts from a plausible value for each variable it answers with: the first entry of
 // an enumeration, 0 for a number, an empty text for a text.
 TEST(DeviceStart, EveryVariableARepliesCarryHoldsAValueOfItsType) {
@@ -96,10 +107,7 @@ TEST(DeviceStart, EveryVariableARepliesCarryHoldsAValueOfItsType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.variable));
         EXPECT_EQ(device.Send(c.command).reply.responseCode, 0);
-        const Variant* held = HostOf(host.FindEntry(c.variable, ITEM_VARIABLE)->object.get())->Find("Value");
-        ASSERT_TRUE(held);
-        EXPECT_EQ(*held, c.value);
-        EXPECT_EQ(held->ValueType(), c.value.ValueType());
+        ExpectHolds(Held(host, c.variable), c.value);
     }
 }
 
@@ -118,6 +126,70 @@ TEST(DeviceStart, ARequestItemWithoutAValueIsAShortRequest) {
 
     host.SetValue(*host.FindEntry(u"density_for_cal", ITEM_VARIABLE), Variant::R4(1.0f));
     EXPECT_EQ(device.Send(185).reply.responseCode, 9);
+}
+
+// A frame that has read the device takes, when it first needs a value it holds none for, the value
+// the device held on connecting, else the one it starts from; what the device is given later stays
+// in the device, and what the frame holds stays as it is.
+TEST(ConnectedFrame, TakesTheDevicesValuesAsTheyWereOnConnecting) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    device.SetValue(u"rt_zero", Variant::R4(0.25f));
+    host.SetValue(*host.FindEntry(u"rt_sigma", ITEM_VARIABLE), Variant::R4(0.5f));
+    device.ConnectFrame();
+    device.SetValue(u"tag", Variant::Str(BStr(u"LATER")));
+    device.SetValue(u"rt_sigma", Variant::R4(0.75f));
+    struct Case {
+        const char16_t* variable;
+        Variant value;
+    };
+    const Case cases[] = {
+        {u"rt_zero", Variant::R4(0.25f)},               // held by the device on connecting
+        {u"rt_sigma", Variant::R4(0.5f)},               // held by the frame already
+        {u"tag", Variant::Str(BStr(u""))},              // given to the device after connecting: its start value
+        {u"primary_variable_code", Variant::I4(0)},     // mass flow
+        {u"secondary_variable_code", Variant::I4(1)},   // temperature
+        {u"tertiary_variable_code", Variant::I4(5)},    // volume flow
+        {u"fourth_variable_code", Variant::I4(3)},      // density
+    };
+    for (const Case& c : cases) {
+        if (std::u16string_view(c.variable) == u"rt_sigma") continue;
+        EXPECT_EQ(Held(host, c.variable), nullptr) << "taken before it is needed: " << ToUtf8(c.variable);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.variable));
+        ExpectHolds(host.Value(*host.FindEntry(c.variable, ITEM_VARIABLE)), c.value);
+    }
+}
+
+// A frame that has not read the device, or whose device is gone, holds only what it is given.
+TEST(ConnectedFrame, WithoutADeviceReadTheFrameTakesNothing) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    {
+        SimulatedDevice unread(host);
+        EXPECT_EQ(host.Value(*host.FindEntry(u"rt_zero", ITEM_VARIABLE)), nullptr);
+    }
+    {
+        SimulatedDevice read(host);
+        read.ConnectFrame();
+    }
+    EXPECT_EQ(host.Value(*host.FindEntry(u"tag", ITEM_VARIABLE)), nullptr);
+}
+
+// The device reads a command's definition when it first needs it: made, it has computed none; a
+// send computes the commands registered up to the one sent, not those after it.
+TEST(DeviceStart, ACommandsDefinitionIsReadWhenFirstNeeded) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    auto computed = [&](std::u16string_view command) { return host.FindEntry(command, ITEM_COMMAND)->computed; };
+    SimulatedDevice device(host);
+    for (const Entry& e : host.Entries()) EXPECT_FALSE(e.kind == ITEM_COMMAND && e.computed) << ToUtf8(e.name);
+    EXPECT_EQ(device.Send(13).reply.responseCode, 0);
+    EXPECT_FALSE(computed(u"read_meter_verification_indexed_data"));
+    EXPECT_EQ(device.Send(166).name, u"read_meter_verification_indexed_data");
+    EXPECT_EQ(device.Send(254).reply.responseCode, kCommandNotImplemented);
 }
 
 }  // namespace

@@ -201,12 +201,15 @@ TEST_F(LeaveFixedCurrent, ReturnToNormalAndTheWarningShowTheirNoteInTheLanguage)
     EXPECT_EQ(kt[3], "Abort: the abort methods run: (none)");
 }
 
-// Run-time references whose array element or member is not what the body needs.
+// Run-time references whose array element or member is not what the body needs: the run ends
+// saying so, as far as the frame can tell why.
+const char* const kSelectsNone = "the method reached a variable through a reference that selects none";
 struct ReferenceCase {
     const char* name;
     std::vector<items_test::MemberSpec> members;  // of the collection at element 1
     bool elementIsVariable;
     const char* message;
+    const char* error;  // how the run ends
 };
 void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 class LeaveFixedCurrentReference : public MethodTest, public ::testing::WithParamInterface<ReferenceCase> {
@@ -237,14 +240,15 @@ TEST_P(LeaveFixedCurrentReference, WritesTheSiteMessageAndRefusesToAssignToNothi
     Run(u"leave_fixed_current_mode", "");
     EXPECT_EQ(MessagesOf("CMN7_2.DDL"), Lines{c.message});
     ASSERT_TRUE(error_) << "nothing is assigned to, nor sent for, a variable that does not exist";
-    EXPECT_EQ(ToUtf8(error_->description), "no variable named \"!Nothing!\"");
+    EXPECT_EQ(ToUtf8(error_->description), c.error);
 }
 const ReferenceCase kReferences[] = {
-    {"ElementIsNoCollection", {}, true, "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 63: reference must evaluate to collections"},
+    {"ElementIsNoCollection", {}, true, "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 63: reference must evaluate to collections", kSelectsNone},
     {"MemberMissing", {{u"DIGITAL_VALUE", u"mass_flow_digital_value"}}, false,
-     "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 69: reference evaluates to Nothing"},
+     "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 69: reference evaluates to Nothing",
+     "the method reached a variable through a reference that selects none: mass_flow has no member ANALOG_VALUE"},
     {"MemberIsNoVariable", {{u"ANALOG_VALUE", u"temperature", ITEM_COLLECTION}}, false,
-     "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 69: reference must evaluate to Variable"},
+     "00\\\\03\\\\0702\\\\CMN7_2.DDL: 435, 69: reference must evaluate to Variable", kSelectsNone},
 };
 INSTANTIATE_TEST_SUITE_P(Sites, LeaveFixedCurrentReference, ::testing::ValuesIn(kReferences),
                          [](const auto& i) { return std::string(i.param.name); });

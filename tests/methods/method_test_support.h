@@ -28,19 +28,17 @@ using Lines = std::vector<std::string>;
 
 class MethodTest : public testing_support::LeakChecked<> {
 protected:
-    // A frame whose primary variable is mass flow, with the given current values; the device of
-    // each run holds them too (as `ddhost run --set` gives them to both).
+    // A frame that has read nothing from the device (as `ddhost run --empty-frame` starts one): its
+    // primary variable is mass flow, with the given current values; the device of each run holds
+    // them too (as `ddhost run --set` gives them to both).
     void Frame(const std::vector<std::pair<std::u16string, Variant>>& values = {}) {
-        // A run of the frame before ends with it.
-        session_.reset();
-        user_.reset();
-        device_.reset();
-        host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
-        host_->RegisterAll();
+        NewFrame(false);
         given_ = {{u"primary_variable_code", Variant::I2(0)}};
         for (const auto& list : {Uploaded(), values}) given_.insert(given_.end(), list.begin(), list.end());
         for (const auto& [name, value] : given_) host_->SetValue(*host_->FindEntry(name, ITEM_VARIABLE), value);
     }
+    // A frame as `ddhost run` starts one: given nothing, it reads each run's device on connecting.
+    void FrameThatReadsTheDevice() { NewFrame(true); }
     // Values the frame holds from the device before a run (a request item without one is a short
     // request, which the device refuses).
     virtual std::vector<std::pair<std::u16string, Variant>> Uploaded() const { return {}; }
@@ -83,6 +81,7 @@ protected:
     void NewDevice() {
         device_ = std::make_unique<SimulatedDevice>(*host_);
         for (const auto& [name, value] : given_) device_->SetValue(name, value);
+        if (readsDevice_) device_->ConnectFrame();
     }
     void TearDown() override {
         session_.reset();
@@ -116,8 +115,19 @@ protected:
     std::unique_ptr<MethodSession> session_;
     std::optional<ErrorInfo> error_;
     std::vector<std::pair<std::u16string, Variant>> given_;  // values given to the frame
+    bool readsDevice_ = false;                               // the frame reads each run's device
 
 private:
+    void NewFrame(bool readsDevice) {
+        // A run of the frame before ends with it.
+        session_.reset();
+        user_.reset();
+        device_.reset();
+        host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
+        host_->RegisterAll();
+        given_.clear();
+        readsDevice_ = readsDevice;
+    }
     Lines Start(std::u16string_view method, bool inAbort, const std::string& language, bool newSession = true) {
         if (newSession) session_.reset();
         if (newSession) session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);

@@ -365,6 +365,10 @@ TEST(AlarmAndEventCommands, EachIndexedItemResolvesItsArrayAndReadsItsIndexAnew)
 TEST(AlarmAndEventCommands, AlarmLogEntriesReadOneByOneLandInTheirOwnVariables) {
     auto host = MakeHost();
     host::SimulatedDevice device(*host);
+    // Every command computed once first (as the device computes those it passes while it looks for
+    // 186), so that only the reads' own messages count.
+    for (host::Entry& e : host->Entries())
+        if (e.kind == ITEM_COMMAND) host->EnsureComputed(e);
     const size_t before = host->Messages().size();
     for (int n : {0, 1, 2}) {
         const std::u16string s = FromUtf8(std::to_string(n));
