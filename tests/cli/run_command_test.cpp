@@ -243,6 +243,8 @@ TEST_F(RunCommand, AFractionForAnIntegerAndNanForAFloatAreRefused) {
                              c.value + "' is not a value this prompt takes\n");
         EXPECT_EQ(r.out.find(c.notShown), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
+}
 
 // The frame holds the device's values unless asked for one that has read nothing, which sends a
 // request item it was not given short; the transcript's first line says which frame it is.
@@ -253,27 +255,28 @@ TEST_F(RunCommand, TheFrameHoldsTheDevicesValuesUnlessAskedForAnEmptyOne) {
         std::string first;   // the transcript's first line
         std::string send51;  // command 51 carries the four variable codes, which set_chana does not assign
         std::string last;
+        int code;  // the exit status of how the run ended
     };
     const Case cases[] = {
         {"read the device", "", "The frame has read the device: it holds the device's values\n",
          "Send 51 write_transmitter_variable_assignments (primary_variable_code=0, secondary_variable_code=1, "
          "tertiary_variable_code=5, fourth_variable_code=3) -> 0 No specific error\n",
-         "Method ended\n"},
+         "Method ended\n", 0},
         {"empty", " --empty-frame", "The frame has read nothing: it holds only the values given with --set\n",
          "Send 51 write_transmitter_variable_assignments (primary_variable_code=(no value), secondary_variable_code=(no value), "
          "tertiary_variable_code=(no value), fourth_variable_code=(no value)) -> 5 Too few data bytes received\n",
-         "Method ended through its abort methods\n"},
+         "Method ended through its abort methods\n", 4},
         {"empty, given a value", " --empty-frame --set tertiary_variable_code=0",
          "The frame has read nothing: it holds only the values given with --set\n",
          "Send 51 write_transmitter_variable_assignments (primary_variable_code=(no value), secondary_variable_code=(no value), "
          "tertiary_variable_code=0, fourth_variable_code=(no value)) -> 5 Too few data bytes received\n",
-         "Method ended through its abort methods\n"},
+         "Method ended through its abort methods\n", 4},
     };
     fs::path script = Write("chana.txt", "ok\nchoose 0\nchoose 1\nok\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Result r = Ddhost("run set_chana --script '" + script.string() + "'" + c.option);
-        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), c.first);
         EXPECT_NE(r.out.find(c.send51), std::string::npos) << r.out;
         EXPECT_TRUE(r.out.ends_with(c.last)) << r.out;
