@@ -57,6 +57,7 @@ public:
     void Compute(Entry& entry);
     // Computes the item unless it is computed or being computed (a cycle).
     void EnsureComputed(Entry& entry);
+    // The item's attributes as JSON.
     // The item as JSON: {"attributes", "kind", "name"}; every text of its attributes shown through
     // textFilter when given.
     void WriteJson(const Entry& entry, JsonWriter& w, const JsonWriter::TextFilter* textFilter = nullptr) const;

@@ -73,11 +73,9 @@ private:
     Rep* rep_ = nullptr;
 };
 
-// UTF-8 of UTF-16 text; a surrogate that is not half of a pair becomes U+FFFD.
-std::string ToUtf8(std::u16string_view s);
-
-// Appends the UTF-8 of s to out as ToUtf8 makes it, except that an ASCII character for which
-// escape(c) answers a non-empty text is written as that text instead.
+// Appends the UTF-8 of s to out, a surrogate that is not half of a pair as U+FFFD (as ToUtf8
+// below makes it), except that an ASCII character for which escape(c) answers a non-empty text is
+// written as that text instead.
 template <class Escape>
 void AppendUtf8(std::string& out, std::u16string_view s, Escape escape) {
     size_t at = out.size();
@@ -119,6 +117,8 @@ void AppendUtf8(std::string& out, std::u16string_view s, Escape escape) {
     }
     out.resize(at);
 }
+
+std::string ToUtf8(std::u16string_view s);
 std::u16string FromUtf8(std::string_view s);
 
 }  // namespace qz
