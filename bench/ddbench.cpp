@@ -1,7 +1,8 @@
 // Benchmarks: registering the catalogue, its floor (the same frame calls made by the frame alone),
-// computing every item, the peak resident memory of a host holding the computed catalogue,
-// creating frame objects by class id, the component's name look-up, storing a frame object's
-// properties, and the JSON form of every computed item.
+// computing every item, its floor (the same object creations and property stores made straight),
+// the peak resident memory of a host holding the computed catalogue, creating frame objects by
+// class id, the component's name look-up, storing a frame object's properties, and the JSON form
+// of every computed item.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -114,8 +115,9 @@ void BM_ComputeCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCatalogue)->Unit(benchmark::kMillisecond);
 
-// The frame calls of one whole-catalogue compute, made again against a second frame without the
-// component: the floor that the frame alone costs for what computing asks of it.
+// The object creations and property stores of one whole-catalogue compute, captured from a run and
+// made again straight into a second frame's objects (with the reads that reach those objects),
+// without the component and without the frame calls: a floor under what computing costs the frame.
 void BM_ComputeFloor(benchmark::State& state) {
     Host source(Host::DefaultLibraryPath());
     source.RegisterAll();
@@ -124,8 +126,10 @@ void BM_ComputeFloor(benchmark::State& state) {
     PrepareReplayTarget(target);
     Replay replay(source, calls, target);
     replay.Run(false);  // fills every item once, as the captured pass found them
-    for (auto _ : state) replay.Run();
+    for (auto _ : state) benchmark::DoNotOptimize(replay.RunStores());
     state.counters["calls"] = double(replay.Steps());
+    state.counters["creations"] = double(replay.Creations());
+    state.counters["stores"] = double(replay.Stores());
 }
 BENCHMARK(BM_ComputeFloor)->Unit(benchmark::kMillisecond);
 

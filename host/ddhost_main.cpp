@@ -201,8 +201,9 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     // dropped messages, known only at the end, comes before the items. The text is then written
     // out as it is made, a block at a time, without holding the whole document.
     for (Entry* e : chosen) ComputeNaming(host, *e, given);
-    std::function<std::string(std::string_view)> shown;
-    if (language) shown = [&](std::string_view text) { return LanguageText(text, *language); };
+    JsonWriter::TextFilter shown;
+    if (language)
+        shown = [&](std::u16string_view text, std::vector<std::u16string_view>& parts) { LanguageSections(text, *language, parts); };
     constexpr size_t kBlock = size_t(1) << 16;
     std::string out = "{\n";
     out.reserve(2 * kBlock);
@@ -223,8 +224,8 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
     out += ",\n  \"messages\": ";
     JsonWriter messages(out, 1);
     messages.BeginArray();
-    for (const std::string& m : host.Messages()) {
-        messages.String(m);
+    for (const BStr& m : host.ComponentModel()->Log()->Texts()) {
+        messages.String(m.View());
         flushFull();
     }
     messages.EndArray();

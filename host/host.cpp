@@ -148,7 +148,7 @@ void Host::EnsureComputed(Entry& entry) {
     Compute(entry);
 }
 
-void Host::WriteJson(const Entry& entry, JsonWriter& w, const std::function<std::string(std::string_view)>* textFilter) const {
+void Host::WriteJson(const Entry& entry, JsonWriter& w, const JsonWriter::TextFilter* textFilter) const {
     w.BeginObject();
     w.Key("attributes");
     w.SetTextFilter(textFilter);
@@ -162,7 +162,7 @@ void Host::WriteJson(const Entry& entry, JsonWriter& w, const std::function<std:
     w.Key("kind");
     w.String(ItemKindName(entry.kind));
     w.Key("name");
-    w.String(ToUtf8(entry.name));
+    w.String(std::u16string_view(entry.name));
     w.EndObject();
 }
 

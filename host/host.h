@@ -64,8 +64,7 @@ public:
     // The item's attributes as JSON.
     // The item as JSON: {"attributes", "kind", "name"}; every text of its attributes shown through
     // textFilter when given.
-    void WriteJson(const Entry& entry, JsonWriter& w,
-                   const std::function<std::string(std::string_view)>* textFilter = nullptr) const;
+    void WriteJson(const Entry& entry, JsonWriter& w, const JsonWriter::TextFilter* textFilter = nullptr) const;
     nlohmann::json Dump(const Entry& entry) const;
     // The message log's most recent messages, in order, and how many older ones it dropped.
     std::vector<std::string> Messages() const { return componentModel_->Log()->Messages(); }

@@ -158,7 +158,7 @@ void WriteVariant(JsonWriter& w, const Variant& v, bool typed, int depth) {
         case VT_BOOL: w.Bool(d.GetBool()); break;
         case VT_BSTR:
             if (d.GetStr().IsNull()) w.Null();
-            else w.String(d.GetStr().Utf8());
+            else w.String(d.GetStr().View());
             break;
         case VT_UNKNOWN:
         case VT_DISPATCH: {

@@ -1,7 +1,11 @@
 // JSON text written without a tree.
 #include "host/json_writer.h"
 
+#include <array>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/bstr.h"
 
 namespace qz::host {
 
@@ -47,8 +51,43 @@ void JsonWriter::Double(double v) { Value(nlohmann::json(v).dump()); }
 
 void JsonWriter::String(std::string_view v) {
     BeforeValue();
-    if (filter_) Quoted((*filter_)(v));
-    else Quoted(v);
+    Quoted(v);
+}
+
+namespace {
+// JSON's escape of an ASCII character, or nothing when it stands as it is (as the tree escapes).
+std::string_view JsonEscape(char c) {
+    static constexpr auto kControls = [] {
+        constexpr char kHex[] = "0123456789abcdef";
+        std::array<std::array<char, 6>, 0x20> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = {'\\', 'u', '0', '0', kHex[i >> 4], kHex[i & 0xF]};
+        return t;
+    }();
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && c != '"' && c != '\\') return {};
+    switch (c) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\b': return "\\b";
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\f': return "\\f";
+        case '\r': return "\\r";
+        default: return {kControls[u].data(), kControls[u].size()};
+    }
+}
+}  // namespace
+
+void JsonWriter::String(std::u16string_view v) {
+    BeforeValue();
+    out_ += '"';
+    if (filter_) {
+        (*filter_)(v, parts_);
+        for (std::u16string_view part : parts_) AppendUtf8(out_, part, JsonEscape);
+    } else {
+        AppendUtf8(out_, v, JsonEscape);
+    }
+    out_ += '"';
 }
 
 namespace {

@@ -26,11 +26,17 @@ public:
     void Int(int64_t v) { Value(std::to_string(v)); }
     void Unsigned(uint64_t v) { Value(std::to_string(v)); }
     void Double(double v);
-    // A text value, shown through the text filter when one is set.
+    // A text value given as UTF-8 (checked as the tree checks it).
     void String(std::string_view v);
+    // A text value given as UTF-16, written straight as escaped UTF-8 (a surrogate that is not
+    // half of a pair as U+FFFD); shown through the text filter when one is set.
+    void String(std::u16string_view v);
 
-    // Every text value written meanwhile passes through filter (keys do not); null stops it.
-    void SetTextFilter(const std::function<std::string(std::string_view)>* filter) { filter_ = filter; }
+    // Answers the parts of a text that are shown, as views into it, joined in order.
+    using TextFilter = std::function<void(std::u16string_view text, std::vector<std::u16string_view>& parts)>;
+    // Every UTF-16 text value written meanwhile is shown through filter (keys and UTF-8 texts are
+    // not); null stops it.
+    void SetTextFilter(const TextFilter* filter) { filter_ = filter; }
 
 private:
     void Open(char bracket);
@@ -44,7 +50,8 @@ private:
     int level_;
     std::vector<int> counts_;  // members written so far in each open container
     bool afterKey_ = false;
-    const std::function<std::string(std::string_view)>* filter_ = nullptr;
+    const TextFilter* filter_ = nullptr;
+    std::vector<std::u16string_view> parts_;  // the filter's answer, kept for its storage
 };
 
 }  // namespace qz::host

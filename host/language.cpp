@@ -2,6 +2,7 @@
 #include "host/language.h"
 
 #include <array>
+#include <vector>
 
 namespace qz::host {
 
@@ -32,18 +33,15 @@ const Marker* MarkerAt(std::basic_string_view<Char> text, size_t at) {
     return nullptr;
 }
 
+// The sections of `language` in text, as views into it; the English part alone when it has none.
 template <class Char>
-std::basic_string<Char> Pick(std::basic_string_view<Char> text, Language language) {
-    std::basic_string<Char> picked;
-    bool found = false;
+void Sections(std::basic_string_view<Char> text, Language language, std::vector<std::basic_string_view<Char>>& sections) {
+    sections.clear();
     size_t englishEnd = text.size();
     const Marker* open = nullptr;  // the marker of the section being read
     size_t sectionStart = 0;
     auto close = [&](size_t end) {
-        if (open && open->language == language) {
-            picked.append(text.substr(sectionStart, end - sectionStart));
-            found = true;
-        }
+        if (open && open->language == language) sections.push_back(text.substr(sectionStart, end - sectionStart));
     };
     for (size_t at = 0; at < text.size(); ++at) {
         if (text[at] != Char('|')) continue;
@@ -56,7 +54,15 @@ std::basic_string<Char> Pick(std::basic_string_view<Char> text, Language languag
         at += kMarkerSize - 1;
     }
     close(text.size());
-    if (language == Language::English || !found) return std::basic_string<Char>(text.substr(0, englishEnd));
+    if (language == Language::English || sections.empty()) sections.assign(1, text.substr(0, englishEnd));
+}
+
+template <class Char>
+std::basic_string<Char> Pick(std::basic_string_view<Char> text, Language language) {
+    std::vector<std::basic_string_view<Char>> sections;
+    Sections(text, language, sections);
+    std::basic_string<Char> picked;
+    for (auto section : sections) picked.append(section);
     return picked;
 }
 
@@ -72,5 +78,9 @@ std::optional<Language> LanguageNamed(std::string_view code) {
 
 std::u16string LanguageText(std::u16string_view text, Language language) { return Pick(text, language); }
 std::string LanguageText(std::string_view text, Language language) { return Pick(text, language); }
+
+void LanguageSections(std::u16string_view text, Language language, std::vector<std::u16string_view>& sections) {
+    Sections(text, language, sections);
+}
 
 }  // namespace qz::host

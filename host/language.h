@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz::host {
 
@@ -18,5 +19,8 @@ std::optional<Language> LanguageNamed(std::string_view code);
 std::u16string LanguageText(std::u16string_view text, Language language);
 // The same for UTF-8 text (the markers are ASCII).
 std::string LanguageText(std::string_view text, Language language);
+// The parts of text that LanguageText joins, in order, as views into text (replacing what
+// sections held).
+void LanguageSections(std::u16string_view text, Language language, std::vector<std::u16string_view>& sections);
 
 }  // namespace qz::host

@@ -76,6 +76,8 @@ public:
     static constexpr size_t kLimit = 10000;
     HRESULT AddMessage(const BStr& Message) override;
     std::vector<std::string> Messages() const;
+    // The same messages as sent, unconverted.
+    const std::deque<BStr>& Texts() const { return messages_; }
     size_t Dropped() const { return dropped_; }
     // For tests only: forgets every message and the count dropped.
     void Clear() {

@@ -2,6 +2,7 @@
 // signature, so every member of frame.def can be called again with the captured arguments.
 #include "host/replay.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -76,28 +77,42 @@ struct Thunk<Member> {
     }
 };
 
-using ThunkTable = std::unordered_map<std::string, ReplayFn>;
+// The call shape of one frame member, and for a store how it lands in the object.
+struct Shape {
+    ReplayFn fn;
+    std::optional<StoreShape> store;
+    bool method = false;
+};
+using ThunkTable = std::unordered_map<std::string, Shape>;
 
 const ThunkTable& Thunks() {
     static const ThunkTable table = [] {
         ThunkTable t;
 #define QZ_BEGIN(I, iid)
-#define QZ_PROP(I, N, T)                                      \
-    t[#I "." #N ".get"] = &Thunk<&I::get_##N>::Call;         \
-    t[#I "." #N ".put"] = &Thunk<&I::put_##N>::Call;
-#define QZ_GET_OBJ(I, N, J) t[#I "." #N ".get"] = &Thunk<&I::get_##N>::Call;
-#define QZ_OBJ(I, N, J) QZ_GET_OBJ(I, N, J) t[#I "." #N ".putref"] = &Thunk<&I::putref_##N>::Call;
-#define QZ_IPROP(I, N, T) QZ_PROP(I, N, T)
-#define QZ_IOBJ(I, N, J) QZ_PROP(I, N, J)
+#define QZ_GET(I, N) t[#I "." #N ".get"] = {&Thunk<&I::get_##N>::Call, {}};
+#define QZ_PUT(I, N, verb, into, typed) \
+    t[#I "." #N "." #verb] = {&Thunk<&I::verb##_##N>::Call, StoreShape{prop::I::N, StoreShape::Into::into, typed}};
+#define QZ_PROP(I, N, T) QZ_GET(I, N) QZ_PUT(I, N, put, Property, kTypedVariant<T>)
+#define QZ_GET_OBJ(I, N, J) QZ_GET(I, N)
+#define QZ_OBJ(I, N, J) QZ_GET(I, N) QZ_PUT(I, N, putref, Property, false)
+#define QZ_IPROP(I, N, T) QZ_GET(I, N) QZ_PUT(I, N, put, Indexed, kTypedVariant<T>)
+#define QZ_IOBJ(I, N, J) QZ_GET(I, N) QZ_PUT(I, N, put, Indexed, false)
 #define QZ_LIST(I, J)                                         \
-    t[#I ".Count.get"] = &Thunk<&I::get_Count>::Call;         \
-    t[#I ".Item.get"] = &Thunk<&I::get_Item>::Call;           \
-    t[#I ".Add.call"] = &Thunk<&I::Add>::Call;
+    t[#I ".Count.get"] = {&Thunk<&I::get_Count>::Call, {}};   \
+    t[#I ".Item.get"] = {&Thunk<&I::get_Item>::Call, {}};     \
+    t[#I ".Add.call"] = {&Thunk<&I::Add>::Call, StoreShape{PropertyName::Own(""), StoreShape::Into::List, false}};
 #define QZ_LIST_AT(I, J) QZ_LIST(I, J)
-#define QZ_METHOD(I, N, P, A) t[#I "." #N ".call"] = &Thunk<&I::N>::Call;
+#define QZ_METHOD(I, N, P, A)                                                                            \
+    t[#I "." #N ".call"] = {&Thunk<&I::N>::Call,                                                         \
+                            std::string_view(#N) == "Add"                                                \
+                                ? std::optional(StoreShape{PropertyName::Own(""), StoreShape::Into::Method, false}) \
+                                : std::nullopt,                                                          \
+                            true};
 #define QZ_END(I)
 #include "frame/frame.def"
 #undef QZ_BEGIN
+#undef QZ_GET
+#undef QZ_PUT
 #undef QZ_PROP
 #undef QZ_GET_OBJ
 #undef QZ_OBJ
@@ -107,14 +122,14 @@ const ThunkTable& Thunks() {
 #undef QZ_LIST_AT
 #undef QZ_METHOD
 #undef QZ_END
-        t["IDDKernel.ResolveVariable.call"] = &Thunk<&IDDKernel::ResolveVariable>::Call;
-        t["IDDKernel.ResolveArray.call"] = &Thunk<&IDDKernel::ResolveArray>::Call;
-        t["IDDKernel.ResolveCollection.call"] = &Thunk<&IDDKernel::ResolveCollection>::Call;
-        t["IDDKernel.ResolveMethod.call"] = &Thunk<&IDDKernel::ResolveMethod>::Call;
-        t["IDDKernel.ResolveElement.call"] = &Thunk<&IDDKernel::ResolveElement>::Call;
-        t["IDDKernel.ResolveMember.call"] = &Thunk<&IDDKernel::ResolveMember>::Call;
-        t["IDDComponentModel.Items.get"] = &Thunk<&IDDComponentModel::get_Items>::Call;
-        t["IDDComponentModel.MessageLog.get"] = &Thunk<&IDDComponentModel::get_MessageLog>::Call;
+        t["IDDKernel.ResolveVariable.call"] = {&Thunk<&IDDKernel::ResolveVariable>::Call, {}};
+        t["IDDKernel.ResolveArray.call"] = {&Thunk<&IDDKernel::ResolveArray>::Call, {}};
+        t["IDDKernel.ResolveCollection.call"] = {&Thunk<&IDDKernel::ResolveCollection>::Call, {}};
+        t["IDDKernel.ResolveMethod.call"] = {&Thunk<&IDDKernel::ResolveMethod>::Call, {}};
+        t["IDDKernel.ResolveElement.call"] = {&Thunk<&IDDKernel::ResolveElement>::Call, {}};
+        t["IDDKernel.ResolveMember.call"] = {&Thunk<&IDDKernel::ResolveMember>::Call, {}};
+        t["IDDComponentModel.Items.get"] = {&Thunk<&IDDComponentModel::get_Items>::Call, {}};
+        t["IDDComponentModel.MessageLog.get"] = {&Thunk<&IDDComponentModel::get_MessageLog>::Call, {}};
         return t;
     }();
     return table;
@@ -166,7 +181,9 @@ Replay::Replay(Host& source, const std::vector<CapturedCall>& calls, Host& targe
             case CapturedCall::Kind::Call: {
                 auto it = thunks.find(c.key);
                 if (it == thunks.end()) Throw(E_INVALIDARG, u"Replay", FromUtf8("no call shape for " + c.key));
-                step.fn = it->second;
+                step.fn = it->second.fn;
+                step.store = it->second.store;
+                step.method = it->second.method;
                 step.target = slot(c.target);
                 for (const CapturedArg& a : c.args) step.args.push_back(a.isObject ? ReplayArg{{}, slot(a.object)} : ReplayArg{a.value, -1});
                 step.result = fresh(c.result);
@@ -176,33 +193,91 @@ Replay::Replay(Host& source, const std::vector<CapturedCall>& calls, Host& targe
         steps_.push_back(std::move(step));
     }
     fixed_.resize(size_t(next));
+
+    // From the last step back: a creation, a store or a reset is made, and so is a read whose
+    // object, or a method whose own object, a later step that is made names.
+    std::vector<bool> needed(size_t(next), false);
+    for (size_t i = steps_.size(); i-- > 0;) {
+        const ReplayStep& step = steps_[i];
+        const bool creation = step.kind == CapturedCall::Kind::Create;
+        const bool call = step.kind == CapturedCall::Kind::Call && !step.store;
+        const bool read = call && step.result >= 0 && needed[size_t(step.result)];
+        const bool method = call && step.method && step.target >= 0 && needed[size_t(step.target)];
+        if (!creation && !step.store && !read && !method && step.kind != CapturedCall::Kind::Compute) continue;
+        storeSteps_.push_back(i);
+        creations_ += creation;
+        stores_ += step.store.has_value();
+        if (step.target >= 0) needed[size_t(step.target)] = true;
+        for (const ReplayArg& a : step.args)
+            if (a.slot >= 0) needed[size_t(a.slot)] = true;
+    }
+    std::reverse(storeSteps_.begin(), storeSteps_.end());
+}
+
+void Replay::Make(const ReplayStep& step, bool strict) {
+    IUnknown* created = nullptr;
+    HRESULT hr = CoCreateInstance(step.clsid, IUnknown::kIid, reinterpret_cast<void**>(&created));
+    slots_[size_t(step.result)] = ComPtr<IUnknown>::Attach(created);
+    if (strict) Check(hr);
+}
+
+void Replay::Call(const ReplayStep& step, bool strict) {
+    IUnknown* answered = nullptr;
+    HRESULT hr = step.fn(slots_[size_t(step.target)].get(), step.args.data(), &answered, slots_);
+    ComPtr<IUnknown> result = ComPtr<IUnknown>::Attach(answered);
+    if (strict) Check(hr);
+    if (step.result >= 0) slots_[size_t(step.result)] = std::move(result);
+}
+
+void Replay::Reset(const ReplayStep& step) {
+    if (HostObjectBase* h = HostOf(slots_[size_t(step.target)].get())) h->ResetForCompute();
+}
+
+bool Replay::Store(const ReplayStep& step) {
+    HostObjectBase* h = HostOf(slots_[size_t(step.target)].get());
+    if (!h) return false;
+    auto value = [&](const ReplayArg& a) {
+        if (a.slot < 0) return a.value;
+        const ComPtr<IUnknown>& object = slots_[size_t(a.slot)];
+        return object ? Variant::Unknown(object) : Variant();
+    };
+    const StoreShape& shape = *step.store;
+    const std::vector<ReplayArg>& a = step.args;
+    switch (shape.into) {
+        case StoreShape::Into::Property: h->Store(shape.name, value(a[0]), shape.typed); break;
+        case StoreShape::Into::Indexed: h->StoreIndexed(shape.name, a[0].value.ToI4(), value(a[1]), shape.typed); break;
+        case StoreShape::Into::List:
+            h->Insert(value(a[0]).GetObject(), a.size() > 2 ? a[1].value.ToI4() : 0, a.size() > 2 ? a[2].value.ToI4() : 0);
+            break;
+        case StoreShape::Into::Method: Call(step, false); break;
+    }
+    return true;
 }
 
 void Replay::Run(bool strict) {
     slots_ = fixed_;
     for (const ReplayStep& step : steps_) {
         switch (step.kind) {
-            case CapturedCall::Kind::Create: {
-                IUnknown* created = nullptr;
-                HRESULT hr = CoCreateInstance(step.clsid, IUnknown::kIid, reinterpret_cast<void**>(&created));
-                slots_[size_t(step.result)] = ComPtr<IUnknown>::Attach(created);
-                if (strict) Check(hr);
-                break;
-            }
-            case CapturedCall::Kind::Compute:
-                if (HostObjectBase* h = HostOf(slots_[size_t(step.target)].get())) h->ResetForCompute();
-                break;
-            case CapturedCall::Kind::Call: {
-                IUnknown* answered = nullptr;
-                HRESULT hr = step.fn(slots_[size_t(step.target)].get(), step.args.data(), &answered, slots_);
-                ComPtr<IUnknown> result = ComPtr<IUnknown>::Attach(answered);
-                if (strict) Check(hr);
-                if (step.result >= 0) slots_[size_t(step.result)] = std::move(result);
-                break;
-            }
+            case CapturedCall::Kind::Create: Make(step, strict); break;
+            case CapturedCall::Kind::Compute: Reset(step); break;
+            case CapturedCall::Kind::Call: Call(step, strict); break;
         }
     }
     slots_.clear();
+}
+
+size_t Replay::RunStores() {
+    slots_ = fixed_;
+    size_t stored = 0;
+    for (size_t i : storeSteps_) {
+        const ReplayStep& step = steps_[i];
+        if (step.kind == CapturedCall::Kind::Create) Make(step, false);
+        else if (step.kind == CapturedCall::Kind::Compute) Reset(step);
+        else if (step.store) stored += Store(step);
+        else Call(step, false);
+    }
+    slots_.clear();
+    return stored;
 }
 
 std::vector<CapturedCall> CaptureComputeAll(Host& host) {

@@ -73,6 +73,51 @@ private:
     Rep* rep_ = nullptr;
 };
 
+// Appends the UTF-8 of s to out, a surrogate that is not half of a pair as U+FFFD (as ToUtf8
+// below makes it), except that an ASCII character for which escape(c) answers a non-empty text is
+// written as that text instead.
+template <class Escape>
+void AppendUtf8(std::string& out, std::u16string_view s, Escape escape) {
+    size_t at = out.size();
+    out.resize(at + 3 * s.size());  // three bytes a unit at most (a pair makes four of two)
+    char* p = out.data();
+    for (size_t i = 0; i < s.size(); ++i) {
+        uint32_t c = s[i];
+        if (c < 0x80) {
+            const std::string_view e = escape(char(c));
+            if (e.empty()) {
+                p[at++] = char(c);
+                continue;
+            }
+            const size_t needed = at + e.size() + 3 * (s.size() - i - 1);
+            if (needed > out.size()) {
+                out.resize(needed);
+                p = out.data();
+            }
+            for (char b : e) p[at++] = b;
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;  // lone surrogate
+        }
+        if (c < 0x800) {
+            p[at++] = char(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            p[at++] = char(0xE0 | (c >> 12));
+            p[at++] = char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            p[at++] = char(0xF0 | (c >> 18));
+            p[at++] = char(0x80 | ((c >> 12) & 0x3F));
+            p[at++] = char(0x80 | ((c >> 6) & 0x3F));
+        }
+        p[at++] = char(0x80 | (c & 0x3F));
+    }
+    out.resize(at);
+}
+
 std::string ToUtf8(std::u16string_view s);
 // Decodes strictly: a sequence that is not UTF-8 (a stray or missing continuation byte, an overlong
 // form, an encoded surrogate, a code point beyond U+10FFFF) becomes U+FFFD, one for each such

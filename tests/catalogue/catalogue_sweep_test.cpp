@@ -99,7 +99,8 @@ TEST(CatalogueFaults, EveryFailureReachesTheFrameWithObjUnchanged) {
 }
 
 // The calls of a whole-catalogue compute, made again against a second frame without the
-// component, leave every item as the component left it: the benchmark's floor makes the same calls.
+// component, leave every item as the component left it; the benchmark's floor makes every creation,
+// property store and list addition of those calls again, and leaves the items so too.
 TEST(CatalogueReplay, ReplayedCallsRebuildEveryItem) {
     long baseline = LedgerTotal();
     {
@@ -118,10 +119,24 @@ TEST(CatalogueReplay, ReplayedCallsRebuildEveryItem) {
         const auto& from = source.Entries();
         const auto& to = target.Entries();
         ASSERT_EQ(from.size(), to.size());
-        for (size_t i = 0; i < from.size(); ++i) {
-            SCOPED_TRACE(ToUtf8(from[i].name));
-            EXPECT_EQ(target.Dump(to[i]), source.Dump(from[i]));
+        auto expectSameItems = [&](const char* after) {
+            SCOPED_TRACE(after);
+            for (size_t i = 0; i < from.size(); ++i) {
+                SCOPED_TRACE(ToUtf8(from[i].name));
+                EXPECT_EQ(target.Dump(to[i]), source.Dump(from[i]));
+            }
+        };
+        expectSameItems("the calls made again");
+
+        size_t creations = 0, stores = 0;
+        for (const CapturedCall& c : calls) {
+            creations += c.kind == CapturedCall::Kind::Create;
+            stores += c.key.ends_with(".put") || c.key.ends_with(".putref") || c.key.ends_with(".Add.call");
         }
+        EXPECT_EQ(replay.Creations(), creations);
+        EXPECT_EQ(replay.Stores(), stores);
+        EXPECT_EQ(replay.RunStores(), stores);
+        expectSameItems("the creations and stores made again");
     }
     EXPECT_EQ(LedgerTotal(), baseline) << "objects leaked";
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <functional>
 #include <nlohmann/json.hpp>
+
+#include "platform/bstr.h"
 
 namespace qz::host {
 namespace {
@@ -54,25 +54,63 @@ TEST(JsonWriter, LaysOutEveryShapeAsTheTreeDumpDoes) {
     }
 }
 
-TEST(JsonWriter, NestsAtTheLevelItStartsAtAndFiltersOnlyTexts) {
+TEST(JsonWriter, NestsAtTheLevelItStartsAtAndFiltersOnlyUtf16Texts) {
     std::string text;
     JsonWriter w(text, 1);
-    const std::function<std::string(std::string_view)> upper = [](std::string_view s) {
-        std::string u(s);
-        for (char& c : u) c = char(std::toupper(static_cast<unsigned char>(c)));
-        return u;
+    // Shows the parts around the first bar, each converted on its own.
+    const JsonWriter::TextFilter aroundBar = [](std::u16string_view s, std::vector<std::u16string_view>& parts) {
+        const size_t bar = s.find(u'|');
+        parts.assign({s.substr(0, bar)});
+        if (bar != s.npos) parts.push_back(s.substr(bar + 1));
     };
     w.BeginArray();
     w.BeginObject();
-    w.SetTextFilter(&upper);
-    w.Key("key");
-    w.String("text");
+    w.SetTextFilter(&aroundBar);
+    w.Key("k|ey");
+    w.String(u"te|xt");
+    w.Key("pair");
+    w.String(u"\xD83D|\xDE00");
+    w.Key("utf8");
+    w.String("te|xt");
     w.SetTextFilter(nullptr);
     w.Key("other");
-    w.String("text");
+    w.String(u"te|xt");
     w.EndObject();
     w.EndArray();
-    EXPECT_EQ(text, "[\n    {\n      \"key\": \"TEXT\",\n      \"other\": \"text\"\n    }\n  ]");
+    EXPECT_EQ(text,
+              "[\n    {\n      \"k|ey\": \"text\",\n      \"pair\": \"\xEF\xBF\xBD\xEF\xBF\xBD\",\n"
+              "      \"utf8\": \"te|xt\",\n      \"other\": \"te|xt\"\n    }\n  ]");
+}
+
+// UTF-16 texts are written straight as UTF-8 with JSON's escapes; a surrogate that is not half of
+// a pair becomes U+FFFD, as the UTF-8 conversion makes it.
+TEST(JsonWriter, EscapesUtf16TextsAsTheTreeEscapesTheirUtf8) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"plain", u"Mass flow", "\"Mass flow\""},
+        {"empty", u"", "\"\""},
+        {"quote and backslash", u"a\"b\\c\"", "\"a\\\"b\\\\c\\\"\""},
+        {"short escapes", u"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+        {"other control characters", std::u16string(u"\0\x01\x1B\x1F", 4), "\"\\u0000\\u0001\\u001b\\u001f\""},
+        {"delete and non-ASCII", u"\x7F caf\xE9 \x20AC", "\"\x7F caf\xC3\xA9 \xE2\x82\xAC\""},
+        {"pair beyond the basic plane", u"<\xD83D\xDE00>", "\"<\xF0\x9F\x98\x80>\""},
+        {"lone high and low surrogates", u"\xD800x\xDC00", "\"\xEF\xBF\xBDx\xEF\xBF\xBD\""},
+        {"high surrogate last", u"a\xDBFF", "\"a\xEF\xBF\xBD\""},
+        {"high surrogate before an escape", u"\xD83D\"\xDE00", "\"\xEF\xBF\xBD\\\"\xEF\xBF\xBD\""},
+        {"low before high", u"\xDE00\xD83D", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        JsonWriter w(text);
+        w.String(std::u16string_view(c.text));
+        EXPECT_EQ(text, c.json);
+        EXPECT_EQ(text, nlohmann::json(ToUtf8(c.text)).dump());
+    }
 }
 
 // Well-formed UTF-8 of every length passes as it is; what is not (stray, overlong, surrogate,

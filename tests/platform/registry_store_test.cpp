@@ -329,12 +329,14 @@ struct FailingSave {
 
 void PrintTo(const FailingSave& c, std::ostream* os) { *os << c.name; }
 
-// A store whose keys nest `levels` deep, one key a level.
-std::string NestedStore(size_t levels) {
+// A store whose keys nest `levels` deep, one key a level; the deepest key holds an empty set of
+// subkeys, or is a bare {} when `bareLast`.
+std::string NestedStore(size_t levels, bool bareLast = false) {
+    const size_t full = bareLast && levels > 0 ? levels - 1 : levels;
     std::string text = R"({"version":1,"keys":)";
-    for (size_t i = 0; i < levels; ++i) text += R"({"k":{"keys":)";
-    text += "{}";
-    for (size_t i = 0; i < levels; ++i) text += "}}";
+    for (size_t i = 0; i < full; ++i) text += R"({"k":{"keys":)";
+    text += full < levels ? R"({"k":{}})" : "{}";
+    for (size_t i = 0; i < full; ++i) text += "}}";
     return text + "}";
 }
 
@@ -485,6 +487,8 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
         {"number beyond a double inside a valid store", R"({"version":1,"keys":{"A":{"values":{"":"x"}}},"n":-1e400})", "damaged"},
         {"keys nested 10,000 deep", NestedStore(10000), "damaged"},
         {"keys nested one deeper than allowed", NestedStore(RegistryStore::kMaxKeyDepth + 1), "damaged"},
+        {"keys nested one deeper than allowed, the deepest a bare {}", NestedStore(RegistryStore::kMaxKeyDepth + 1, true),
+         "damaged"},
         {"arrays nested 10,000 deep", R"({"version":1,"keys":)" + std::string(10000, '[') + std::string(10000, ']') + "}",
          "damaged"},
         {"larger than allowed", R"({"version":1,"keys":{"A":{"values":{"":")" +
@@ -552,6 +556,20 @@ TEST_F(RegistryStoreTest, KeysUpToTheDepthLimitSaveCompactlyAndReadBack) {
     RegistryStore loaded(Path("registry.json"));
     loaded.Load();
     EXPECT_EQ(loaded.GetValue(deepest), "bottom");
+}
+
+TEST_F(RegistryStoreTest, KeysNestedToTheDepthLimitAreRead) {
+    std::string deepest;
+    for (size_t level = 0; level < RegistryStore::kMaxKeyDepth; ++level) deepest += (level ? "\\k" : "k");
+    for (bool bareLast : {false, true}) {
+        SCOPED_TRACE(bareLast ? "the deepest key a bare {}" : "the deepest key with no subkeys");
+        WriteFile(Path("registry.json"), NestedStore(RegistryStore::kMaxKeyDepth, bareLast));
+        RegistryStore store(Path("registry.json"));
+        ASSERT_FALSE(ErrorOf([&] { store.Load(); }));
+        const std::set<std::string> keys = Flatten(store);
+        EXPECT_EQ(keys.size(), RegistryStore::kMaxKeyDepth);
+        EXPECT_EQ(keys.count(deepest), 1u);
+    }
 }
 
 TEST_F(RegistryStoreTest, StoreOfExactlyTheSizeLimitIsReadAndRewritten) {
