@@ -11,6 +11,8 @@ namespace qz::component {
 class DDDataModel final : public Implements<DDDataModel, IDDDataModel, _DDDataModel> {
 public:
     static constexpr const char* kClassName = "DDDataModel";
+    // The live-object ledger's name of its class factory.
+    static constexpr const char* kFactoryClassName = "DDDataModelFactory";
 
     HRESULT GetTypeInfoCount(uint32_t* count) override { if (count) *count = 0; return S_OK; }
     HRESULT GetCompilerAttrs(ICollection** result) override;

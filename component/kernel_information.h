@@ -11,6 +11,8 @@ namespace qz::component {
 class KernelInformation final : public Implements<KernelInformation, IKernelInformation, _KernelInformation> {
 public:
     static constexpr const char* kClassName = "KernelInformation";
+    // The live-object ledger's name of its class factory.
+    static constexpr const char* kFactoryClassName = "KernelInformationFactory";
 
     HRESULT GetTypeInfoCount(uint32_t* count) override { if (count) *count = 0; return S_OK; }
     HRESULT get_ManufacturerIcon(IPictureDisp** out) override;

@@ -8,19 +8,10 @@ namespace qz::component {
 
 namespace {
 
-// The live-object ledger's name of each class's factory.
-template <class Cls>
-constexpr const char* kFactoryName = nullptr;
-template <>
-constexpr const char* kFactoryName<KernelInformation> = "KernelInformationFactory";
-template <>
-constexpr const char* kFactoryName<DDDataModel> = "DDDataModelFactory";
-
 template <class Cls>
 class ClassFactory final : public Implements<ClassFactory<Cls>, IClassFactory> {
 public:
-    static constexpr const char* kClassName = kFactoryName<Cls>;
-    static_assert(kClassName != nullptr, "each class's factory has its ledger name");
+    static constexpr const char* kClassName = Cls::kFactoryClassName;
     HRESULT CreateInstance(IUnknown* outer, const GUID& iid, void** out) override {
         if (!out) return E_POINTER;
         *out = nullptr;
@@ -44,6 +35,12 @@ private:
     ModuleReference module_;
 };
 
+// A new factory of the class, asked for the interface, inside the boundary guard.
+template <class Cls>
+HRESULT HandOutFactory(const GUID& iid, void** out) {
+    return GuardAs(kProjectName, [&] { Check(ClassFactory<Cls>::Make()->QueryInterface(iid, out)); });
+}
+
 std::vector<ClassRegistration> Classes() {
     std::string project = ToUtf8(kProjectName);
     return {
@@ -66,14 +63,9 @@ QZ_EXPORT HRESULT DllCanUnloadNow() { return ModuleCount::Idle() ? S_OK : S_FALS
 QZ_EXPORT HRESULT DllGetClassObject(const GUID& clsid, const GUID& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
-    const bool kernelInformation = clsid == frame::clsid::KernelInformation;
-    if (!kernelInformation && clsid != frame::clsid::DDDataModel) return CLASS_E_CLASSNOTAVAILABLE;
-    return GuardAs(kProjectName, [&] {
-        ComPtr<IClassFactory> factory;
-        if (kernelInformation) factory = ClassFactory<KernelInformation>::Make();
-        else factory = ClassFactory<DDDataModel>::Make();
-        Check(factory->QueryInterface(iid, out));
-    });
+    if (clsid == frame::clsid::KernelInformation) return HandOutFactory<KernelInformation>(iid, out);
+    if (clsid == frame::clsid::DDDataModel) return HandOutFactory<DDDataModel>(iid, out);
+    return CLASS_E_CLASSNOTAVAILABLE;
 }
 
 QZ_EXPORT HRESULT DllRegisterServer() {
