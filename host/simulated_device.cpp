@@ -219,10 +219,11 @@ HostObjectBase* SimulatedDevice::TypeOf(std::u16string_view name, int32_t* code)
 }
 
 std::string SimulatedDevice::Unfit(std::u16string_view name, const Variant& value) {
-    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named " + ShownInput(ToUtf8(name));
+    Entry* variable = host_.FindEntry(name, ITEM_VARIABLE);
+    if (!variable) return "no variable named " + ShownInput(ToUtf8(name));
     int32_t code = 0;
     if (!TypeOf(name, &code)) return {};
-    if (std::string why = TextUnfit(*host_.FindEntry(name, ITEM_VARIABLE), value); !why.empty()) return why;
+    if (std::string why = TextUnfit(*variable, value); !why.empty()) return why;
     const std::string refused = "the value does not fit the type of " + ToUtf8(name);
     try {
         if (code == TYPE_FLOAT) (void)value.ToR4();
