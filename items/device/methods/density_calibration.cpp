@@ -84,7 +84,7 @@ void Calibrate(MethodRun& m, const Calibration& c) {
             if (c.confirmOnRetry) m.AcknowledgeText(disp_string, c.confirmation);
             repeat = 1;
         }
-        // The loop's test reads the code again, as the device's steps do.
+        // The loop's test reads the code again on purpose: each read is an Element get of its own.
     } while (m.ResponseCode(status) != 0 || repeat != 0);
 
     m.LanguageText(disp_string, Progress);

@@ -65,7 +65,7 @@ void refresh_alarm_history(MethodRun& m) {
             m.AcknowledgeText(buffers[1], d::NotRefreshed, &var_id);
         }
         ++intAlarmIndex;
-        // The loop's test reads the code again, as the device's steps do.
+        // The loop's test reads the code again on purpose: each read is an Element get of its own.
     } while (m.ResponseCode(status) == 0 && intAlarmIndex <= d::kLastEntry);
 }
 

@@ -90,7 +90,7 @@ void Simulate(MethodRun& m, const Quantity& q) {
         enter(q.periodPrompt, q.period);
     }
     m.Send(command_numbers::kWriteSimulationModeParameters, status);
-    // The display reads the code again, as the device's steps do.
+    // The display reads the code again on purpose: each read is an Element get of its own.
     if (m.ResponseCode(status) != 0) {
         m.DisplayResponseStatus(command_numbers::kWriteSimulationModeParameters, m.ResponseCode(status));
         return;

@@ -57,7 +57,7 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
             }
             enterReference();
         }
-        // The loop's test reads the code again, as the device's steps do.
+        // The loop's test reads the code again on purpose: each read is an Element get of its own.
     } while (m.ResponseCode(status) != 0);
 
     m.Send(command_numbers::kReadCalibrationFactor, status);

@@ -43,7 +43,7 @@ void zov_auto_zero(MethodRun& m) {
     // Start the zeroing; a rejected start is shown and the user decides.
     do {
         m.Send(command_numbers::kSetZero, status);
-        // Each test reads the code anew, as the device's steps do.
+        // Each test reads the code anew on purpose: each read is an Element get of its own.
         if (m.ResponseCode(status) != 0) {
             m.DisplayResponseStatus(command_numbers::kSetZero, m.ResponseCode(status));
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
@@ -69,7 +69,7 @@ void zov_auto_zero(MethodRun& m) {
     stat = m.GetMoreStatus(status, xmtr_status);
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
-        // The code is read again for the display, as the device's steps do.
+        // The code is read again for the display on purpose: each read is an Element get of its own.
         if (stat != 0 && m.ResponseCode(status) != 0)
             m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.ResponseCode(status));
         m.AcknowledgeText(disp_string, z::Failed);

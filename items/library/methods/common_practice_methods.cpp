@@ -86,7 +86,7 @@ void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
 void FixCurrent(MethodRun& m, TrimLocals& l, float level, int line) {
     m.AssignFloat(AnalogValue(m, line, 63), level);
     m.Send(command_numbers::kFixPvCurrent, l.status);
-    // Fail reads the code again for its display, as the library's steps do.
+    // Fail reads the code again for its display on purpose: each read is an Element get of its own.
     if (m.ResponseCode(l.status) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
 }
 
@@ -104,7 +104,7 @@ void Trim(MethodRun& m, TrimLocals& l, float preset, int32_t command, std::u16st
         Enter(m, l, MeterReading, l.tmp_av);
         m.AssignFloat(AnalogValue(m, line, 71), Milliamps(l));
         m.Send(command, l.status);
-        // Each test and the display read the code anew, as the library's steps do.
+        // Each test and the display read the code anew on purpose: each read is an Element get of its own.
         if (m.ResponseCode(l.status) == 3 || m.ResponseCode(l.status) == 4) {
             m.DisplayResponseStatus(command, m.ResponseCode(l.status));
             l.retry = 1;
@@ -200,7 +200,7 @@ void leave_fixed_current_mode(MethodRun& m) {
         m.LanguageText(disp_string1, c::Returning);
         m.Delay(3, disp_string1);
         m.Send(command_numbers::kFixPvCurrent, status);
-        // Each test reads the code anew, as the library's steps do.
+        // Each test reads the code anew on purpose: each read is an Element get of its own.
         if (m.ResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ResponseCode(status));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
         // still fixed: the user is told so, without the note that the loop may go back to automatic control.
