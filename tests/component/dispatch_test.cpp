@@ -222,8 +222,12 @@ TEST_F(DispatchTest, MethodBodyWithAnUnknownNameRunsNothingAndKeepsInAbort) {
 TEST_F(DispatchTest, ValidityQuestionsAnswerTrue) {
     Host host(LibraryPath());
     host.RegisterAll();
-    const ComPtr<IDDVariable> variable = host.FindEntry(u"device_id", ITEM_VARIABLE)->object.as<IDDVariable>();
-    const ComPtr<IDDMethod> method = host.FindEntry(u"set_FO_Fault", ITEM_METHOD)->object.as<IDDMethod>();
+    Entry* variableEntry = host.FindEntry(u"device_id", ITEM_VARIABLE);
+    Entry* methodEntry = host.FindEntry(u"set_FO_Fault", ITEM_METHOD);
+    ASSERT_TRUE(variableEntry && methodEntry);
+    const ComPtr<IDDVariable> variable = variableEntry->object.as<IDDVariable>();
+    const ComPtr<IDDMethod> method = methodEntry->object.as<IDDMethod>();
+    ASSERT_TRUE(variable && method);
     for (const char* n : {"device_id", "set_FO_Fault", "no_such_item"}) {
         SCOPED_TRACE(n);
         BStr name(FromUtf8(n));
