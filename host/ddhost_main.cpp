@@ -16,6 +16,7 @@
 #include "host/prompt_text.h"
 #include "host/recorder.h"
 #include "host/run_command.h"
+#include "host/simulated_device.h"
 #include "host/value_text.h"
 #include "platform/runtime.h"
 
@@ -140,7 +141,11 @@ Variant ParseValue(const GivenValue& given) {
     return *value;
 }
 
-std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets) {
+// Where values given with --set go: to the frame alone (dump, trace: any value, so that what the
+// component does with an odd value stays reachable), or to the simulated device too (run).
+enum class GivenTo { Frame, FrameAndDevice };
+
+std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets, GivenTo to = GivenTo::Frame) {
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
@@ -151,11 +156,15 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
         host.SetValue(*value.variable, value.value);
         given.push_back(std::move(value));
     }
-    // A text must fit its variable, as the variable's type is once every value is given.
-    for (const GivenValue& g : given) {
-        if (g.value.ValueType() != VT_BSTR) continue;
+    // A text must fit its variable, and so must any value the device holds too, as the variable's type
+    // is once every value is given; the variable then holds the value as it fits.
+    const bool toDevice = to == GivenTo::FrameAndDevice;
+    for (GivenValue& g : given) {
+        if (g.value.ValueType() != VT_BSTR && !toDevice) continue;
         host.EnsureComputed(*g.variable);
-        if (std::string why = TextUnfit(*g.variable, g.value); !why.empty()) Refuse("--set " + g.name + ": " + why);
+        std::string why = toDevice ? DeviceUnfit(host, g.variable->name, g.value, g.text) : TextUnfit(*g.variable, g.value, g.text);
+        if (!why.empty()) Refuse("--set " + g.name + ": " + why);
+        host.SetValue(*g.variable, g.value);
     }
     return given;
 }
@@ -164,7 +173,7 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
 int RunMethodCommand(Host& host, const RunOptions& options, const std::vector<std::string>& sets) {
     host.RegisterAll();
     std::vector<std::pair<std::u16string, Variant>> values;
-    for (const GivenValue& g : ApplySets(host, sets)) values.emplace_back(g.variable->name, g.value);
+    for (const GivenValue& g : ApplySets(host, sets, GivenTo::FrameAndDevice)) values.emplace_back(g.variable->name, g.value);
     return RunMethod(host, options, values);
 }
 

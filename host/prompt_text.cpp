@@ -132,21 +132,26 @@ Variant InType(Entry& var, const Variant& value) {
     return Variant::R8(double(held));
 }
 
-std::string TextUnfit(Entry& var, const Variant& value) {
+std::string TextUnfit(Entry& var, Variant& value, std::string_view given) {
     const int32_t code = TypeCodeOf(var);
     const bool packed = code == TYPE_PACKED_ASCII;
     const Variant& v = value.Deref();
     if (v.ValueType() != VT_BSTR || (!packed && code != TYPE_ASCII)) return {};
+    const std::string name = ToUtf8(var.name);
+    std::u16string text(v.GetStr().View());
+    if (packed) {
+        std::optional<std::u16string> held = AsPackedAscii(text);
+        if (!held) return DoesNotFit(name, kPackedAsciiHolds, given);
+        text = std::move(*held);
+    }
     HostObjectBase* t = TypeOf(var);
     const Variant* size = t ? t->Find("Size") : nullptr;
-    const std::string refused = "the value does not fit the type of " + ToUtf8(var.name) + ": ";
     size_t characters = 0;
-    for (char16_t c : v.GetStr().View()) {
+    for (char16_t c : text)
         if (c < 0xDC00 || c > 0xDFFF) ++characters;  // a surrogate pair is one character
-        if (packed && (c < 0x20 || (c >= 0x7F && c < 0xA0))) return refused + "packed ASCII holds no control characters";
-    }
     if (size && size->IsNumeric() && characters > size_t(std::max(size->ToI4(), 0)))
-        return refused + "a text of at most " + std::to_string(size->ToI4()) + " characters";
+        return DoesNotFit(name, "a text of at most " + std::to_string(size->ToI4()) + " characters", given);
+    if (packed) value = Variant::Str(BStr(text));
     return {};
 }
 

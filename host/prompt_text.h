@@ -34,10 +34,11 @@ std::string Shown(Entry& var, const Variant& value, bool withFormat = true);
 // arrives); a number the variable's bytes cannot hold is an overflow, never cut short to a wrong
 // value. Anything else unchanged.
 Variant InType(Entry& var, const Variant& value);
-// Why a text variable cannot hold a text value (one longer than its size in characters; in a
-// packed-ASCII variable, a control character); empty when it can, and for a value
-// that is no text or a variable that holds no text. The variable is computed.
-std::string TextUnfit(Entry& var, const Variant& value);
+// Why a text variable cannot hold a text value, given as the text `given` (one longer than its size
+// in characters; in a packed-ASCII variable, a character packed ASCII does not encode); empty when it
+// can, and for a value that is no text or a variable that holds no text. A packed-ASCII text that
+// fits becomes the text the variable holds (a to z upper-cased). The variable is computed.
+std::string TextUnfit(Entry& var, Variant& value, std::string_view given);
 // The text of the entry that a value selects in a variable's entry list ("EnumEntry" or
 // "BitEnumEntry"); none when the value selects none.
 std::optional<std::u16string> EntryText(Entry& var, PropertyName list, const Variant& value);

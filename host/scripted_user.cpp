@@ -165,10 +165,11 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         args >> assignment;
         size_t eq = assignment.find('=');
         if (eq == std::string::npos || eq == 0 || (args >> extra)) Fail(line, "'device set' needs NAME=VALUE");
-        std::optional<Variant> value = ValueOfText(assignment.substr(eq + 1));
+        const std::string given = assignment.substr(eq + 1);
+        std::optional<Variant> value = ValueOfText(given);
         if (!value) Fail(line, "the value is beyond the range of a number");
         std::u16string name = FromUtf8(assignment.substr(0, eq));
-        if (std::string why = device_->Unfit(name, *value); !why.empty()) Fail(line, "'device set': " + why);
+        if (std::string why = device_->Unfit(name, *value, given); !why.empty()) Fail(line, "'device set': " + why);
         device_->SetValue(name, *value);
         return std::nullopt;
     }

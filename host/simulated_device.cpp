@@ -2,7 +2,6 @@
 #include "host/simulated_device.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -46,6 +45,51 @@ HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
 }
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
+
+// The variable's type object and code, once computed (null when it has none).
+HostObjectBase* TypeOf(Host& host, std::u16string_view name, int32_t* code) {
+    Entry* var = host.FindEntry(name, ITEM_VARIABLE);
+    if (!var) return nullptr;
+    try {
+        host.EnsureComputed(*var);
+    } catch (const ComError&) {
+        return nullptr;
+    }
+    HostObjectBase* h = HostOf(var->object.get());
+    HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
+    const Variant* typeCode = type ? type->Find("TypeCode") : nullptr;
+    if (!typeCode) return nullptr;
+    *code = typeCode->ToI4();
+    return type;
+}
+
+// What a float variable holds, as a refusal names it.
+constexpr char kSingleHolds[] = "a single float: a number from -3.4028235e38 to 3.4028235e38, nan, inf or -inf";
+
+// Why a number variable of the type cannot hold the value; empty when it can (and for a type that
+// holds no number).
+std::string NumberUnfit(HostObjectBase* type, int32_t code, const Variant& value) {
+    if (code == TYPE_FLOAT) {
+        // Infinities and nan are singles too; a finite number must not round to an infinity.
+        if (!value.IsNumeric()) return kSingleHolds;
+        if (std::isinf(value.ToR8())) return {};
+        try {
+            (void)value.ToR4();
+        } catch (const ComError&) {
+            return kSingleHolds;
+        }
+        return {};
+    }
+    if (!IsWholeNumberType(code)) return {};
+    // A whole number of the variable's bytes (four when it names none), not below 0.
+    const Variant* size = type->Find("Size");
+    const int32_t bytes = size && size->IsNumeric() ? std::clamp(size->ToI4(), 1, 4) : 4;
+    const double highest = std::ldexp(1.0, 8 * bytes) - 1;
+    const double number = value.IsNumeric() ? value.ToR8() : NAN;
+    if (number >= 0 && number <= highest && number == std::floor(number)) return {};
+    return "a whole number of " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + ", 0 to " +
+           std::to_string(uint64_t(highest));
+}
 
 // The dynamic variables the device starts with: PV mass flow, SV temperature, TV volume flow, QV
 // density (each code an index of the device variables that may stand in its place).
@@ -202,39 +246,14 @@ bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
     return it != d->codes.end() && (it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING);
 }
 
-HostObjectBase* SimulatedDevice::TypeOf(std::u16string_view name, int32_t* code) {
-    Entry* var = host_.FindEntry(name, ITEM_VARIABLE);
-    if (!var) return nullptr;
-    try {
-        host_.EnsureComputed(*var);
-    } catch (const ComError&) {
-        return nullptr;
-    }
-    HostObjectBase* h = HostOf(var->object.get());
-    HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
-    const Variant* typeCode = type ? type->Find("TypeCode") : nullptr;
-    if (!typeCode) return nullptr;
-    *code = typeCode->ToI4();
-    return type;
-}
-
-std::string SimulatedDevice::Unfit(std::u16string_view name, const Variant& value) {
-    Entry* variable = host_.FindEntry(name, ITEM_VARIABLE);
+std::string DeviceUnfit(Host& host, std::u16string_view name, Variant& value, std::string_view given) {
+    Entry* variable = host.FindEntry(name, ITEM_VARIABLE);
     if (!variable) return "no variable named " + ShownInput(ToUtf8(name));
     int32_t code = 0;
-    if (!TypeOf(name, &code)) return {};
-    if (std::string why = TextUnfit(*variable, value); !why.empty()) return why;
-    const std::string refused = "the value does not fit the type of " + ToUtf8(name);
-    try {
-        if (code == TYPE_FLOAT) (void)value.ToR4();
-        if (IsWholeNumberType(code)) {
-            // A whole number of at most four bytes, not below 0.
-            double number = value.ToR8();
-            if (!(number >= 0 && number <= double(UINT32_MAX)) || number != std::floor(number)) return refused;
-        }
-    } catch (const ComError&) {
-        return refused;
-    }
+    HostObjectBase* type = TypeOf(host, name, &code);
+    if (!type) return {};
+    if (std::string why = TextUnfit(*variable, value, given); !why.empty()) return why;
+    if (std::string holds = NumberUnfit(type, code, value.Deref()); !holds.empty()) return DoesNotFit(ToUtf8(name), holds, given);
     return {};
 }
 
@@ -242,7 +261,7 @@ Variant SimulatedDevice::InitialValue(std::u16string_view name) {
     for (const auto& [code, index] : kStartAssignments)
         if (name == code) return Variant::I4(index);
     int32_t code = 0;
-    HostObjectBase* type = TypeOf(name, &code);
+    HostObjectBase* type = TypeOf(host_, name, &code);
     if (!type) return {};
     auto first = [&](PropertyName list) -> const Variant* {
         const auto* values = type->FindIndexed(list);

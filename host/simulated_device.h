@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host.h"
@@ -30,6 +31,14 @@ constexpr int32_t kCommandNotImplemented = 64;
 // HART's response code of a request shorter than the command's (a request item without a value).
 constexpr int32_t kTooFewDataBytes = 5;
 
+// Why a device cannot hold `value`, given as the text `given`, for the named variable: the component
+// defines no such variable, or the value does not fit the variable's type (a whole number beyond its
+// bytes, below 0 or with a fraction; in a float, a finite number beyond a single's range, while nan,
+// inf and -inf fit; a text its variable cannot hold, see TextUnfit). Empty when it can, and then
+// `value` is as the device holds it (a packed-ASCII text upper-cased). A variable whose type is not
+// known takes any value.
+std::string DeviceUnfit(Host& host, std::u16string_view name, Variant& value, std::string_view given);
+
 class SimulatedDevice {
 public:
     // Answers the host's registered commands; each command's definition is read (computed once)
@@ -51,9 +60,11 @@ public:
     void Script(int32_t command, DeviceReply reply);
     // The value the device holds for a variable.
     void SetValue(std::u16string_view name, const Variant& value);
-    // Why the device cannot hold the value for the named variable (the component defines no such
-    // variable, or the value does not fit its type); empty when it can.
-    std::string Unfit(std::u16string_view name, const Variant& value);
+    // Why the device cannot hold the value for the named variable (see DeviceUnfit); empty when it
+    // can, and then `value` is as the device holds it.
+    std::string Unfit(std::u16string_view name, Variant& value, std::string_view given) {
+        return DeviceUnfit(host_, name, value, given);
+    }
     // How the next meter verification goes (a pass after four reads unless planned).
     void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
     const Variant* Value(std::u16string_view name) const;
@@ -91,8 +102,6 @@ private:
     // The value the device starts from for a variable it holds nothing for (Empty when the
     // variable's type is not known).
     Variant InitialValue(std::u16string_view name);
-    // The variable's type object and code, once computed (null when it has none).
-    HostObjectBase* TypeOf(std::u16string_view name, int32_t* code);
 
     Host& host_;
     // The definitions read so far, and how many registered items have been looked at for them.

@@ -64,4 +64,18 @@ std::string PrintableLines(std::string_view text) {
 
 std::string ShownInput(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
 
+std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given) {
+    return "the value does not fit the type of " + std::string(variable) + ": " + std::string(holds) + " (given " +
+           ShownInput(given) + ")";
+}
+
+std::optional<std::u16string> AsPackedAscii(std::u16string_view text) {
+    std::u16string held(text);
+    for (char16_t& c : held) {
+        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+        if (c < 0x20 || c > 0x5F) return std::nullopt;
+    }
+    return held;
+}
+
 }  // namespace qz::host

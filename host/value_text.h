@@ -24,4 +24,14 @@ constexpr size_t kShownInputBytes = 200;
 // Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes.
 std::string ShownInput(std::string_view input);
 
+// Why a variable cannot hold a value: what its type holds (`holds`) and the value as `given`, echoed.
+std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given);
+
+// What packed ASCII holds, as a refusal names it.
+constexpr char kPackedAsciiHolds[] =
+    "packed ASCII holds no control characters, only space to _ (0x20 to 0x5F), with a to z taken as A to Z";
+// A text as packed ASCII holds it: a to z upper-cased; nothing when a character is none that packed
+// ASCII encodes (space to _, 0x20 to 0x5F) and no lower-case letter.
+std::optional<std::u16string> AsPackedAscii(std::u16string_view text);
+
 }  // namespace qz::host

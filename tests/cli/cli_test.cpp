@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -486,6 +487,44 @@ TEST_F(CliTest, ErrorLinesCarryNumberSourceAndDescription) {
     }
 }
 
+// `run` gives its --set values to the device too, so each must be one the device can hold; a script's
+// `device set` likewise. `dump` and `trace` give a number to the frame alone and take any.
+TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
+    const fs::path script = TempDir() / "device_set.txt";
+    std::ofstream(script) << "# the device's channel B\ndevice set chan_b=100000\n";
+    const std::string packed =
+        "the value does not fit the type of sensor_model: packed ASCII holds no control characters, only space to _ "
+        "(0x20 to 0x5F), with a to z taken as A to Z (given 'abc~{}')";
+    const std::vector<ErrorCase> cases = {
+        {"a script's device set", {"run", "set_chana", "--script", script.string()},
+         "device_set.txt line 2: 'device set': the value does not fit the type of chan_b: a whole number of 1 byte, 0 to 255 "
+         "(given '100000')"},
+        {"a fraction for an integer", {"run", "set_chana", "--set", "chan_b=2.5"},
+         "0x80070057 (ddhost): --set chan_b: the value does not fit the type of chan_b: a whole number of 1 byte, 0 to 255 "
+         "(given '2.5')"},
+        {"a float beyond a single's range", {"run", "set_chana", "--set", "rt_zero=3.5e38"},
+         "--set rt_zero: the value does not fit the type of rt_zero: a single float"},
+        {"characters packed ASCII cannot encode", {"run", "set_chana", "--set", "sensor_model=abc~{}"},
+         "0x80070057 (ddhost): --set sensor_model: " + packed},
+        {"the same for the frame alone", {"dump", "sensor_model", "--set", "sensor_model=abc~{}"}, "--set sensor_model: " + packed},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectOneLineError(Ddhost(c.args), c.needle);
+    }
+    const std::vector<std::tuple<std::string, std::string, json>> taken = {
+        {"chan_b", "2.5", {{"type", "Double"}, {"value", 2.5}}},
+        {"chan_b", "100000", {{"type", "Long"}, {"value", 100000}}},
+        {"tag", "tag_1", {{"type", "String"}, {"value", "TAG_1"}}},  // packed ASCII upper-cases
+    };
+    for (const auto& [name, given, value] : taken) {
+        SCOPED_TRACE(name + "=" + given);
+        Outcome r = Ddhost({"dump", name, "--set", name + "=" + given});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"], value);
+    }
+}
+
 TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
     const std::string longName(128 * 1000, 'n');
     const std::vector<std::vector<std::string>> cases = {
@@ -534,7 +573,8 @@ TEST_F(CliTest, TraceNamesItsKindArgument) {
 
 // A text given with --set is decoded strictly: an overlong form is U+FFFD, not the character it spells.
 TEST_F(CliTest, SetTextsAreDecodedStrictly) {
-    Outcome r = Ddhost({"dump", "tag", "--set", "tag=\xC0\xAF"});
+    // An ASCII variable: packed ASCII holds no U+FFFD.
+    Outcome r = Ddhost({"dump", "sp_mass_rate_text", "--set", "sp_mass_rate_text=\xC0\xAF"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "\xEF\xBF\xBD");
     r = Ddhost({"dump", "tag", "--set", "tag=ABCDEFGH"});

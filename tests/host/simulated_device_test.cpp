@@ -2,7 +2,14 @@
 // variables are valid for the sensor type the frame holds, and the device stores and answers its items.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "host/scripted_user.h"
 #include "host/simulated_device.h"
+#include "host/value_text.h"
 
 namespace simulated_device_test {
 namespace {
@@ -190,6 +197,123 @@ TEST(DeviceStart, ACommandsDefinitionIsReadWhenFirstNeeded) {
     EXPECT_FALSE(computed(u"read_meter_verification_indexed_data"));
     EXPECT_EQ(device.Send(166).name, u"read_meter_verification_indexed_data");
     EXPECT_EQ(device.Send(254).reply.responseCode, kCommandNotImplemented);
+}
+
+// A value given to the device (as a script's `device set` or `ddhost run --set` gives it): the value
+// the device then holds, or what the refusal says the variable's type holds.
+struct FitCase {
+    const char* what;
+    const char16_t* variable;
+    std::string given;
+    std::optional<Variant> held;  // none: refused
+    std::string holds;            // what the refusal names
+};
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
+
+constexpr char kOneByte[] = "a whole number of 1 byte, 0 to 255";
+constexpr char kTwoBytes[] = "a whole number of 2 bytes, 0 to 65535";
+constexpr char kThreeBytes[] = "a whole number of 3 bytes, 0 to 16777215";
+constexpr char kFourBytes[] = "a whole number of 4 bytes, 0 to 4294967295";
+constexpr char kSingle[] = "a single float: a number from -3.4028235e38 to 3.4028235e38, nan, inf or -inf";
+constexpr char kPacked[] = "packed ASCII holds no control characters, only space to _ (0x20 to 0x5F), with a to z taken as A to Z";
+Variant Text(std::u16string_view text) { return Variant::Str(BStr(text)); }
+
+const FitCase kFitCases[] = {
+    // Whole numbers: as many bytes as the variable's size, never below 0 or with a fraction.
+    {"OneByteHighest", u"polling_address", "255", Variant::I2(255), ""},
+    {"OneByteBeyond", u"polling_address", "256", std::nullopt, kOneByte},
+    {"OneByteNegative", u"polling_address", "-1", std::nullopt, kOneByte},
+    {"TwoBytesLowest", u"U16_Value", "0", Variant::I2(0), ""},
+    {"TwoBytesHighest", u"U16_Value", "65535", Variant::I4(65535), ""},
+    {"TwoBytesBeyond", u"U16_Value", "65536", std::nullopt, kTwoBytes},
+    {"TwoBytesFarBeyond", u"U16_Value", "4000000000", std::nullopt, kTwoBytes},
+    {"TwoBytesFraction", u"U16_Value", "2.5", std::nullopt, kTwoBytes},
+    {"TwoBytesWholeWrittenAsDouble", u"U16_Value", "1e3", Variant::R8(1000), ""},
+    {"ThreeBytesHighest", u"device_id", "16777215", Variant::I4(16777215), ""},
+    {"ThreeBytesBeyond", u"device_id", "16777216", std::nullopt, kThreeBytes},
+    {"FourBytesHighest", u"U32_Value", "4294967295", Variant::R8(4294967295.0), ""},
+    {"FourBytesBeyond", u"U32_Value", "4294967296", std::nullopt, kFourBytes},
+    {"FourBytesNegative", u"U32_Value", "-1", std::nullopt, kFourBytes},
+    {"FourBytesNan", u"U32_Value", "nan", std::nullopt, kFourBytes},
+    {"TextForAWholeNumber", u"U32_Value", "abc", std::nullopt, kFourBytes},
+    // Enumerations are whole numbers of their size; a value no entry has is still one the reply carries.
+    {"EnumeratedNoEntry", u"chan_b", "255", Variant::I2(255), ""},
+    {"EnumeratedBeyond", u"chan_b", "256", std::nullopt, kOneByte},
+    {"EnumeratedFarBeyond", u"chan_b", "100000", std::nullopt, kOneByte},
+    {"EnumeratedFraction", u"chan_b", "2.5", std::nullopt, kOneByte},
+    {"BitEnumeratedHighest", u"Word_419", "65535", Variant::I4(65535), ""},
+    {"BitEnumeratedBeyond", u"Word_419", "65536", std::nullopt, kTwoBytes},
+    {"IndexBeyond", u"transmitter_variable_code", "256", std::nullopt, kOneByte},
+    {"DateBeyond", u"date", "16777216", std::nullopt, kThreeBytes},
+    // A float is an IEEE single: it holds nan and both infinities, and no finite number beyond its range.
+    {"FloatNan", u"rt_zero", "nan", Variant::R8(std::nan("")), ""},
+    {"FloatInfinity", u"rt_zero", "inf", Variant::R8(INFINITY), ""},
+    {"FloatMinusInfinity", u"rt_zero", "-inf", Variant::R8(-INFINITY), ""},
+    {"FloatHighest", u"rt_zero", "3.4028235e38", Variant::R8(3.4028235e38), ""},
+    {"FloatLowest", u"rt_zero", "-3.4028235e38", Variant::R8(-3.4028235e38), ""},
+    {"FloatBeyond", u"rt_zero", "3.5e38", std::nullopt, kSingle},
+    {"FloatBelow", u"rt_zero", "-3.5e38", std::nullopt, kSingle},
+    {"FloatFarBeyond", u"rt_zero", "1e300", std::nullopt, kSingle},
+    {"TextForAFloat", u"rt_zero", "abc", std::nullopt, kSingle},
+    // Packed ASCII encodes space to _ only; a to z are taken as A to Z.
+    {"PackedLowerCase", u"sensor_model", "abc", Text(u"ABC"), ""},
+    {"PackedWholeSet", u"sensor_model", " 09@AZ[\\]^_!/?", Text(u" 09@AZ[\\]^_!/?"), ""},
+    {"PackedLowerCaseAtItsSize", u"tag", "abcdefgh", Text(u"ABCDEFGH"), ""},
+    {"PackedTooLong", u"tag", "abcdefghi", std::nullopt, "a text of at most 8 characters"},
+    {"PackedTilde", u"sensor_model", "AB~", std::nullopt, kPacked},
+    {"PackedBrace", u"sensor_model", "{", std::nullopt, kPacked},
+    {"PackedBacktick", u"sensor_model", "`", std::nullopt, kPacked},
+    {"PackedDelete", u"sensor_model", "A\x7F", std::nullopt, kPacked},
+    {"PackedAccent", u"sensor_model", "caf\xC3\xA9", std::nullopt, kPacked},
+    {"PackedEmoji", u"sensor_model", "\xF0\x9F\x98\x80", std::nullopt, kPacked},
+    {"PackedRightToLeftOverride", u"sensor_model", "AB\xE2\x80\xAE" "CD", std::nullopt, kPacked},
+    {"PackedControlCharacter", u"tag", "A\x1B" "B", std::nullopt, kPacked},
+    // An ASCII variable keeps its case and holds what packed ASCII cannot.
+    {"AsciiKeepsItsText", u"sp_mass_rate_text", "abc~{}", Text(u"abc~{}"), ""},
+};
+
+class DeviceValues : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
+    const FitCase& c = GetParam();
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    std::optional<Variant> value = ValueOfText(c.given);
+    ASSERT_TRUE(value);
+    const std::string why = device.Unfit(c.variable, *value, c.given);
+    if (!c.held) {
+        EXPECT_EQ(why, "the value does not fit the type of " + ToUtf8(c.variable) + ": " + c.holds + " (given " +
+                           ShownInput(c.given) + ")");
+        return;
+    }
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(value->ValueType(), c.held->ValueType());
+    if (c.held->ValueType() == VT_R8 && std::isnan(c.held->ToR8()))
+        EXPECT_TRUE(std::isnan(value->ToR8()));  // nan equals nothing, itself neither
+    else
+        EXPECT_EQ(*value, *c.held);
+}
+INSTANTIATE_TEST_SUITE_P(Values, DeviceValues, ::testing::ValuesIn(kFitCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A script's `device set` gives the device the text as it holds it.
+TEST(GivenValues, AScriptGivesThePackedTextUpperCased) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    std::istringstream script("device set tag=tag_1\n");
+    ScriptedUser::FromStream(script, "script", device);
+    ASSERT_TRUE(device.Value(u"tag"));
+    EXPECT_EQ(*device.Value(u"tag"), Text(u"TAG_1"));
+}
+
+TEST(GivenValues, AVariableTheComponentDoesNotDefineIsNamed) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    Variant one = Variant::I2(1);
+    EXPECT_EQ(device.Unfit(u"no_such_variable", one, "1"), "no variable named 'no_such_variable'");
 }
 
 }  // namespace
