@@ -95,9 +95,9 @@ int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, ID
     return SelectFromList(prompt, options);
 }
 
-uint8_t MethodRun::SendShowingFailure(int32_t command, IDDCharArray* status) {
+uint8_t MethodRun::SendShowingFailure(CommandNumber command, IDDCharArray* status) {
     Send(command, status);
-    const uint8_t code = ResponseCode(status);
+    const uint8_t code = ReadResponseCode(status);
     if (code != 0) DisplayResponseStatus(command, code);
     return code;
 }
@@ -107,7 +107,7 @@ void MethodRun::EndUnfinishedWait(IDDCharArray* buffer) {
     if (!InAbort()) ProcessAbort();
 }
 
-void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
+void MethodRun::AbortForResponse(CommandNumber command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
                                  std::u16string_view message) {
     DisplayResponseStatus(command, code);
     LanguageText(buffer, message);
@@ -255,13 +255,13 @@ void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarId
 void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 void MethodRun::GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
-void MethodRun::Send(int32_t command, IDDCharArray* status) {
+void MethodRun::Send(CommandNumber command, IDDCharArray* status) {
     int32_t result = 0;
     Check(Context()->Send(command, status, &result));
     AbortCheck();
 }
 
-void MethodRun::SendCommand(int32_t command) {
+void MethodRun::SendCommand(CommandNumber command) {
     int32_t result = 0;
     Check(Context()->SendCommand(command, &result));
     AbortCheck();
@@ -274,7 +274,7 @@ int32_t MethodRun::GetMoreStatus(IDDCharArray* status, IDDCharArray* moreStatus)
     return result;
 }
 
-void MethodRun::DisplayResponseStatus(int32_t command, uint8_t code) {
+void MethodRun::DisplayResponseStatus(CommandNumber command, uint8_t code) {
     Check(Context()->DisplayResponseStatus(command, int16_t(code)));
     AbortCheck();
 }

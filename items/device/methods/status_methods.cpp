@@ -85,7 +85,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = m.ResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ReadResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -114,7 +114,7 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         m.Acknowledge(method_texts::DeviceError);
         return;
     }
@@ -270,7 +270,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         uint8_t code = 0;
         do {
             m.Send(command_numbers::kFixAnalogOutput, status);
-            code = m.ResponseCode(status);
+            code = m.ReadResponseCode(status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
