@@ -104,6 +104,10 @@ uint8_t MethodRun::SendShowingFailure(CommandNumber command, IDDCharArray* statu
 
 void MethodRun::EndUnfinishedWait(IDDCharArray* buffer) {
     AcknowledgeText(buffer, texts::DeviceDidNotFinish);
+    AbortUnlessInAbort();
+}
+
+void MethodRun::AbortUnlessInAbort() {
     if (!InAbort()) ProcessAbort();
 }
 

@@ -109,10 +109,12 @@ public:
     // (DisplayResponseStatus). Answers the code.
     uint8_t SendShowingFailure(CommandNumber command, frame::IDDCharArray* status);
     // A wait on the device that reached its bound (LastDevicePass) ends as a user's abort would:
-    // "The device did not finish in time" through the buffer, then ProcessAbort, so that the abort
-    // methods stop what the device is doing. A run as an abort method, which no abort ends, asks for
-    // none and goes on.
+    // "The device did not finish in time" through the buffer, then AbortUnlessInAbort, so that the
+    // abort methods stop what the device is doing.
     void EndUnfinishedWait(frame::IDDCharArray* buffer);
+    // A failure that ends the run through its abort methods: ProcessAbort. A run as an abort method,
+    // which no abort ends, asks for none and goes on.
+    void AbortUnlessInAbort();
     // A command answered with a code other than 0: DisplayResponseStatus with the code, the message
     // through the buffer as a Delay of `seconds`, then ProcessAbort.
     void AbortForResponse(CommandNumber command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,

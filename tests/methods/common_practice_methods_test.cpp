@@ -185,8 +185,10 @@ TEST_F(LeaveFixedCurrent, AsAnAbortMethodItsRetriesEndAfterABound) {
     Lines t = Run(u"leave_fixed_current_mode", script, /*inAbort=*/true);
     EXPECT_FALSE(error_);
     EXPECT_EQ(Starting(t, "Send 40").size(), 10u) << "ten tries";
-    // D5: the user is told that the device did not finish, and gets no note while the output stays fixed.
+    // D5: the user is told that the device did not finish, and gets no note while the output stays fixed;
+    // no abort is asked for in a run that no abort ends.
     EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: The device did not finish in time"});
+    EXPECT_TRUE(Starting(t, "Abort requested").empty());
     EXPECT_EQ(t.back(), "Method ended");
 }
 

@@ -1,6 +1,5 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
 #include "items/builders.h"
-#include "items/engine/texts.h"
 #include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
@@ -200,9 +199,10 @@ void leave_fixed_current_mode(MethodRun& m) {
         m.Send(command_numbers::kFixPvCurrent, status);
         if (m.ReadResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ReadResponseCode(status));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
-        // still fixed: the user is told so, without the note that the loop may go back to automatic control.
+        // still fixed: the user is told so, without the note that the loop may go back to automatic
+        // control, and the run ends through its abort methods.
         if (m.LastDevicePass(passes) && m.ReadResponseCode(status) != 0) {
-            m.AcknowledgeText(disp_string1, texts::DeviceDidNotFinish);
+            m.EndUnfinishedWait(disp_string1);
             return;
         }
     } while (m.ReadResponseCode(status) != 0);
