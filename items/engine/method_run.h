@@ -143,6 +143,8 @@ public:
     // Calls without an abort check.
     void AddAbortMethod(std::u16string_view method);
     void RemoveAbortMethod(std::u16string_view method);
+    // An assignment that its check refuses ends the run with an overflow that names the variable and
+    // the value, before anything is assigned.
     void AssignFloat(std::u16string_view variable, double value);  // rounded once, overflow checked
     void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
     void IAssign(std::u16string_view variable, int32_t value);      // narrowed with a check
