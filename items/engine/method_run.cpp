@@ -1,8 +1,12 @@
 // The run-time of method bodies.
 #include "items/engine/method_run.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "items/engine/lookup.h"
 #include "items/engine/texts.h"
@@ -15,10 +19,26 @@ namespace {
 constexpr std::u16string_view kNothing = u"!Nothing!";
 constexpr std::u16string_view kMustBeCollections = u"reference must evaluate to collections";
 constexpr std::u16string_view kMustBeVariable = u"reference must evaluate to Variable";
+constexpr std::u16string_view kSource = u"MethodRun";  // of the errors the run-time raises
 
-// A 32-bit value handed to a 16-bit parameter; outside -32768..32767 it is an overflow.
-int16_t Narrow16(int32_t value) {
-    if (value < INT16_MIN || value > INT16_MAX) Throw(CTL_E_OVERFLOW, u"MethodRun");
+bool Fits16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+
+// An assignment its check refuses: the overflow error, naming the variable and the value
+// ("Overflow: varCoil_Number cannot hold -1").
+[[noreturn]] void AssignmentOverflow(std::u16string_view variable, double value) {
+    // A whole number in all its digits, any other value in the shortest text that reads back as it.
+    char number[32];
+    const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
+    const char* end = (whole ? std::to_chars(std::begin(number), std::end(number), value, std::chars_format::fixed)
+                             : std::to_chars(std::begin(number), std::end(number), value)).ptr;
+    Throw(CTL_E_OVERFLOW, kSource,
+          FromUtf8(HResultMessage(CTL_E_OVERFLOW)) + u": " + std::u16string(variable) + u" cannot hold " +
+              FromUtf8(std::string_view(number, end)));
+}
+
+// A 32-bit value assigned through a 16-bit parameter; outside -32768..32767 it is an overflow.
+int16_t Narrow16(std::u16string_view variable, int32_t value) {
+    if (!Fits16(value)) AssignmentOverflow(variable, value);
     return int16_t(value);
 }
 }  // namespace
@@ -27,7 +47,7 @@ void MethodBuilder::Label(std::u16string_view text) { Check(Obj()->put_Label(BSt
 void MethodBuilder::Help(std::u16string_view text) { Check(Obj()->put_Help(BStr(text))); }
 
 void VarIds::Set(size_t index, int16_t id) {
-    if (index >= ids_.size()) Throw(CTL_E_SUBSCRIPTOUTOFRANGE, u"MethodRun");
+    if (index >= ids_.size()) Throw(CTL_E_SUBSCRIPTOUTOFRANGE, kSource);
     ids_[index] = id;
 }
 
@@ -62,7 +82,7 @@ void MethodRun::Open(AbortEntryLookup lookup) {
 }
 
 IDDMethodContext* MethodRun::Context() const {
-    if (!context_) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
+    if (!context_) Throw(CTL_E_OBJECTNOTSET, kSource);
     return context_.get();
 }
 
@@ -95,19 +115,23 @@ int32_t MethodRun::SelectText(IDDCharArray* prompt, std::u16string_view text, ID
     return SelectFromList(prompt, options);
 }
 
-uint8_t MethodRun::SendShowingFailure(int32_t command, IDDCharArray* status) {
+uint8_t MethodRun::SendShowingFailure(CommandNumber command, IDDCharArray* status) {
     Send(command, status);
-    const uint8_t code = ResponseCode(status);
+    const uint8_t code = ReadResponseCode(status);
     if (code != 0) DisplayResponseStatus(command, code);
     return code;
 }
 
 void MethodRun::EndUnfinishedWait(IDDCharArray* buffer) {
     AcknowledgeText(buffer, texts::DeviceDidNotFinish);
+    AbortUnlessInAbort();
+}
+
+void MethodRun::AbortUnlessInAbort() {
     if (!InAbort()) ProcessAbort();
 }
 
-void MethodRun::AbortForResponse(int32_t command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
+void MethodRun::AbortForResponse(CommandNumber command, uint8_t code, int32_t seconds, IDDCharArray* buffer,
                                  std::u16string_view message) {
     DisplayResponseStatus(command, code);
     LanguageText(buffer, message);
@@ -173,7 +197,7 @@ void MethodRun::RunAbortMethods() {
         Check(items->Find(entry.get(), item.put()));
         ComPtr<IDDMethod> method;
         if (item) Check(item->get_Method(method.put()));
-        if (!method && lookup_ == AbortEntryLookup::Required) Throw(CTL_E_OBJECTNOTSET, u"MethodRun");
+        if (!method && lookup_ == AbortEntryLookup::Required) Throw(CTL_E_OBJECTNOTSET, kSource);
         BStr name;
         if (!entry) Throw(CTL_E_OBJECTNOTSET);
         Check(entry->get_Name(&name));
@@ -255,13 +279,13 @@ void MethodRun::GetLocalVarValue(const Prompt& prompt, float& local, const VarId
 void MethodRun::GetLocalVarValue(const Prompt& prompt, int32_t& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 void MethodRun::GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids) { EnterLocal(prompt, local, ids); }
 
-void MethodRun::Send(int32_t command, IDDCharArray* status) {
+void MethodRun::Send(CommandNumber command, IDDCharArray* status) {
     int32_t result = 0;
     Check(Context()->Send(command, status, &result));
     AbortCheck();
 }
 
-void MethodRun::SendCommand(int32_t command) {
+void MethodRun::SendCommand(CommandNumber command) {
     int32_t result = 0;
     Check(Context()->SendCommand(command, &result));
     AbortCheck();
@@ -274,13 +298,14 @@ int32_t MethodRun::GetMoreStatus(IDDCharArray* status, IDDCharArray* moreStatus)
     return result;
 }
 
-void MethodRun::DisplayResponseStatus(int32_t command, uint8_t code) {
+void MethodRun::DisplayResponseStatus(CommandNumber command, uint8_t code) {
     Check(Context()->DisplayResponseStatus(command, int16_t(code)));
     AbortCheck();
 }
 
 void MethodRun::DisplayXmtrStatus(std::u16string_view variable, int32_t value) {
-    Check(Context()->DisplayXmtrStatus(BStr(variable), Narrow16(value)));
+    if (!Fits16(value)) Throw(CTL_E_OVERFLOW, kSource);
+    Check(Context()->DisplayXmtrStatus(BStr(variable), int16_t(value)));
     AbortCheck();
 }
 
@@ -308,20 +333,19 @@ void MethodRun::RemoveAbortMethod(std::u16string_view method) {
 
 void MethodRun::AssignFloat(std::u16string_view variable, double value) {
     // Rounded once to 32 bits; a value that is no finite number there ends the run.
-    if (!std::isfinite(value)) Throw(CTL_E_OVERFLOW, u"MethodRun");
-    if (std::fabs(value) > double(std::numeric_limits<float>::max())) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) AssignmentOverflow(variable, value);
     VARIANT_BOOL done = VARIANT_FALSE;
     Check(Context()->AssignFloat(BStr(variable), float(value), &done));
 }
 
 void MethodRun::AssignInt(std::u16string_view variable, int32_t value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    Check(Context()->AssignInt(BStr(variable), Narrow16(value), &done));
+    Check(Context()->AssignInt(BStr(variable), Narrow16(variable, value), &done));
 }
 
 void MethodRun::IAssign(std::u16string_view variable, int32_t value) {
     VARIANT_BOOL done = VARIANT_FALSE;
-    Check(Context()->IAssign(BStr(variable), Narrow16(value), &done));
+    Check(Context()->IAssign(BStr(variable), Narrow16(variable, value), &done));
 }
 
 void MethodRun::FAssign(std::u16string_view variable, float value) {
@@ -330,7 +354,7 @@ void MethodRun::FAssign(std::u16string_view variable, float value) {
 }
 
 void MethodRun::AssignUnsigned(std::u16string_view variable, double value, uint32_t maximum) {
-    if (!(value >= 0 && value <= double(maximum)) || value != std::floor(value)) Throw(CTL_E_OVERFLOW, u"MethodRun");
+    if (!(value >= 0 && value <= double(maximum)) || value != std::floor(value)) AssignmentOverflow(variable, value);
     VARIANT_BOOL done = VARIANT_FALSE;
     Check(Context()->IAssign(BStr(variable), int32_t(uint32_t(value)), &done));
 }

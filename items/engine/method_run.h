@@ -11,6 +11,7 @@
 
 #include "frame/constants.h"
 #include "frame/model.h"
+#include "items/engine/command_number.h"
 #include "items/engine/item_builder.h"
 #include "items/engine/lookup.h"
 #include "items/engine/source_position.h"
@@ -106,15 +107,17 @@ public:
 
     // Send, then the response code read from the status; a code other than 0 is shown
     // (DisplayResponseStatus). Answers the code.
-    uint8_t SendShowingFailure(int32_t command, frame::IDDCharArray* status);
+    uint8_t SendShowingFailure(CommandNumber command, frame::IDDCharArray* status);
     // A wait on the device that reached its bound (LastDevicePass) ends as a user's abort would:
-    // "The device did not finish in time" through the buffer, then ProcessAbort, so that the abort
-    // methods stop what the device is doing. A run as an abort method, which no abort ends, asks for
-    // none and goes on.
+    // "The device did not finish in time" through the buffer, then AbortUnlessInAbort, so that the
+    // abort methods stop what the device is doing.
     void EndUnfinishedWait(frame::IDDCharArray* buffer);
+    // A failure that ends the run through its abort methods: ProcessAbort. A run as an abort method,
+    // which no abort ends, asks for none and goes on.
+    void AbortUnlessInAbort();
     // A command answered with a code other than 0: DisplayResponseStatus with the code, the message
     // through the buffer as a Delay of `seconds`, then ProcessAbort.
-    void AbortForResponse(int32_t command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,
+    void AbortForResponse(CommandNumber command, uint8_t code, int32_t seconds, frame::IDDCharArray* buffer,
                           std::u16string_view message);
 
     // Prompting calls: SetLocals with a new locals table, the prompt (Text get of a buffer), the
@@ -129,10 +132,10 @@ public:
     void GetLocalVarValue(const Prompt& prompt, double& local, const VarIds* ids = nullptr);
 
     // Interacting calls without a prompt: the call, then the abort check.
-    void Send(int32_t command, frame::IDDCharArray* status);
-    void SendCommand(int32_t command);
+    void Send(CommandNumber command, frame::IDDCharArray* status);
+    void SendCommand(CommandNumber command);
     int32_t GetMoreStatus(frame::IDDCharArray* status, frame::IDDCharArray* moreStatus);
-    void DisplayResponseStatus(int32_t command, uint8_t code);
+    void DisplayResponseStatus(CommandNumber command, uint8_t code);
     void DisplayXmtrStatus(std::u16string_view variable, int32_t value);  // narrowed with a check
     int16_t VarId(std::u16string_view variable);
     void ProcessAbort();
@@ -140,6 +143,8 @@ public:
     // Calls without an abort check.
     void AddAbortMethod(std::u16string_view method);
     void RemoveAbortMethod(std::u16string_view method);
+    // An assignment that its check refuses ends the run with an overflow that names the variable and
+    // the value, before anything is assigned.
     void AssignFloat(std::u16string_view variable, double value);  // rounded once, overflow checked
     void AssignInt(std::u16string_view variable, int32_t value);   // narrowed with a check
     void IAssign(std::u16string_view variable, int32_t value);      // narrowed with a check
@@ -169,8 +174,8 @@ public:
 
     // Element get: one unsigned byte of a character array.
     uint8_t Byte(frame::IDDCharArray* array, int32_t index);
-    // The response code of a status buffer: its byte STATUS_RESPONSE_CODE, read anew at each call.
-    uint8_t ResponseCode(frame::IDDCharArray* status) { return Byte(status, STATUS_RESPONSE_CODE); }
+    // The response code of a status buffer: its byte STATUS_RESPONSE_CODE, an Element get at each call.
+    uint8_t ReadResponseCode(frame::IDDCharArray* status) { return Byte(status, STATUS_RESPONSE_CODE); }
 
     // A[index].M resolved now: the member variable's identifier, or "!Nothing!" after the site's
     // message (none when the array or the element is missing).

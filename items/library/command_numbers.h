@@ -5,53 +5,59 @@
 
 namespace qz::component::command_numbers {
 
+// Makes the command numbers of this header and of the device's (items/device/command_numbers.h);
+// nothing else makes one.
+struct Maker {
+    static consteval CommandNumber Make(int32_t value) { return CommandNumber(value); }
+};
+
 // Universal commands
-inline constexpr CommandNumber kReadUniqueIdentifier{0};
-inline constexpr CommandNumber kReadPv{1};
-inline constexpr CommandNumber kReadPvCurrentAndPercentRange{2};
-inline constexpr CommandNumber kReadDynamicVariablesAndPvCurrent{3};
-inline constexpr CommandNumber kWritePollingAddress{6};
-inline constexpr CommandNumber kReadUniqueIdentifierWithTag{11};
-inline constexpr CommandNumber kReadMessage{12};
-inline constexpr CommandNumber kReadTagDescriptorDate{13};
-inline constexpr CommandNumber kReadPvSensorInfo{14};
-inline constexpr CommandNumber kReadPvOutputInfo{15};
-inline constexpr CommandNumber kReadFinalAssemblyNumber{16};
-inline constexpr CommandNumber kWriteMessage{17};
-inline constexpr CommandNumber kWriteTagDescriptorDate{18};
-inline constexpr CommandNumber kWriteFinalAssemblyNumber{19};
+inline constexpr CommandNumber kReadUniqueIdentifier = Maker::Make(0);
+inline constexpr CommandNumber kReadPv = Maker::Make(1);
+inline constexpr CommandNumber kReadPvCurrentAndPercentRange = Maker::Make(2);
+inline constexpr CommandNumber kReadDynamicVariablesAndPvCurrent = Maker::Make(3);
+inline constexpr CommandNumber kWritePollingAddress = Maker::Make(6);
+inline constexpr CommandNumber kReadUniqueIdentifierWithTag = Maker::Make(11);
+inline constexpr CommandNumber kReadMessage = Maker::Make(12);
+inline constexpr CommandNumber kReadTagDescriptorDate = Maker::Make(13);
+inline constexpr CommandNumber kReadPvSensorInfo = Maker::Make(14);
+inline constexpr CommandNumber kReadPvOutputInfo = Maker::Make(15);
+inline constexpr CommandNumber kReadFinalAssemblyNumber = Maker::Make(16);
+inline constexpr CommandNumber kWriteMessage = Maker::Make(17);
+inline constexpr CommandNumber kWriteTagDescriptorDate = Maker::Make(18);
+inline constexpr CommandNumber kWriteFinalAssemblyNumber = Maker::Make(19);
 
 // Common-practice commands
-inline constexpr CommandNumber kReadTransmitterVariables{33};
-inline constexpr CommandNumber kWritePvDampingValue{34};
-inline constexpr CommandNumber kWritePvRangeValues{35};
-inline constexpr CommandNumber kResetConfigurationChangeFlag{38};
-inline constexpr CommandNumber kEepromControl{39};
-inline constexpr CommandNumber kFixPvCurrent{40};
-inline constexpr CommandNumber kPerformSelfTest{41};
-inline constexpr CommandNumber kSetPvZero{43};
-inline constexpr CommandNumber kWritePvUnits{44};
-inline constexpr CommandNumber kTrimPvCurrentZero{45};
-inline constexpr CommandNumber kTrimPvCurrentGain{46};
-inline constexpr CommandNumber kAdditionalStatus{48};
-inline constexpr CommandNumber kWritePvSensorSerialNumber{49};
-inline constexpr CommandNumber kReadAssignments{50};
-inline constexpr CommandNumber kWriteAssignments{51};
-inline constexpr CommandNumber kSetZero{52};
-inline constexpr CommandNumber kWriteTransmitterVariableUnits{53};
-inline constexpr CommandNumber kReadTransmitterVariableInformation{54};
-inline constexpr CommandNumber kWriteTransmitterVariableDamping{55};
-inline constexpr CommandNumber kWriteResponsePreambles{59};
-inline constexpr CommandNumber kReadAnalogOutputAndPercentRange{60};
-inline constexpr CommandNumber kReadAnalogOutputInformation{63};
-inline constexpr CommandNumber kWriteAnalogOutputDamping{64};
-inline constexpr CommandNumber kWriteAnalogOutputRangeValues{65};
-inline constexpr CommandNumber kFixAnalogOutput{66};
-inline constexpr CommandNumber kTrimAnalogOutputZero{67};
-inline constexpr CommandNumber kTrimAnalogOutputGain{68};
-inline constexpr CommandNumber kReadAnalogOutputEndpoints{70};
-inline constexpr CommandNumber kWriteBurstVariables{107};
-inline constexpr CommandNumber kWriteBurstCommandNumber{108};
-inline constexpr CommandNumber kBurstModeControl{109};
+inline constexpr CommandNumber kReadTransmitterVariables = Maker::Make(33);
+inline constexpr CommandNumber kWritePvDampingValue = Maker::Make(34);
+inline constexpr CommandNumber kWritePvRangeValues = Maker::Make(35);
+inline constexpr CommandNumber kResetConfigurationChangeFlag = Maker::Make(38);
+inline constexpr CommandNumber kEepromControl = Maker::Make(39);
+inline constexpr CommandNumber kFixPvCurrent = Maker::Make(40);
+inline constexpr CommandNumber kPerformSelfTest = Maker::Make(41);
+inline constexpr CommandNumber kSetPvZero = Maker::Make(43);
+inline constexpr CommandNumber kWritePvUnits = Maker::Make(44);
+inline constexpr CommandNumber kTrimPvCurrentZero = Maker::Make(45);
+inline constexpr CommandNumber kTrimPvCurrentGain = Maker::Make(46);
+inline constexpr CommandNumber kAdditionalStatus = Maker::Make(48);
+inline constexpr CommandNumber kWritePvSensorSerialNumber = Maker::Make(49);
+inline constexpr CommandNumber kReadAssignments = Maker::Make(50);
+inline constexpr CommandNumber kWriteAssignments = Maker::Make(51);
+inline constexpr CommandNumber kSetZero = Maker::Make(52);
+inline constexpr CommandNumber kWriteTransmitterVariableUnits = Maker::Make(53);
+inline constexpr CommandNumber kReadTransmitterVariableInformation = Maker::Make(54);
+inline constexpr CommandNumber kWriteTransmitterVariableDamping = Maker::Make(55);
+inline constexpr CommandNumber kWriteResponsePreambles = Maker::Make(59);
+inline constexpr CommandNumber kReadAnalogOutputAndPercentRange = Maker::Make(60);
+inline constexpr CommandNumber kReadAnalogOutputInformation = Maker::Make(63);
+inline constexpr CommandNumber kWriteAnalogOutputDamping = Maker::Make(64);
+inline constexpr CommandNumber kWriteAnalogOutputRangeValues = Maker::Make(65);
+inline constexpr CommandNumber kFixAnalogOutput = Maker::Make(66);
+inline constexpr CommandNumber kTrimAnalogOutputZero = Maker::Make(67);
+inline constexpr CommandNumber kTrimAnalogOutputGain = Maker::Make(68);
+inline constexpr CommandNumber kReadAnalogOutputEndpoints = Maker::Make(70);
+inline constexpr CommandNumber kWriteBurstVariables = Maker::Make(107);
+inline constexpr CommandNumber kWriteBurstCommandNumber = Maker::Make(108);
+inline constexpr CommandNumber kBurstModeControl = Maker::Make(109);
 
 }  // namespace qz::component::command_numbers

@@ -146,10 +146,15 @@ TEST_F(ScaledTrim, AnAbortAtTheWarningRunsNeitherAbortMethod) {
     ExpectLines(t, {"Method scaled_dac_trim:", kTrimWarning, "  > abort", "Abort: the abort methods run: (none)", "Method aborted by the user"});
 }
 
+// D3: the error names the output's variable and the milliamps it cannot hold, 16 / 1e-30 * 1e30.
 TEST_F(ScaledTrim, AReadingTooLargeForTheOutputEndsTheRunWithOverflow) {
     Run(u"scaled_dac_trim", "ok\nchoose 1\nvalue 0\nvalue 1e-30\nchoose 0\nok\nok\nvalue 1e30\n");
     ASSERT_TRUE(error_);
     EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+    const std::string prefix = "Overflow: mass_flow_analog_value cannot hold ";
+    const std::string description = ToUtf8(error_->description);
+    ASSERT_EQ(description.rfind(prefix, 0), 0u) << description;
+    EXPECT_NEAR(std::stod(description.substr(prefix.size())) / 1.6e61, 1.0, 1e-6) << description;
 }
 
 using LeaveFixedCurrent = MethodTest;
@@ -185,8 +190,10 @@ TEST_F(LeaveFixedCurrent, AsAnAbortMethodItsRetriesEndAfterABound) {
     Lines t = Run(u"leave_fixed_current_mode", script, /*inAbort=*/true);
     EXPECT_FALSE(error_);
     EXPECT_EQ(Starting(t, "Send 40").size(), 10u) << "ten tries";
-    // D5: the user is told that the device did not finish, and gets no note while the output stays fixed.
+    // D5: the user is told that the device did not finish, and gets no note while the output stays fixed;
+    // no abort is asked for in a run that no abort ends.
     EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: The device did not finish in time"});
+    EXPECT_TRUE(Starting(t, "Abort requested").empty());
     EXPECT_EQ(t.back(), "Method ended");
 }
 

@@ -1,7 +1,7 @@
 // Every loop that waits on the device: a device that never finishes ends the wait after the bound
 // (D5), the user is told so, and the method takes its failure path: a calibration ends as after a
-// user's abort, its abort method stopping it; a release of a fixed output ends without or with its
-// note as its method requires.
+// user's abort, its abort method stopping it; leave_fixed_current_mode ends through its abort methods
+// without its note, the release of output 1 with its note.
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -13,6 +13,7 @@ constexpr const char* kDidNotFinish = "Acknowledge: The device did not finish in
 constexpr const char* kNote = "Acknowledge: NOTE-Loop may be returned to automatic control";
 constexpr const char* kRequested = "Abort requested by the method";
 constexpr const char* kThroughAbortMethods = "Method ended through its abort methods";
+constexpr const char* kNoAbortMethods = "Abort: the abort methods run: (none)";
 
 struct WaitCase {
     const char* name;
@@ -35,9 +36,9 @@ const WaitCase kWaits[] = {
       "  " + std::string(kNote), "    > ok", kThroughAbortMethods}},
     {"ReleaseOfOutput1", u"zov_leave_analog_fixed_current_mode1", "device 48 byte 5=0x02\ndevice 66 code 6\n", "Send 66 ",
      kDevicePasses, {"Response of command 66: 6*", kDidNotFinish, "  > ok", kNote, "  > ok", "Method ended"}},
-    // The output may still be fixed: no note.
+    // The output may still be fixed: no note, and the run does not end as a success.
     {"LeaveFixedCurrent", u"leave_fixed_current_mode", "device 40 code 6\n", "Send 40 ", kDevicePasses,
-     {"Response of command 40: 6*", kDidNotFinish, "  > ok", "Method ended"}},
+     {"Response of command 40: 6*", kDidNotFinish, "  > ok", kRequested, kNoAbortMethods, kThroughAbortMethods}},
 };
 
 class DeviceWait : public MethodTest, public ::testing::WithParamInterface<WaitCase> {

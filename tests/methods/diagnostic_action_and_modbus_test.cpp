@@ -118,13 +118,16 @@ TEST_F(ReadModbus, EveryRegisterNumberAndUnsignedValueIsCarriedWhole) {
     EXPECT_FALSE(error_);
 }
 
-// A number that no register has ends the run with an overflow before anything of the pass.
+// A number that no register has ends the run with an overflow before anything of the pass; the error
+// names the variable and the number (D3, D19).
 TEST_F(ReadModbus, ANumberOutsideTheRegisterRangeEndsTheRunBeforeAnythingIsAssigned) {
     for (const char* number : {"65536", "-1", "100000"}) {
         SCOPED_TRACE(number);
         Lines t = Run(u"read_modbus_register", std::string("choose 3\nvalue ") + number + "\n");
         ASSERT_TRUE(error_);
         EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+        EXPECT_EQ(ToUtf8(error_->source), "MethodRun");
+        EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: varCoil_Number cannot hold ") + number);
         EXPECT_TRUE(Starting(t, "Assign").empty());
         EXPECT_TRUE(Starting(t, "Send").empty());
     }
@@ -195,14 +198,22 @@ TEST_F(WriteModbus, ACoilIsWrittenOffOrOnAndALeftListWritesNothing) {
     EXPECT_EQ(t.back(), "Method ended");
 }
 
-// A value that its variable cannot hold ends the run with an overflow before it is assigned or sent.
+// A value that its variable cannot hold ends the run with an overflow before it is assigned or sent;
+// the error names the variable and the value (D3, D19).
 TEST_F(WriteModbus, AValueOutsideItsVariableEndsTheRunBeforeItIsWritten) {
-    const std::pair<const char*, const char*> cases[] = {{"1", "65536"}, {"1", "-1"}, {"2", "4294967296"}, {"2", "-1"}, {"2", "1.5"}};
-    for (const auto& [type, value] : cases) {
+    struct Case {
+        const char* type;
+        const char* value;
+        const char* variable;
+    };
+    const Case cases[] = {{"1", "65536", "U16_Value"}, {"1", "-1", "U16_Value"}, {"2", "4294967296", "U32_Value"},
+                          {"2", "-1", "U32_Value"}, {"2", "1.5", "U32_Value"}};
+    for (const auto& [type, value, variable] : cases) {
         SCOPED_TRACE(std::string(type) + " " + value);
         Lines t = Run(u"write_modbus_register", std::string("choose ") + type + "\nvalue 12\nvalue " + value + "\n");
         ASSERT_TRUE(error_);
         EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+        EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: ") + variable + " cannot hold " + value);
         EXPECT_EQ(Starting(t, "Assign").size(), 2u) << "the number and the data type only";
         EXPECT_TRUE(Starting(t, "Send").empty());
     }

@@ -198,6 +198,7 @@ TEST_F(FaultSetting, RefusalsAbortsAndOverflow) {
     t = Run(u"set_FO_Fault", "choose 3\nvalue 40000\n");
     ASSERT_TRUE(error_);
     EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+    EXPECT_EQ(ToUtf8(error_->description), "Overflow: LMV_fault_timeout cannot hold 40000") << "D3: names the variable and the value";
     EXPECT_TRUE(device_->Sent().empty());
 
     t = Run(u"set_FO_Fault", "choose 1\nabort\n", true);

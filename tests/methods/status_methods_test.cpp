@@ -37,6 +37,10 @@ const std::string kUnitsGermanEnd = "bermittelt wurde.";
 const std::string kNote = "Acknowledge: " + kNoteText;
 const std::string kFailed = "Acknowledge: " + kDeviceErrorText;
 const std::string kRead48 = "Send 48 read_additional_transmitter_status -> ";
+const std::string kRequested = "Abort requested by the method";
+// D6: a status never read shows the failure, then the run ends through its abort methods (none).
+const Lines kFailedThenAbort = {kFailed, "  > ok", kRequested, "Abort: the abort methods run: (none)",
+                                "Method ended through its abort methods"};
 const std::string kFix66 = "Send 66 enter_exit_fixed_analog_output_mode (analog_output_code=1, analog_units=39, mass_flow_analog_value=nan) -> ";
 constexpr int kPassesInAbort = 10;  // passes of a loop that a run as an abort method makes at most
 
@@ -105,7 +109,8 @@ const SelfTestCase kSelfTests[] = {
 INSTANTIATE_TEST_SUITE_P(Bytes, SelfTest, ::testing::ValuesIn(kSelfTests), [](const auto& i) { return std::string(i.param.name); });
 
 // D6: reads of command 48 that fail: repeated up to four times in all; a status never read reports no
-// result of its own (neither bits nor the success note), only the failure.
+// result of its own (neither bits nor the success note), only the failure, and the run ends through
+// its abort methods.
 struct ReadCase {
     std::u16string method;
     std::string lastNote;
@@ -118,7 +123,7 @@ TEST_P(StatusReads, FailedReadsAreRepeatedFourTimesAtMostAndReportNoResult) {
     EXPECT_EQ(Starting(always, kRead48).size(), 4u);
     EXPECT_EQ(Starting(always, "Response of command 48: 16 ").size(), 4u);
     EXPECT_TRUE(Starting(always, "Status ").empty());
-    EXPECT_EQ(always[always.size() - 3], kFailed);
+    ExpectLines(Lines(always.end() - long(kFailedThenAbort.size()), always.end()), kFailedThenAbort);
     EXPECT_TRUE(Starting(always, "Send 215").empty());
 
     Lines once = Run(c.method, "device 48 code 16\ndevice 48 code 0\nok\nok\n");
@@ -211,9 +216,26 @@ INSTANTIATE_TEST_SUITE_P(Bits, StatusBit,
                                            ViewCase{u"do1_stat", 0x20, kDo1Yes}, ViewCase{u"do1_stat", 0xDF, kDo1No}),
                          ::testing::PrintToStringParamName());
 
+// D6: the run then ends through its abort methods.
 TEST_F(StatusBit, AFailedReadShowsItsFailureNotAState) {
-    Lines t = Run(u"do1_stat", "device 48 code 16\nok\n");
-    ExpectLines(t, {"Method do1_stat:", "Send 48*", "Response of command 48: 16 Access restricted", kFailed, "  > ok", "Method ended"});
+    for (std::u16string_view method : {u"alarm1_stat", u"alarm2_stat", u"do1_stat"}) {
+        SCOPED_TRACE(ToUtf8(method));
+        Lines t = Run(method, "device 48 code 16\nok\n");
+        Lines expected = {"Method " + ToUtf8(method) + ":", "Send 48*", "Response of command 48: 16 Access restricted"};
+        expected.insert(expected.end(), kFailedThenAbort.begin(), kFailedThenAbort.end());
+        ExpectLines(t, expected);
+    }
+}
+
+// D6: run as an abort method, which no abort ends, a status never read shows the failure and the run
+// goes on to its end without asking for an abort.
+TEST_F(StatusBit, AsAnAbortMethodAFailedReadShowsItsFailureAndAsksForNoAbort) {
+    for (std::u16string_view method : {u"do1_stat", u"zov_leave_analog_fixed_current_mode1"}) {
+        SCOPED_TRACE(ToUtf8(method));
+        Lines t = Run(method, "device 48 code 16\nok\n", /*inAbort=*/true);
+        ExpectLines(Lines(t.end() - 3, t.end()), {kFailed, "  > ok", "Method ended"});
+        EXPECT_TRUE(Starting(t, kRequested).empty());
+    }
 }
 
 using ReleaseAnalogOutput = StatusTest;
@@ -252,7 +274,8 @@ TEST_F(ReleaseAnalogOutput, AStatusNeverReadSendsNothingAndDoesNotSayTheLoopMayG
     Lines t = Run(u"zov_leave_analog_fixed_current_mode1", "device 48 code 6\nok\n");
     EXPECT_EQ(Starting(t, kRead48).size(), 4u);
     EXPECT_TRUE(Starting(t, "Send 66").empty());
-    ExpectLines(Lines(t.end() - 3, t.end()), {kFailed, "  > ok", "Method ended"});
+    // D6: nor does it end as a success.
+    ExpectLines(Lines(t.end() - long(kFailedThenAbort.size()), t.end()), kFailedThenAbort);
 }
 
 // The element index is the value of analog_output_code; the reference writes its place's message.

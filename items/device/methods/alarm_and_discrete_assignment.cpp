@@ -91,7 +91,7 @@ struct AssignmentLocals {
 };
 
 // Sends the command; a response code other than 0 is shown. True on 0.
-bool SentWell(MethodRun& m, int32_t command, IDDCharArray* status) { return m.SendShowingFailure(command, status) == 0; }
+bool SentWell(MethodRun& m, CommandNumber command, IDDCharArray* status) { return m.SendShowingFailure(command, status) == 0; }
 
 // The alarm number entry: the number the user gives (1 offered), its index assigned to
 // alarm_integer. A number from 40 to 99, above 140 or below 0 is refused with its note, and the
@@ -177,7 +177,7 @@ void review_alarm_severity_meth(MethodRun& m) {
     for (x = 1; x < 80; ++x) {
         m.AssignInt(u"alarm_integer", x);
         m.Send(a::kReadAlarmSeverity, l.status);
-        if (m.ResponseCode(l.status) != 0) continue;
+        if (m.ReadResponseCode(l.status) != 0) continue;
         a::ShowSeverity(m, l, a::AlarmNumber(x));
     }
 }

@@ -28,7 +28,7 @@ constexpr uint8_t kInvalidBAndC = 15;  // of command 211
 bool ReadChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt) {
     m.AcknowledgeText(prompt, method_texts::LoopWarning);
     m.Send(command_numbers::kReadChannels, status);
-    uint8_t code = m.ResponseCode(status);
+    uint8_t code = m.ReadResponseCode(status);
     if (code == 0) return true;
     m.AbortForResponse(command_numbers::kReadChannels, code, 2, prompt, method_texts::DeviceError);
     return false;
@@ -38,10 +38,10 @@ bool ReadChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt) {
 // message for code 15 of 211 given.
 void WriteChannels(MethodRun& m, IDDCharArray* status, IDDCharArray* prompt, std::u16string_view invalidBAndC) {
     m.Send(command_numbers::kWriteChannels, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0)
+    if (uint8_t code = m.ReadResponseCode(status); code != 0)
         m.AbortForResponse(command_numbers::kWriteChannels, code, 2, prompt, code == kInvalidBAndC ? invalidBAndC : method_texts::DeviceError);
     m.Send(command_numbers::kWriteAssignments, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0)
+    if (uint8_t code = m.ReadResponseCode(status); code != 0)
         m.AbortForResponse(command_numbers::kWriteAssignments, code, 2, prompt, method_texts::DeviceError);
     m.Send(command_numbers::kReadAssignments, status);
 }

@@ -22,17 +22,17 @@ constexpr uint8_t kCalibrationInProgress = 0x10;  // byte 5
 
 // What sets one density calibration apart from the others.
 struct Calibration {
-    int32_t command;                   // starts the calibration with the reference density
-    std::u16string_view density;       // the reference density that the command sends
-    std::u16string_view source;        // the constant offered as the reference density
-    std::optional<int16_t> pointCode;  // the calibration point, where the command carries one
-    std::u16string_view confirmation;  // shown after the first density entry
-    bool confirmOnRetry;               // shown again after each corrected entry
-    std::optional<int32_t> readBack;   // reads the constants back, where the calibration does
-    bool varId;                        // the locals hold a var_id that nothing uses
+    CommandNumber command;                  // starts the calibration with the reference density
+    std::u16string_view density;            // the reference density that the command sends
+    std::u16string_view source;             // the constant offered as the reference density
+    std::optional<int16_t> pointCode;       // the calibration point, where the command carries one
+    std::u16string_view confirmation;       // shown after the first density entry
+    bool confirmOnRetry;                    // shown again after each corrected entry
+    std::optional<CommandNumber> readBack;  // reads the constants back, where the calibration does
+    bool varId;                             // the locals hold a var_id that nothing uses
 };
 
-constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, int32_t readBack) {
+constexpr Calibration AtPoint(int16_t pointCode, std::u16string_view source, CommandNumber readBack) {
     return {.command = command_numbers::kDensityCalibration, .density = u"density_for_cal", .source = source, .pointCode = pointCode,
             .confirmation = method_texts::CalibrationConfirmation, .confirmOnRetry = true, .readBack = readBack, .varId = false};
 }
@@ -70,7 +70,7 @@ void Calibrate(MethodRun& m, const Calibration& c) {
     do {
         repeat = 0;
         m.Send(c.command, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
             m.DisplayResponseStatus(c.command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 if (c.readBack) m.Send(*c.readBack, status);
@@ -84,8 +84,7 @@ void Calibrate(MethodRun& m, const Calibration& c) {
             if (c.confirmOnRetry) m.AcknowledgeText(disp_string, c.confirmation);
             repeat = 1;
         }
-        // The loop's test reads the code again on purpose: each read is an Element get of its own.
-    } while (m.ResponseCode(status) != 0 || repeat != 0);
+    } while (m.ReadResponseCode(status) != 0 || repeat != 0);
 
     m.LanguageText(disp_string, Progress);
     m.PutMessage(disp_string);

@@ -98,9 +98,9 @@ void EnterNumber(MethodRun& m, ModbusLocals& l) {
 
 // The command of the pass and its result: the response status when the device refuses, else the
 // value of the data type with the exception code.
-void SendAndShow(MethodRun& m, ModbusLocals& l, int32_t command, const DataType& type) {
+void SendAndShow(MethodRun& m, ModbusLocals& l, CommandNumber command, const DataType& type) {
     m.Send(command, l.status);
-    if (uint8_t code = m.ResponseCode(l.status); code != 0) {
+    if (uint8_t code = m.ReadResponseCode(l.status); code != 0) {
         m.DisplayResponseStatus(command, code);
         return;
     }
@@ -165,7 +165,7 @@ void perform_varDiagnostic_Action_Code(MethodRun& m) {
         if (choice >= 0 && choice < d::kExitAction) {
             m.FAssign(u"varDiagnostic_Action_Code", float(choice + 1));
             m.Send(command_numbers::kPerformDiagnosticAction, status);
-            if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kPerformDiagnosticAction, code);
+            if (uint8_t code = m.ReadResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kPerformDiagnosticAction, code);
             else m.AcknowledgeText(disp_string, d::ActionPerformed);
         }
     } while (choice < d::kExitAction);

@@ -38,7 +38,7 @@ void read_di_1_state(MethodRun& m) {
     m.IgnoreAll();
     m.AssignInt(u"di_index", 0);
     m.Send(command_numbers::kReadDiscreteInputState, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0)
+    if (uint8_t code = m.ReadResponseCode(status); code != 0)
         m.AbortForResponse(command_numbers::kReadDiscreteInputState, code, 2, disp_string, method_texts::DeviceError);
     var_id.Set(0, m.VarId(u"di1_state"));
     m.AcknowledgeText(disp_string, d::DiState, &var_id);
@@ -60,13 +60,12 @@ void refresh_alarm_history(MethodRun& m) {
     do {
         m.AssignInt(u"history_index", intAlarmIndex);
         m.Send(command_numbers::kReadAlarmLog, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
             m.DisplayResponseStatus(command_numbers::kReadAlarmLog, code);
             m.AcknowledgeText(buffers[1], d::NotRefreshed, &var_id);
         }
         ++intAlarmIndex;
-        // The loop's test reads the code again on purpose: each read is an Element get of its own.
-    } while (m.ResponseCode(status) == 0 && intAlarmIndex <= d::kLastEntry);
+    } while (m.ReadResponseCode(status) == 0 && intAlarmIndex <= d::kLastEntry);
 }
 
 void set_FO_Fault(MethodRun& m) {

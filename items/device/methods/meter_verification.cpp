@@ -73,9 +73,8 @@ void meth_meter_verification(MethodRun& m) {
     // A refused command ends the run through the abort methods; as an abort method itself the run
     // ends there too, since it read no result.
     m.Send(command_numbers::kWriteVerificationData, status);
-    // The display reads the code again on purpose: each read is an Element get of its own.
-    if (uint8_t code = m.ResponseCode(status); code != 0) {
-        m.AbortForResponse(command_numbers::kWriteVerificationData, m.ResponseCode(status), 2, disp_string, method_texts::DeviceError);
+    if (uint8_t code = m.ReadResponseCode(status); code != 0) {
+        m.AbortForResponse(command_numbers::kWriteVerificationData, m.ReadResponseCode(status), 2, disp_string, method_texts::DeviceError);
         return;
     }
     m.Delay(2, v::Starting);
@@ -86,9 +85,8 @@ void meth_meter_verification(MethodRun& m) {
     do {
         m.IAssign(u"mv_dataset_index", 0);
         m.Send(command_numbers::kReadVerificationIndexedData, status);
-        // The display reads the code again on purpose: each read is an Element get of its own.
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
-            m.AbortForResponse(command_numbers::kReadVerificationIndexedData, m.ResponseCode(status), 2, disp_string, method_texts::DeviceError);
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
+            m.AbortForResponse(command_numbers::kReadVerificationIndexedData, m.ReadResponseCode(status), 2, disp_string, method_texts::DeviceError);
             return;
         }
         intAbortCode = m.IVarValue(u"abort_code");

@@ -61,7 +61,7 @@ std::u16string OutputValue(MethodRun& m, int line, int collectionColumn, int mem
 
 // A nonzero response code of a loop test or trim: its text; unless the user may correct it, the
 // device-error text for 2 seconds and the abort. True when the code is one the user may correct.
-bool ShowDeviceError(MethodRun& m, IDDCharArray* disp_string, int32_t command, uint8_t code,
+bool ShowDeviceError(MethodRun& m, IDDCharArray* disp_string, CommandNumber command, uint8_t code,
                      std::initializer_list<uint8_t> correctable) {
     m.DisplayResponseStatus(command, code);
     for (uint8_t c : correctable)
@@ -91,7 +91,7 @@ void StartLoopTest(MethodRun& m, IDDCharArray* status, IDDCharArray* disp_string
 
 // The abort method of a loop test: the return text for 3 seconds, the release value staged (by
 // `stage`, before or after the error policy) and sent, then the closing note if the device took it.
-void ReleaseOutput(MethodRun& m, int32_t command, bool stageFirst, const std::function<void()>& stage) {
+void ReleaseOutput(MethodRun& m, CommandNumber command, bool stageFirst, const std::function<void()>& stage) {
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
     VarIds var_id(1);
     m.Local(u"var_id", var_id);
@@ -104,7 +104,7 @@ void ReleaseOutput(MethodRun& m, int32_t command, bool stageFirst, const std::fu
     m.IgnoreAll();
     if (!stageFirst) stage();
     m.Send(command, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0) {
+    if (uint8_t code = m.ReadResponseCode(status); code != 0) {
         m.DisplayResponseStatus(command, code);
         return;
     }
@@ -130,13 +130,13 @@ struct TrimLocals {
 void FixLevel(MethodRun& m, TrimLocals& l) {
     m.AcknowledgeText(l.disp_string, AboutToSet, &l.var_id);
     m.Send(command_numbers::kFixAnalogOutput, l.status);
-    if (uint8_t code = m.ResponseCode(l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
+    if (uint8_t code = m.ReadResponseCode(l.status); code != 0) ShowDeviceError(m, l.disp_string, command_numbers::kFixAnalogOutput, code, {});
 }
 
 // One endpoint's trim: the reading of the reference meter sent with the trim command, pass after
 // pass, until the user finds the output equal to the meter. A run as an abort method, which no
 // abort can end, stops after a bounded number of passes.
-void TrimEndpoint(MethodRun& m, TrimLocals& l, double level, const TrimSites& at, int32_t command,
+void TrimEndpoint(MethodRun& m, TrimLocals& l, double level, const TrimSites& at, CommandNumber command,
                   std::u16string_view question) {
     int32_t passes = 0;
     do {
@@ -144,7 +144,7 @@ void TrimEndpoint(MethodRun& m, TrimLocals& l, double level, const TrimSites& at
         m.LanguageText(l.disp_string, EnterMeterValue);
         m.GetDevVarValue(l.disp_string, OutputValue(m, at.entryLine, at.entryColumn, at.entryColumn + 6));
         m.Send(command, l.status);
-        if (uint8_t code = m.ResponseCode(l.status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(l.status); code != 0) {
             if (ShowDeviceError(m, l.disp_string, command, code, {3, 4})) l.retry = 1;
         } else {
             l.retry = m.SelectText(l.disp_string, question, l.disp_string1, YesNo);
@@ -180,7 +180,7 @@ void fix_do_1(MethodRun& m) {
         }
         m.AssignInt(u"do_index", 0);
         m.Send(command_numbers::kFixDiscreteOutput, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0)
+        if (uint8_t code = m.ReadResponseCode(status); code != 0)
             o::ShowDeviceError(m, disp_string, command_numbers::kFixDiscreteOutput, code, {2, 9, 10});
     } while (choice < 2);
 }
@@ -219,7 +219,7 @@ void fix_frequency(MethodRun& m) {
             m.ProcessAbort();
         }
         m.Send(command_numbers::kFixFrequency, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
             o::ShowDeviceError(m, disp_string, command_numbers::kFixFrequency, code, {3, 4});
         } else {
             m.SendCommand(command_numbers::kReadPresentFrequency);
@@ -263,7 +263,7 @@ void fix_ao_1(MethodRun& m) {
             m.ProcessAbort();
         }
         m.Send(command_numbers::kFixAnalogOutput, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
             o::ShowDeviceError(m, disp_string, command_numbers::kFixAnalogOutput, code, {3, 4});
         } else {
             var_id.Set(0, m.VarId(o::OutputValue(m, 1327, 66, 72)));

@@ -24,7 +24,7 @@ void sensor_setup_meth(MethodRun& m) {
 
     // Command 129 writes back the static data this read brings; after a failed read they would be stale.
     m.Send(command_numbers::kReadStaticData, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0) {
+    if (uint8_t code = m.ReadResponseCode(status); code != 0) {
         m.AbortForResponse(command_numbers::kReadStaticData, code, 2, disp_string, method_texts::DeviceError);
         return;
     }
@@ -36,7 +36,7 @@ void sensor_setup_meth(MethodRun& m) {
     else m.ProcessAbort();
 
     m.Send(command_numbers::kWriteStaticData, status);
-    if (uint8_t code = m.ResponseCode(status); code != 0)
+    if (uint8_t code = m.ReadResponseCode(status); code != 0)
         m.AbortForResponse(command_numbers::kWriteStaticData, code, 2, disp_string, method_texts::DeviceError);
     m.Send(command_numbers::kReadStaticData, status);
 }

@@ -90,9 +90,8 @@ void Simulate(MethodRun& m, const Quantity& q) {
         enter(q.periodPrompt, q.period);
     }
     m.Send(command_numbers::kWriteSimulationModeParameters, status);
-    // The display reads the code again on purpose: each read is an Element get of its own.
-    if (m.ResponseCode(status) != 0) {
-        m.DisplayResponseStatus(command_numbers::kWriteSimulationModeParameters, m.ResponseCode(status));
+    if (m.ReadResponseCode(status) != 0) {
+        m.DisplayResponseStatus(command_numbers::kWriteSimulationModeParameters, m.ReadResponseCode(status));
         return;
     }
     var_id.Set(0, m.VarId(u"varEnable_Simulation_Mode"));

@@ -85,7 +85,7 @@ void ReadMoreStatus(MethodRun& m, IDDCharArray* status, IDDCharArray* xmtr_statu
     int32_t tries = 0;
     do {
         stat = m.GetMoreStatus(status, xmtr_status);
-        if (uint8_t code = m.ResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        if (uint8_t code = m.ReadResponseCode(status); showCodes && code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
         tries = num_retries++;
     } while (tries <= 3 && stat != 0);
 }
@@ -95,6 +95,14 @@ bool AllZero(MethodRun& m, IDDCharArray* xmtr_status, const Range& bytes, Byte b
     for (const auto& b : bytes)
         if (m.Byte(xmtr_status, byteOf(b)) != 0) return false;
     return true;
+}
+
+// A status read that failed: the device-error text (through the buffer, or as the prompt itself
+// without one), then the run ends through its abort methods; as an abort method it goes on.
+void EndForDeviceError(MethodRun& m, IDDCharArray* disp_string) {
+    if (disp_string) m.AcknowledgeText(disp_string, method_texts::DeviceError);
+    else m.Acknowledge(method_texts::DeviceError);
+    m.AbortUnlessInAbort();
 }
 
 // A totalizer instruction: its code written to totctl and sent with command 146.
@@ -114,8 +122,8 @@ void ShowStatusBit(MethodRun& m, int32_t byte, uint8_t bit, std::u16string_view 
     m.Open();
     m.IgnoreAll();
     if (m.GetMoreStatus(status, xmtr_status) != 0) {
-        if (uint8_t code = m.ResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
-        m.Acknowledge(method_texts::DeviceError);
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) m.DisplayResponseStatus(command_numbers::kAdditionalStatus, code);
+        EndForDeviceError(m, nullptr);
         return;
     }
     m.Acknowledge((m.Byte(xmtr_status, byte) & bit) != 0 ? set : clear);
@@ -153,7 +161,7 @@ void self_test(MethodRun& m) {
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, true);
     // A status that could not be read reports no result of its own.
     if (stat != 0) {
-        m.AcknowledgeText(disp_string, method_texts::DeviceError);
+        s::EndForDeviceError(m, disp_string);
         return;
     }
     std::u16string_view note = s::SelfTestNoProblems;
@@ -211,7 +219,7 @@ void view_xmtr_status(MethodRun& m) {
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, true);
     // A status that could not be read reports no result of its own.
     if (stat != 0) {
-        m.AcknowledgeText(disp_string, method_texts::DeviceError);
+        s::EndForDeviceError(m, disp_string);
         return;
     }
     std::u16string_view note = s::StatusOk;
@@ -259,9 +267,12 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
 
     m.IgnoreAll();
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, false);
-    // The loop note only when the status was read; a release that reaches its bound says so first.
-    const bool read = stat == 0;
-    if (read && (m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
+    // A status never read releases nothing; a release that reaches its bound says so before the note.
+    if (stat != 0) {
+        s::EndForDeviceError(m, disp_string);
+        return;
+    }
+    if ((m.Byte(xmtr_status, 5) & s::kPrimaryOutputFixed) != 0) {
         m.AssignInt(u"analog_output_code", 1);
         m.AssignNaN(m.Reference(u"dynamic_variables", IndexValueOf(u"analog_output_code"), u"ANALOG_VALUE",
                                 {MethodFileAt(2186, 55), 89}));
@@ -270,7 +281,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         uint8_t code = 0;
         do {
             m.Send(command_numbers::kFixAnalogOutput, status);
-            code = m.ResponseCode(status);
+            code = m.ReadResponseCode(status);
             if (code == s::kInMultidropMode) {
                 m_drop = 1;
             } else {
@@ -281,7 +292,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
         } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
         if (code != 0 && m_drop == 0) m.AcknowledgeText(disp_string, texts::DeviceDidNotFinish);
     }
-    m.AcknowledgeText(disp_string, read ? method_texts::LoopNote : method_texts::DeviceError);
+    m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
 
 void abort_send(MethodRun& m) { status_methods::ShowNote(m, 100, method_texts::LoopNote, status_methods::Policy::BeforeNote); }

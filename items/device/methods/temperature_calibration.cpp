@@ -22,7 +22,7 @@ constexpr std::u16string_view SlopeComplete =
 
 // The one procedure of both calibrations: the calibration command, the reference prompt (whose
 // %{0} shows the temperature unit) and the completion message differ.
-void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u16string_view complete) {
+void Calibrate(MethodRun& m, CommandNumber command, std::u16string_view prompt, std::u16string_view complete) {
     IDDCharArray* status = m.CharArray(u"status", STATUS_SIZE);
     m.CharArray(u"xmtr_status", XMTR_STATUS_SIZE);
     int32_t stat = 0;
@@ -48,7 +48,7 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
 
     do {
         m.Send(command, status);
-        if (uint8_t code = m.ResponseCode(status); code != 0) {
+        if (uint8_t code = m.ReadResponseCode(status); code != 0) {
             m.DisplayResponseStatus(command, code);
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.Send(command_numbers::kReadCalibrationFactor, status);
@@ -57,8 +57,7 @@ void Calibrate(MethodRun& m, int32_t command, std::u16string_view prompt, std::u
             }
             enterReference();
         }
-        // The loop's test reads the code again on purpose: each read is an Element get of its own.
-    } while (m.ResponseCode(status) != 0);
+    } while (m.ReadResponseCode(status) != 0);
 
     m.Send(command_numbers::kReadCalibrationFactor, status);
     m.AcknowledgeText(disp_string, complete);

@@ -43,15 +43,14 @@ void zov_auto_zero(MethodRun& m) {
     // Start the zeroing; a rejected start is shown and the user decides.
     do {
         m.Send(command_numbers::kSetZero, status);
-        // Each test reads the code anew on purpose: each read is an Element get of its own.
-        if (m.ResponseCode(status) != 0) {
-            m.DisplayResponseStatus(command_numbers::kSetZero, m.ResponseCode(status));
+        if (m.ReadResponseCode(status) != 0) {
+            m.DisplayResponseStatus(command_numbers::kSetZero, m.ReadResponseCode(status));
             if (m.SelectText(disp_string, method_texts::ProblemDetected, disp_string1, method_texts::AbortOrRetry) == 0) {
                 m.AcknowledgeText(disp_string, method_texts::LoopNote);
                 return;
             }
         }
-    } while (m.ResponseCode(status) != 0);
+    } while (m.ReadResponseCode(status) != 0);
 
     // Follow the device while it reports the calibration in progress, for a bounded number of passes.
     int32_t passes = 0;
@@ -69,9 +68,8 @@ void zov_auto_zero(MethodRun& m) {
     stat = m.GetMoreStatus(status, xmtr_status);
     // The result counts only from a status read that succeeded.
     if (gaveUp || stat != 0) {
-        // The code is read again for the display on purpose: each read is an Element get of its own.
-        if (stat != 0 && m.ResponseCode(status) != 0)
-            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.ResponseCode(status));
+        if (stat != 0 && m.ReadResponseCode(status) != 0)
+            m.DisplayResponseStatus(command_numbers::kAdditionalStatus, m.ReadResponseCode(status));
         m.AcknowledgeText(disp_string, z::Failed);
     } else if ((m.Byte(xmtr_status, 1) & z::kCalibrationFailure) != 0) {
         for (uint8_t reason : z::kReasons)

@@ -1,6 +1,5 @@
 // The common-practice methods: the loop warning, the scaled output trim and its two abort methods.
 #include "items/builders.h"
-#include "items/engine/texts.h"
 #include "items/library/command_numbers.h"
 
 namespace qz::component::methods {
@@ -75,8 +74,8 @@ void Enter(MethodRun& m, TrimLocals& l, std::u16string_view prompt, float& local
 }
 
 // The response code's text, the failure notice for 2 seconds, then the abort of the run.
-void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
-    m.DisplayResponseStatus(command, m.ResponseCode(l.status));
+void Fail(MethodRun& m, TrimLocals& l, CommandNumber command) {
+    m.DisplayResponseStatus(command, m.ReadResponseCode(l.status));
     m.LanguageText(l.disp_string1, AbortingDueToError);
     m.Delay(2, l.disp_string1);
     m.ProcessAbort();
@@ -86,8 +85,7 @@ void Fail(MethodRun& m, TrimLocals& l, int32_t command) {
 void FixCurrent(MethodRun& m, TrimLocals& l, float level, int line) {
     m.AssignFloat(AnalogValue(m, line, 63), level);
     m.Send(command_numbers::kFixPvCurrent, l.status);
-    // Fail reads the code again for its display on purpose: each read is an Element get of its own.
-    if (m.ResponseCode(l.status) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
+    if (m.ReadResponseCode(l.status) != 0) Fail(m, l, command_numbers::kFixPvCurrent);
 }
 
 // The milliamps that a reading stands for on the scale from low (4 mA) to high (20 mA).
@@ -98,17 +96,16 @@ double Milliamps(const TrimLocals& l) {
 }
 
 // One trim: the reading entered, converted and sent, until the user confirms the meter agrees.
-void Trim(MethodRun& m, TrimLocals& l, float preset, int32_t command, std::u16string_view readout, int line) {
+void Trim(MethodRun& m, TrimLocals& l, float preset, CommandNumber command, std::u16string_view readout, int line) {
     do {
         l.tmp_av = preset;
         Enter(m, l, MeterReading, l.tmp_av);
         m.AssignFloat(AnalogValue(m, line, 71), Milliamps(l));
         m.Send(command, l.status);
-        // Each test and the display read the code anew on purpose: each read is an Element get of its own.
-        if (m.ResponseCode(l.status) == 3 || m.ResponseCode(l.status) == 4) {
-            m.DisplayResponseStatus(command, m.ResponseCode(l.status));
+        if (m.ReadResponseCode(l.status) == 3 || m.ReadResponseCode(l.status) == 4) {
+            m.DisplayResponseStatus(command, m.ReadResponseCode(l.status));
             l.retry = 1;
-        } else if (m.ResponseCode(l.status) != 0) {
+        } else if (m.ReadResponseCode(l.status) != 0) {
             Fail(m, l, command);
         } else {
             l.retry = Choose(m, l, readout, YesNo);
@@ -200,15 +197,15 @@ void leave_fixed_current_mode(MethodRun& m) {
         m.LanguageText(disp_string1, c::Returning);
         m.Delay(3, disp_string1);
         m.Send(command_numbers::kFixPvCurrent, status);
-        // Each test reads the code anew on purpose: each read is an Element get of its own.
-        if (m.ResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ResponseCode(status));
+        if (m.ReadResponseCode(status) != 0) m.DisplayResponseStatus(command_numbers::kFixPvCurrent, m.ReadResponseCode(status));
         // The retries end after a bound (a small one as an abort method, which no abort can end), the output
-        // still fixed: the user is told so, without the note that the loop may go back to automatic control.
-        if (m.LastDevicePass(passes) && m.ResponseCode(status) != 0) {
-            m.AcknowledgeText(disp_string1, texts::DeviceDidNotFinish);
+        // still fixed: the user is told so, without the note that the loop may go back to automatic
+        // control, and the run ends through its abort methods.
+        if (m.LastDevicePass(passes) && m.ReadResponseCode(status) != 0) {
+            m.EndUnfinishedWait(disp_string1);
             return;
         }
-    } while (m.ResponseCode(status) != 0);
+    } while (m.ReadResponseCode(status) != 0);
     m.AcknowledgeText(disp_string1, c::Note);
 }
 
