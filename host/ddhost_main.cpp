@@ -171,7 +171,7 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
 // Runs a method with the given values held by the frame and by the simulated device.
 int RunMethodCommand(Host& host, const RunOptions& options, const std::vector<std::string>& sets) {
     host.RegisterAll();
-    Named(host, options.method, ITEM_METHOD);  // before the transcript's first line
+    Named(host, options.method, ITEM_METHOD);  // a method that is not there is refused before the transcript begins
     std::vector<std::pair<std::u16string, Variant>> values;
     for (const GivenValue& g : ApplySets(host, sets)) values.emplace_back(g.variable->name, g.value);
     return RunMethod(host, options, values);
