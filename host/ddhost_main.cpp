@@ -46,6 +46,14 @@ std::string KindNames() {
     return s;
 }
 
+// The language codes --lang takes, as its help shows them.
+constexpr char kLanguageCodes[] = "{en,de,fr,kt}";
+
+// The check of --lang: a language code; anything else is named, cut short.
+const CLI::Validator kLanguageCode(
+    [](std::string& code) { return LanguageNamed(code) ? std::string() : ShownInput(code) + " not in " + kLanguageCodes; },
+    kLanguageCodes);
+
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
     auto it = kKinds.find(kind);
@@ -172,6 +180,7 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
 // Runs a method with the given values held by the frame and by the simulated device.
 int RunMethodCommand(Host& host, const RunOptions& options, const std::vector<std::string>& sets) {
     host.RegisterAll();
+    Named(host, options.method, ITEM_METHOD);  // a method that is not there is refused before the transcript begins
     std::vector<std::pair<std::u16string, Variant>> values;
     for (const GivenValue& g : ApplySets(host, sets, GivenTo::FrameAndDevice)) values.emplace_back(g.variable->name, g.value);
     return RunMethod(host, options, values);
@@ -267,6 +276,13 @@ int Registration(bool add) {
     return 0;
 }
 
+// The arguments the parser did not expect, each cut short, in the parser's own words.
+std::string NotExpected(const std::vector<std::string>& arguments) {
+    std::string message = arguments.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
+    for (const std::string& argument : arguments) message += " " + Printable(argument, kShownInputBytes);
+    return message;
+}
+
 // Every error reaches the user as one line on stderr.
 void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", Printable(text, kErrorLineBytes).c_str()); }
 
@@ -300,7 +316,7 @@ int Run(int argc, char** argv) {
     dump->add_option("names", names, "item identifiers (default: all)");
     dump->add_option("--kind", kind, "only this kind: " + KindNames());
     dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
-        ->check(CLI::IsMember({"en", "de", "fr", "kt"}));
+        ->check(kLanguageCode);
     dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
     std::string traceKind, traceName;
     auto* trace = app.add_subcommand("trace", "frame calls of one compute request");
@@ -311,7 +327,7 @@ int Run(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
     run->add_option("method", runOptions.method, "method identifier")->required();
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
-    run->add_option("--lang", runOptions.language, "language of the prompts")->check(CLI::IsMember({"en", "de", "fr", "kt"}));
+    run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
     run->add_flag("--empty-frame", runOptions.emptyFrame, "start with a frame that has read nothing from the device");
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
@@ -325,6 +341,7 @@ int Run(int argc, char** argv) {
         std::string message = e.what();
         std::vector<std::string> rest = app.remaining();
         if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + ShownInput(rest.front());
+        else if (dynamic_cast<const CLI::ExtrasError*>(&e)) message = NotExpected(app.remaining(true));
         PrintLine(message + kUsageHint);
         return kUsageError;
     }

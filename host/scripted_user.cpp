@@ -68,7 +68,7 @@ ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, Simu
 
 ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& device) {
     auto refuse = [&](const std::string& why) {
-        Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8("cannot use the script '" + path + "': " + why));
+        Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8("cannot use the script " + ShownInput(path) + ": " + why));
     };
     // What the path names is checked before it is opened (a device is not opened at all) and
     // again on the descriptor that is read.
@@ -102,7 +102,7 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
     }
     ::close(fd);
     std::istringstream in(text);
-    return FromStream(in, path, device);
+    return FromStream(in, Printable(path, kShownInputBytes), device);
 }
 
 ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {

@@ -31,13 +31,22 @@ std::optional<Variant> ValueOfText(std::string_view text) {
     return Variant::Str(BStr::FromUtf8(std::string(text)));
 }
 
+namespace {
+// Characters that only steer how a terminal shows text: the C0 and C1 controls, DEL, and the format
+// characters that mark or embed a direction or are a byte-order mark (invisible, and able to reorder
+// what follows them on the line).
+bool SteersTheTerminal(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+}  // namespace
+
 std::string Printable(std::string_view text, size_t limit) {
     std::string out;
     size_t i = 0;
     while (i < text.size() && out.size() < limit) {
         const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
-        const char32_t c = sequence.code;
-        if (sequence.valid && c >= 0x20 && !(c >= 0x7F && c < 0xA0)) {
+        if (sequence.valid && !SteersTheTerminal(sequence.code)) {
             out.append(text.substr(i, sequence.length));
             i += sequence.length;
             continue;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/variant.h"
 
 namespace qz::host {
@@ -13,14 +14,16 @@ namespace qz::host {
 // beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
 
-// Text safe for a terminal line: control characters (C0, DEL, C1) and bytes that are no UTF-8
-// escaped as \xNN, and cut short at `limit` bytes with the whole size noted.
+// Text safe for a terminal line: control characters (C0, DEL, C1), the direction marks, embeddings,
+// overrides and isolates (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF
+// and bytes that are no UTF-8 escaped as \xNN a byte, and cut short at `limit` bytes with the whole
+// size noted.
 std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
 // As Printable, but line breaks (LF) stay: lines of several lines safe for a terminal.
 std::string PrintableLines(std::string_view text);
 
 // What one input echoed in a message shows at the most, in bytes, before it is cut short.
-constexpr size_t kShownInputBytes = 200;
+constexpr size_t kShownInputBytes = kShownBytes;
 // Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes.
 std::string ShownInput(std::string_view input);
 

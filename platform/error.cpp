@@ -27,6 +27,13 @@ bool TakeErrorInfo(ErrorInfo& out) {
     return true;
 }
 
+std::string CutShort(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 ComError::ComError(ErrorInfo info) : info_(std::move(info)), what_(Describe(info_)) {}
 
 void Throw(HRESULT hr, std::u16string_view source, std::u16string_view description) {

@@ -59,6 +59,12 @@ HRESULT Guard(F&& f) noexcept {
     }
 }
 
+// What a message shows at the most, in bytes, of one text it echoes (a name, a value, a path).
+constexpr size_t kShownBytes = 200;
+// The text as a message echoes it: whole when it has at most `limit` bytes, else its whole characters
+// within the first `limit` bytes followed by "... (N bytes)", N being its whole size.
+std::string CutShort(std::string_view text, size_t limit = kShownBytes);
+
 // Gives the thread's error object for `hr` the source `source` when it has none.
 void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept;
 

@@ -42,20 +42,14 @@ struct CaseLess {
 [[noreturn]] void Fail(HRESULT hr, const std::string& description) { Throw(hr, kSource, FromUtf8(description)); }
 
 // A name or key path in a message: quoted, and cut short when long.
-std::string Shown(std::string_view s) {
-    constexpr size_t kShownBytes = 200;
-    if (s.size() <= kShownBytes) return "\"" + std::string(s) + "\"";
-    size_t cut = kShownBytes;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-    return "\"" + std::string(s.substr(0, cut)) + "...\" (" + std::to_string(s.size()) + " bytes)";
-}
+std::string Shown(std::string_view s) { return "\"" + CutShort(s) + "\""; }
 
 [[noreturn]] void WriteFailure(const std::string& what, int error) {
     Fail(REGDB_E_WRITEREGDB, what + ": " + std::strerror(error));
 }
 
 [[noreturn]] void ReadFailure(const std::string& path, int error) {
-    Fail(E_FAIL, "cannot read the registration store " + path + ": " + std::strerror(error));
+    Fail(E_FAIL, "cannot read the registration store " + CutShort(path) + ": " + std::strerror(error));
 }
 
 const std::string kSizeLimitText = std::to_string(RegistryStore::kMaxFileBytes) + " bytes";
@@ -125,7 +119,7 @@ void MakeFolders(const std::string& folder) {
         if (pos < folder.size() && folder[pos] != '/') continue;
         std::string prefix = folder.substr(0, pos);
         if (prefix.back() == '/') continue;
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) WriteFailure("cannot create the folder " + prefix, errno);
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) WriteFailure("cannot create the folder " + CutShort(prefix), errno);
     }
 }
 
@@ -190,7 +184,7 @@ struct StoreFile {
 // followed to its file; a link to nothing, a folder, anything but a regular file and a file
 // without write permission are refused.
 StoreFile WritableStoreFile(const std::string& path) {
-    const std::string what = "cannot write the registration store " + path;
+    const std::string what = "cannot write the registration store " + CutShort(path);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return {path};
@@ -216,12 +210,12 @@ StoreFile WritableStoreFile(const std::string& path) {
 // Opens (creating it) the lock file at `path`, never through a symbolic link.
 int OpenLockFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == ELOOP) Fail(REGDB_E_WRITEREGDB, "cannot open the lock file " + path + ": it is a symbolic link");
-    if (fd < 0) WriteFailure("cannot open the lock file " + path, errno);
+    if (fd < 0 && errno == ELOOP) Fail(REGDB_E_WRITEREGDB, "cannot open the lock file " + CutShort(path) + ": it is a symbolic link");
+    if (fd < 0) WriteFailure("cannot open the lock file " + CutShort(path), errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        Fail(REGDB_E_WRITEREGDB, "cannot use the lock file " + path + ": it is not a regular file");
+        Fail(REGDB_E_WRITEREGDB, "cannot use the lock file " + CutShort(path) + ": it is not a regular file");
     }
     return fd;
 }
@@ -318,7 +312,7 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
             throw CorruptStore{"its format version " + version.dump() + " is not " + std::to_string(kFormatVersion)};
         ReadNode(j, *root, "", true);
     } catch (const CorruptStore& e) {
-        Fail(E_FAIL, "the registration store " + path + " is damaged: " + e.what);
+        Fail(E_FAIL, "the registration store " + CutShort(path) + " is damaged: " + e.what);
     }
     return root;
 }
@@ -358,7 +352,7 @@ RegistryStore::RegistryStore(std::string path) : path_(std::move(path)), root_(s
     if (path_.empty()) Fail(E_INVALIDARG, "the registration store needs a file path");
     const std::string name = SplitFilePath(path_).second;
     if (name.empty() || name == "." || name == "..")
-        Fail(E_INVALIDARG, "the registration store path " + path_ + " names a folder, not a file");
+        Fail(E_INVALIDARG, "the registration store path " + CutShort(path_) + " names a folder, not a file");
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -403,7 +397,7 @@ void RegistryStore::Load() {
     struct stat st;
     if (::fstat(fd, &st) != 0) ReadFailure(path_, errno);
     if (S_ISDIR(st.st_mode)) ReadFailure(path_, EISDIR);
-    if (!S_ISREG(st.st_mode)) Fail(E_FAIL, "the registration store " + path_ + " is not a regular file");
+    if (!S_ISREG(st.st_mode)) Fail(E_FAIL, "the registration store " + CutShort(path_) + " is not a regular file");
     std::string text;
     char buffer[65536];
     while (true) {
@@ -412,7 +406,7 @@ void RegistryStore::Load() {
         if (n < 0) ReadFailure(path_, errno);
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
-        if (text.size() > kMaxFileBytes) Fail(E_FAIL, "the registration store " + path_ + " is larger than " + kSizeLimitText);
+        if (text.size() > kMaxFileBytes) Fail(E_FAIL, "the registration store " + CutShort(path_) + " is larger than " + kSizeLimitText);
     }
     root_ = Parse(text, path_);
 }
@@ -426,22 +420,22 @@ void RegistryStore::Save() const {
     TemporaryFile temp;
     std::string pattern = (folder == "/" ? "/" : folder + "/") + TemporaryPrefix(name) + "XXXXXX";
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) WriteFailure("cannot create a temporary file in " + folder, errno);
+    if (fd < 0) WriteFailure("cannot create a temporary file in " + CutShort(folder), errno);
     temp.path = pattern;
     FileDescriptor file(fd);
-    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0) WriteFailure("cannot set the mode of " + temp.path, errno);
+    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0) WriteFailure("cannot set the mode of " + CutShort(temp.path), errno);
 
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) WriteFailure("cannot write " + temp.path, errno);
+        if (n < 0) WriteFailure("cannot write " + CutShort(temp.path), errno);
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) WriteFailure("cannot flush " + temp.path, errno);
-    if (file.Close() != 0) WriteFailure("cannot close " + temp.path, errno);
+    if (::fsync(fd) != 0) WriteFailure("cannot flush " + CutShort(temp.path), errno);
+    if (file.Close() != 0) WriteFailure("cannot close " + CutShort(temp.path), errno);
     if (::rename(temp.path.c_str(), target.path.c_str()) != 0)
-        WriteFailure("cannot replace " + target.path + " with " + temp.path, errno);
+        WriteFailure("cannot replace " + CutShort(target.path) + " with " + CutShort(temp.path), errno);
     temp.renamed = true;
 
     // Make the rename itself durable; the new store is in place already, so a failure here is not
@@ -462,7 +456,7 @@ void RegistryStore::Update(const std::string& path, const std::function<void(Reg
     MakeFolders(folder);
     FileDescriptor lock(OpenLockFile(target.path + ".lock"));  // closing it releases the lock
     while (::flock(lock.Get(), LOCK_EX) != 0) {
-        if (errno != EINTR) WriteFailure("cannot lock " + target.path + ".lock", errno);
+        if (errno != EINTR) WriteFailure("cannot lock " + CutShort(target.path + ".lock"), errno);
     }
     RemoveStaleTemporaries(folder, name);
     store.Load();

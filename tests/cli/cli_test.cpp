@@ -109,6 +109,13 @@ void ExpectOneLineError(const Outcome& r, const std::string& needle) {
     EXPECT_NE(lines[0].find(needle), std::string::npos) << "stderr: " << r.err << "\nexpected to contain: " << needle;
 }
 
+// Writes a script (or any file) into the temporary folder; answers its path.
+std::string WriteScript(const std::string& name, const std::string& text) {
+    const fs::path path = TempDir() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -400,17 +407,22 @@ TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
     ExpectOneLineError(Ddhost({"list", "--library", "/nonexistent/y.so"}), "/nonexistent/y.so");
 }
 
+// Output that is lost is an error (exit 1), also for a run that would have said how it ended by
+// its own status: aborted by the user (3) or ended through its abort methods (4).
 TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const fs::path store = TempDir() / "full-registry.json";
+    const std::string aborting = WriteScript("full-abort.txt", "ok\nabort\nok\n");
+    const std::string throughAbortMethods = WriteScript("full-chana.txt", "ok\nchoose 0\nchoose 1\nok\n");
     const std::vector<std::vector<std::string>> commands = {
         {"info"}, {"list"}, {"dump", "device_id"}, {"trace", "variable", "device_id"}, {"register"}, {"--help"},
+        {"run", "temp_offset_cal", "--script", aborting},
+        {"run", "set_chana", "--empty-frame", "--script", throughAbortMethods},
     };
     for (const auto& args : commands) {
-        SCOPED_TRACE(args.front());
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}}, "/dev/full");
-        EXPECT_NE(r.code, 0);
-        EXPECT_LT(r.code, 128) << "killed by a signal";
+        EXPECT_EQ(r.code, 1);
         // In the format of every error, as the last line.
         EXPECT_NE(r.err.find("ddhost: error 0x80004005 (ddhost): cannot write the output: "), std::string::npos) << r.err;
         EXPECT_TRUE(r.err.ends_with("\n") && Lines(r.err).back().starts_with("ddhost: error 0x80004005 (ddhost): ")) << r.err;
@@ -556,12 +568,79 @@ TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
         {"bad\xC0\xAFname", "'bad\\xC0\\xAFname'"},
         {"caf\xC3\xA9", "'caf\xC3\xA9'"},
         {std::string(1000, 'n'), "'" + std::string(200, 'n') + "... (1000 bytes)'"},
+        // Format characters steer the terminal as control characters do: U+202E and U+FEFF.
+        {"bad\xE2\x80\xAEname", "'bad\\xE2\\x80\\xAEname'"},
+        {"\xEF\xBB\xBFname", "'\\xEF\\xBB\\xBFname'"},
     };
     for (const auto& [input, echo] : echoes) {
         SCOPED_TRACE(echo.substr(0, 20));
         Outcome r = Ddhost({"dump", input});
         EXPECT_NE(r.err.find("no item named " + echo + "\n"), std::string::npos) << r.err;
     }
+}
+
+// Every echo of what a user typed is cut after 200 bytes, whatever it was typed for; the paths of
+// --library, --script and QZ_REGISTRY_FILE too.
+TEST_F(CliTest, EveryEchoOfInputIsCutShort) {
+    const std::string typed(300, 'y');
+    const std::string cut = std::string(200, 'y') + "... (300 bytes)";
+    // Paths: a folder named by 250 letters, as a script's folder and as a registration store.
+    const fs::path folder = TempDir() / std::string(250, 'f');
+    fs::create_directories(folder);
+    const std::string script = WriteScript(folder.filename().string() + "/bad.txt", "bogus\n");
+    auto cutPath = [](const std::string& path) { return path.substr(0, 200) + "... (" + std::to_string(path.size()) + " bytes)"; };
+    const std::string noLibrary = "/nonexistent/" + typed;
+    const std::string noScript = "/nonexistent/" + typed;
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string whole;  // what was typed, which must not show whole
+        std::string echo;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"a method name", {"run", typed}, {}, typed, "no item named '" + cut + "' of kind method", 1},
+        {"run --lang", {"run", "zov_auto_zero", "--lang", typed}, {}, typed, "--lang: '" + cut + "' not in {en,de,fr,kt}", 2},
+        {"dump --lang", {"dump", "device_id", "--lang", typed}, {}, typed, "--lang: '" + cut + "' not in {en,de,fr,kt}", 2},
+        {"an argument not expected", {"list", typed}, {}, typed, "not expected: " + cut, 2},
+        {"an option not known", {"info", "--" + typed}, {}, typed, "not expected: --" + std::string(198, 'y') + "... (302 bytes)", 2},
+        {"--library", {"--library", noLibrary, "info"}, {}, noLibrary, "cannot load component library " + cutPath(noLibrary) + ": ", 1},
+        {"--script", {"run", "zov_auto_zero", "--script", noScript}, {}, noScript, "cannot use the script '" + cutPath(noScript) + "': ", 1},
+        {"--script in a line's error", {"run", "zov_auto_zero", "--script", script}, {}, script,
+         cutPath(script) + " line 1: unknown answer 'bogus'", 1},
+        {"QZ_REGISTRY_FILE", {"register"}, {{"QZ_REGISTRY_FILE", folder.string()}}, folder.string(),
+         "the registration store " + cutPath(folder.string()), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome r = Ddhost(c.args, c.env);
+        ExpectOneLineError(r, c.echo);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err.find(c.whole), std::string::npos) << r.err;
+    }
+}
+
+// A method that is not there is one error naming it, before the transcript has begun.
+TEST_F(CliTest, RunningAnUnknownMethodIsOneErrorBeforeTheTranscript) {
+    Outcome r = Ddhost({"run", "no_such", "--script", WriteScript("unknown-method.txt", "ok\n")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ddhost: error 0x80070057 (ddhost): no item named 'no_such' of kind method\n");
+}
+
+// A byte-order mark is no part of a script's first line, but anywhere else it is what was typed:
+// the answer it starts is unknown, and the error shows the mark.
+TEST_F(CliTest, AByteOrderMarkAfterAScriptsStartShowsInTheError) {
+    Outcome r = Ddhost({"run", "zov_auto_zero", "--script", WriteScript("marks.txt", "\xEF\xBB\xBFok\n\xEF\xBB\xBFok\n")});
+    ExpectOneLineError(r, "line 2: unknown answer '\\xEF\\xBB\\xBFok'");
+}
+
+// The dump is JSON: a format character in a value is written as it is, not escaped for a terminal.
+TEST_F(CliTest, DumpWritesFormatCharactersAsTheyAre) {
+    Outcome r = Ddhost({"dump", "tag", "--set", "tag=a\xE2\x80\xAE" "b\xEF\xBB\xBF"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"a\xE2\x80\xAE" "b\xEF\xBB\xBF\""), std::string::npos) << r.out;
 }
 
 TEST_F(CliTest, TraceNamesItsKindArgument) {

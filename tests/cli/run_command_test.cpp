@@ -286,7 +286,7 @@ TEST_F(RunCommand, TheFrameHoldsTheDevicesValuesUnlessAskedForAnEmptyOne) {
 TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {
     Result r = Ddhost("run no_such_method --script '" + Write("empty.txt", "").string() + "'");
     EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("no method named \"no_such_method\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no item named 'no_such_method' of kind method"), std::string::npos) << r.err;
 }
 
 }  // namespace

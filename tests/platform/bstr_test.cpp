@@ -55,6 +55,8 @@ TEST(BStr, Utf8IsDecodedStrictly) {
         {"overlong NUL", "a\xC0\x80" "b", u"a\uFFFDb"},
         {"overlong in three bytes", "\xE0\x80\xAF", u"\uFFFD"},
         {"overlong in four bytes", "\xF0\x80\x80\xAF", u"\uFFFD"},
+        {"overlong in four bytes of a three-byte code point", "\xF0\x82\x82\xAC", u"\uFFFD"},
+        {"largest overlong in four bytes", "\xF0\x8F\xBF\xBF", u"\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD"},
         {"lead byte beyond U+10FFFF", "\xF7\xBF\xBF\xBF", u"\uFFFD"},

@@ -1,0 +1,33 @@
+// Texts echoed in messages: whole up to 200 bytes, else cut short between whole characters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/error.h"
+
+namespace qz {
+namespace {
+
+TEST(CutShort, KeepsWholeCharactersWithinTheLimitAndNotesTheSize) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const std::string a199(199, 'a');
+    const Case cases[] = {
+        {"short", "/tmp/store.json", "/tmp/store.json"},
+        {"exactly 200 bytes", std::string(200, 'a'), std::string(200, 'a')},
+        {"201 bytes", std::string(201, 'a'), std::string(200, 'a') + "... (201 bytes)"},
+        // A two-byte letter at bytes 199 and 200 does not fit: the cut comes before it.
+        {"a letter across the limit", a199 + "\xC3\xA4" "b", a199 + "... (202 bytes)"},
+        {"a letter ending at the limit", std::string(198, 'a') + "\xC3\xA4" "b", std::string(198, 'a') + "\xC3\xA4... (201 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CutShort(c.text), c.shown);
+    }
+}
+
+}  // namespace
+}  // namespace qz
