@@ -638,7 +638,7 @@ TEST_F(CliTest, AByteOrderMarkAfterAScriptsStartShowsInTheError) {
 
 // The dump is JSON: a format character in a value is written as it is, not escaped for a terminal.
 TEST_F(CliTest, DumpWritesFormatCharactersAsTheyAre) {
-    Outcome r = Ddhost({"dump", "tag", "--set", "tag=a\xE2\x80\xAE" "b\xEF\xBB\xBF"});
+    Outcome r = Ddhost({"dump", "sp_mass_rate_text", "--set", "sp_mass_rate_text=a\xE2\x80\xAE" "b\xEF\xBB\xBF"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\"a\xE2\x80\xAE" "b\xEF\xBB\xBF\""), std::string::npos) << r.out;
 }
