@@ -31,7 +31,10 @@ std::optional<Variant> ValueOfText(std::string_view text) {
     return Variant::Str(BStr::FromUtf8(std::string(text)));
 }
 
-std::string Printable(std::string_view text, size_t limit) {
+namespace {
+// The printable form of the text's start, ending once it holds `limit` bytes; `used` is how many
+// bytes of the text it shows.
+std::string PrintableStart(std::string_view text, size_t limit, size_t& used) {
     std::string out;
     size_t i = 0;
     while (i < text.size() && out.size() < limit) {
@@ -47,7 +50,15 @@ std::string Printable(std::string_view text, size_t limit) {
         out += escaped;
         ++i;
     }
-    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    used = i;
+    return out;
+}
+}  // namespace
+
+std::string Printable(std::string_view text, size_t limit) {
+    size_t used = 0;
+    std::string out = PrintableStart(text, limit, used);
+    if (used < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 
@@ -63,5 +74,11 @@ std::string PrintableLines(std::string_view text) {
 }
 
 std::string ShownInput(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
+
+std::string ShownStart(std::string_view start) {
+    size_t used = 0;
+    std::string out = PrintableStart(start, kShownInputBytes, used);
+    return "'" + out + (used < start.size() ? "..." : "") + "'";
+}
 
 }  // namespace qz::host

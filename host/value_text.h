@@ -23,5 +23,8 @@ std::string PrintableLines(std::string_view text);
 constexpr size_t kShownInputBytes = 200;
 // Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes.
 std::string ShownInput(std::string_view input);
+// The start of input whose whole size is not known (reading stopped at a cap), quoted as ShownInput
+// quotes it, but cut short with "..." alone.
+std::string ShownStart(std::string_view start);
 
 }  // namespace qz::host
