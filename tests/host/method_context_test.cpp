@@ -636,31 +636,37 @@ TEST(Interrupts, AnInterruptAbortsAtTheNextPromptFromAScriptAndFromAPipe) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
     SimulatedDevice device(host);
+    const PromptShown acknowledge{.kind = PromptKind::Acknowledge}, list{.kind = PromptKind::Select, .options = 3};
+    struct Step {
+        const char* what;
+        PromptShown prompt;
+        bool interrupt;  // an interrupt comes before this prompt
+        ScriptAnswer::Kind kind;
+        int32_t choice;
+        std::string text;
+    };
+    const Step steps[] = {
+        {"the first line", acknowledge, false, ScriptAnswer::Kind::Ok, 0, "ok"},
+        {"the interrupt, before the line waiting", list, true, ScriptAnswer::Kind::Abort, 0, "(interrupted)"},
+        {"that line, for an abort method", list, false, ScriptAnswer::Kind::Choose, 2, "choose 2"},
+        {"the answers used up", acknowledge, false, ScriptAnswer::Kind::Abort, 0, "(end of input)"},
+        {"then the default", list, false, ScriptAnswer::Kind::Choose, 0, "(end of input)"},
+    };
     for (bool piped : {false, true}) {
-        SCOPED_TRACE(piped ? "a pipe" : "a script");
         std::istringstream lines("ok\nchoose 2\n");
         std::ostringstream errors;
         ScriptedUser user = piped ? ScriptedUser::Interactive(lines, errors, device) : ScriptedUser::FromStream(lines, "script", device);
         bool interrupted = false;
         user.HearInterrupts([&interrupted] { return std::exchange(interrupted, false); });
-        EXPECT_EQ(user.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
-        EXPECT_FALSE(user.Aborted());
-
-        interrupted = true;
-        ScriptAnswer atInterrupt = user.Next(PromptKind::Select, 3);
-        EXPECT_EQ(atInterrupt.kind, ScriptAnswer::Kind::Abort);
-        EXPECT_EQ(atInterrupt.text, "(interrupted)");
-        EXPECT_TRUE(user.Aborted());
-
-        ScriptAnswer kept = user.Next(PromptKind::Select, 3);
-        EXPECT_EQ(kept.kind, ScriptAnswer::Kind::Choose);
-        EXPECT_EQ(kept.choice, 2);
-        ScriptAnswer usedUp = user.Next(PromptKind::Acknowledge);
-        EXPECT_EQ(usedUp.kind, ScriptAnswer::Kind::Abort);
-        EXPECT_EQ(usedUp.text, "(end of input)");
-        ScriptAnswer byDefault = user.Next(PromptKind::Select, 3);
-        EXPECT_EQ(byDefault.kind, ScriptAnswer::Kind::Choose);
-        EXPECT_EQ(byDefault.choice, 0);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(piped ? "a pipe: " : "a script: ") + step.what);
+            interrupted = step.interrupt;
+            ScriptAnswer a = user.Next(step.prompt);
+            EXPECT_EQ(a.kind, step.kind);
+            EXPECT_EQ(a.choice, step.choice);
+            EXPECT_EQ(a.text, step.text);
+            EXPECT_EQ(user.Aborted(), &step != &steps[0]);
+        }
         EXPECT_EQ(errors.str(), "");
     }
 
