@@ -277,8 +277,9 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
     std::string text;
     for (;;) {
         InputRead got = read_(text, until);
+        // A wait that ends without a line ends the marker's line.
+        if (out_ && got != InputRead::Line) *out_ << "\n";
         if (got == InputRead::Timeout) {
-            *out_ << "\n";
             ScriptAnswer a;
             a.text = prompt.kind == PromptKind::Delay ? "(passed after " + std::to_string(prompt.seconds) + " s)" : "(passed at once)";
             return a;
@@ -287,10 +288,7 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         if (got == InputRead::TooLong)
             Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " + ShownStart(text) + ")");
         // The end of input (Ctrl-D at the terminal) and an interrupt (Ctrl-C) abort at this prompt.
-        if (got == InputRead::End || got == InputRead::Interrupt) {
-            if (out_) *out_ << "\n";
-            return Aborting(got);
-        }
+        if (got == InputRead::End || got == InputRead::Interrupt) return Aborting(got);
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
