@@ -92,7 +92,7 @@ LineSource DescriptorLines(int fd, int interrupts) {
                 state->searched = 0;
                 return InputRead::Interrupt;
             }
-            if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;
             char chunk[4096];
             ssize_t n = ready < 0 ? -1 : ::read(fd, chunk, sizeof chunk);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -19,7 +19,7 @@ enum class PromptKind { Acknowledge, Delay, Message, Select, EditValue };
 // A prompt as the user meets it.
 struct PromptShown {
     PromptKind kind = PromptKind::Acknowledge;
-    std::string shown = {};       // the prompt as the user sees it
+    std::string shown = {};       // the prompt as the user sees it (a prompt made in place may leave it out)
     int32_t options = 0;          // the number of options of a list
     int32_t seconds = 0;          // how long a timed message is shown
     VarType valueType = VT_EMPTY;  // the type a value prompt takes (Empty: any value)
