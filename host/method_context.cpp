@@ -49,6 +49,8 @@ constexpr const char* kContextIface = "IDDMethodContext";
 // The name the component uses for a reference that selected no item, and what the run says of it.
 constexpr std::u16string_view kNothing = u"!Nothing!";
 const std::string kSelectsNone = "the method reached a variable through a reference that selects none";
+// The command that GetMoreStatus sends: it reads the device's additional status.
+constexpr int32_t kMoreStatusCommand = 48;
 
 class DDMethodContext final
     : public Implements<DDMethodContext, Impl_IDDMethodContext<DDMethodContext>, Impl_IDDMethodContext2<DDMethodContext>, IHostObject>,
@@ -208,11 +210,11 @@ public:
     HRESULT GetMoreStatus(IDDCharArray* Status, IDDCharArray* MoreStatus, int32_t* Result) override {
         return Op(Result, "GetMoreStatus", [&] {
             Interacting();
-            SentCommand sent = Exchange(48);
+            SentCommand sent = Exchange(kMoreStatusCommand);
             FillStatus(Status, sent);
             // A failed read leaves the data bytes as they were and answers the response code; a
             // warning is a read that succeeded (the transcript has shown its code).
-            if (!session_->Device().Accepted(48, sent.reply.responseCode)) return sent.reply.responseCode;
+            if (!session_->Device().Accepted(kMoreStatusCommand, sent.reply.responseCode)) return sent.reply.responseCode;
             if (auto* more = dynamic_cast<DDCharArray*>(HostOf(MoreStatus))) {
                 std::vector<uint8_t> bytes(XMTR_STATUS_SIZE, 0);
                 for (const auto& [i, b] : sent.reply.bytes) bytes[size_t(i)] = b;

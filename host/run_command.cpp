@@ -30,9 +30,9 @@ void OnInterrupt(int) {
     errno = saved;
 }
 
-// The first Ctrl-C becomes a byte on a pipe that the terminal's reading loop watches; the handler
-// then gives way to the default, so that a second Ctrl-C ends the tool at once. Answers the pipe's
-// read end, or -1 when none could be made (Ctrl-C then ends the tool at once).
+// The first Ctrl-C becomes a byte on a pipe that the user's prompts watch; the handler then gives
+// way to the default, so that a second Ctrl-C ends the tool at once. Answers the pipe's read end, or
+// -1 when none could be made (Ctrl-C then ends the tool at once).
 int CatchFirstInterrupt() {
     if (interruptPipe[0] < 0 && ::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
     struct sigaction action {};
@@ -42,21 +42,32 @@ int CatchFirstInterrupt() {
     return ::sigaction(SIGINT, &action, nullptr) == 0 ? interruptPipe[0] : -1;
 }
 
+// Takes every byte waiting on the interrupt pipe `interrupts`: true when there was one.
+bool TakeInterrupts(int interrupts) {
+    bool any = false;
+    char byte = 0;
+    while (::read(interrupts, &byte, 1) == 1) any = true;
+    return any;
+}
+
 // Lines of a file descriptor, read as they come, with a wait that can end at a given time; a byte on
 // `interrupts` (when not -1) is an interrupt. A line is at most ScriptedUser::kMostLineBytes long.
 LineSource DescriptorLines(int fd, int interrupts) {
     struct State {
         std::string buffer;
+        size_t searched = 0;  // the bytes of the buffer known to hold no line end
         bool ended = false;
     };
     auto state = std::make_shared<State>();
     return [fd, interrupts, state](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
         for (;;) {
-            if (size_t end = state->buffer.find('\n'); end != std::string::npos) {
+            if (size_t end = state->buffer.find('\n', state->searched); end != std::string::npos) {
                 line = state->buffer.substr(0, end);
                 state->buffer.erase(0, end + 1);
+                state->searched = 0;
                 return InputRead::Line;
             }
+            state->searched = state->buffer.size();
             if (state->buffer.size() > ScriptedUser::kMostLineBytes) {
                 line = state->buffer.substr(0, ScriptedUser::kMostLineBytes);
                 return InputRead::TooLong;
@@ -76,14 +87,12 @@ LineSource DescriptorLines(int fd, int interrupts) {
             int ready = ::poll(p, interrupts < 0 ? 1 : 2, timeout);
             if (ready < 0 && errno == EINTR) continue;
             if (ready == 0) return InputRead::Timeout;
-            if (ready > 0 && (p[1].revents & POLLIN)) {
-                char byte = 0;
-                while (::read(interrupts, &byte, 1) == 1) {
-                }
+            if (ready > 0 && (p[1].revents & POLLIN) && TakeInterrupts(interrupts)) {
                 state->buffer.clear();  // what was typed before the interrupt is dropped, as the terminal drops it
+                state->searched = 0;
                 return InputRead::Interrupt;
             }
-            if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;
             char chunk[4096];
             ssize_t n = ready < 0 ? -1 : ::read(fd, chunk, sizeof chunk);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -112,15 +121,18 @@ int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair
     for (const auto& [name, value] : values) device.SetValue(name, value);
     if (!options.emptyFrame) device.ConnectFrame();
     std::optional<ScriptedUser> user;
-    if (!options.script.empty()) {
-        user = ScriptedUser::FromFile(options.script, device);
-    } else if (::isatty(STDIN_FILENO)) {
-        std::cerr << "Answer each prompt with: " << ScriptedUser::kAnswers << " (Ctrl-C or Ctrl-D aborts)\n";
-        user = ScriptedUser::AtTerminal(DescriptorLines(STDIN_FILENO, CatchFirstInterrupt()), std::cout, std::cerr, device);
-    } else {
-        std::cerr << "Answer each prompt with: " << ScriptedUser::kAnswers << " (the end of input aborts)\n";
-        user = ScriptedUser::Interactive(std::cin, std::cerr, device);
+    if (!options.script.empty()) user = ScriptedUser::FromFile(options.script, device);
+    // From here on the first Ctrl-C aborts at the current or next prompt, wherever the answers come from.
+    const int interrupts = CatchFirstInterrupt();
+    if (!user) {
+        const bool terminal = ::isatty(STDIN_FILENO);
+        std::cerr << "Answer each prompt with: " << ScriptedUser::kAnswers
+                  << (terminal ? " (Ctrl-C or Ctrl-D aborts)\n" : " (the end of input aborts)\n");
+        LineSource lines = DescriptorLines(STDIN_FILENO, interrupts);
+        user = terminal ? ScriptedUser::AtTerminal(std::move(lines), std::cout, std::cerr, device)
+                        : ScriptedUser::Interactive(std::move(lines), std::cerr, device);
     }
+    if (interrupts >= 0) user->HearInterrupts([interrupts] { return TakeInterrupts(interrupts); });
     MethodSession session(host, device, *user, options.language,
                           [](const std::string& line) { std::cout << line << std::endl; });
     session.Say(options.emptyFrame ? kEmptyFrame : kFrameReadDevice);

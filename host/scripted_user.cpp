@@ -18,6 +18,7 @@ namespace qz::host {
 
 namespace {
 constexpr char kEndOfInput[] = "(end of input)";
+constexpr char kInterrupted[] = "(interrupted)";
 const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -105,9 +106,13 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
     return FromStream(in, Printable(path, kShownInputBytes), device);
 }
 
-ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {
-    LineSource read = [&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) { return StreamLine(in, line); };
+ScriptedUser ScriptedUser::Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device) {
     return ScriptedUser(std::move(read), &errors, "input", device);
+}
+
+ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {
+    return Interactive([&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) { return StreamLine(in, line); },
+                       errors, device);
 }
 
 ScriptedUser ScriptedUser::AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device) {
@@ -228,8 +233,8 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
 void ScriptedUser::Marker(const PromptShown& prompt) const {
     std::string takes;
     switch (prompt.kind) {
-        case PromptKind::Acknowledge:
-        case PromptKind::Message: takes = "ok"; break;
+        case PromptKind::Acknowledge: takes = "ok"; break;
+        case PromptKind::Message: takes = "passes at once"; break;
         case PromptKind::Delay: takes = "passes in " + std::to_string(prompt.seconds) + " s, or ok"; break;
         case PromptKind::Select:
             takes = (prompt.options > 1 ? "choose 0-" + std::to_string(prompt.options - 1) : std::string("choose 0")) + ", cancel";
@@ -239,44 +244,52 @@ void ScriptedUser::Marker(const PromptShown& prompt) const {
     *out_ << "[" << takes << ", abort] > " << std::flush;
 }
 
+ScriptAnswer ScriptedUser::Aborting(InputRead why) {
+    ended_ = why == InputRead::End;
+    interrupted_ = interrupted_ || why == InputRead::Interrupt;
+    ScriptAnswer a;
+    a.kind = ScriptAnswer::Kind::Abort;
+    a.text = why == InputRead::End ? kEndOfInput : kInterrupted;
+    return a;
+}
+
 std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) {
+    // An interrupt that came since the last prompt aborts at this one, before any answer is taken.
+    if (interrupts_ && interrupts_()) return Aborting(InputRead::Interrupt);
     if (!answers_.empty()) {
         ScriptAnswer a = answers_.front();
         answers_.pop_front();
         return a;
     }
-    if (!read_) return std::nullopt;
     // Once the input has ended, the abort methods' prompts take their defaults.
     if (ended_) {
         ScriptAnswer a = Default(prompt);
         a.text = kEndOfInput;
         return a;
     }
-    // At the terminal a timed message waits for its time only; elsewhere it takes a line.
+    // A script used up after an interrupt ends as piped input ends: the prompts after take their defaults.
+    if (!read_) return interrupted_ ? std::optional(Aborting(InputRead::End)) : std::nullopt;
+    // At the terminal a timed message waits for its time only, and a plain message for no time;
+    // elsewhere they take a line.
     std::optional<std::chrono::steady_clock::time_point> until;
     if (out_ && prompt.kind == PromptKind::Delay) until = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(prompt.seconds, 0));
+    if (out_ && prompt.kind == PromptKind::Message) until = std::chrono::steady_clock::now();
     if (out_) Marker(prompt);
     std::string text;
     for (;;) {
         InputRead got = read_(text, until);
+        // A wait that ends without a line ends the marker's line.
+        if (out_ && got != InputRead::Line) *out_ << "\n";
         if (got == InputRead::Timeout) {
-            *out_ << "\n";
             ScriptAnswer a;
-            a.text = "(passed after " + std::to_string(prompt.seconds) + " s)";
+            a.text = prompt.kind == PromptKind::Delay ? "(passed after " + std::to_string(prompt.seconds) + " s)" : "(passed at once)";
             return a;
         }
+        // Reading stopped at the cap, so the line's whole size is not known.
         if (got == InputRead::TooLong)
-            Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " +
-                               ShownInput(std::string_view(text).substr(0, kShownInputBytes)) + ")");
+            Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " + ShownStart(text) + ")");
         // The end of input (Ctrl-D at the terminal) and an interrupt (Ctrl-C) abort at this prompt.
-        if (got == InputRead::End || got == InputRead::Interrupt) {
-            ended_ = got == InputRead::End;
-            if (out_) *out_ << "\n";
-            ScriptAnswer a;
-            a.kind = ScriptAnswer::Kind::Abort;
-            a.text = ended_ ? kEndOfInput : "(interrupted)";
-            return a;
-        }
+        if (got == InputRead::End || got == InputRead::Interrupt) return Aborting(got);
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {

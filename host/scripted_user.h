@@ -19,7 +19,7 @@ enum class PromptKind { Acknowledge, Delay, Message, Select, EditValue };
 // A prompt as the user meets it.
 struct PromptShown {
     PromptKind kind = PromptKind::Acknowledge;
-    std::string shown;            // the prompt as the user sees it
+    std::string shown = {};       // the prompt as the user sees it (a prompt made in place may leave it out)
     int32_t options = 0;          // the number of options of a list
     int32_t seconds = 0;          // how long a timed message is shown
     VarType valueType = VT_EMPTY;  // the type a value prompt takes (Empty: any value)
@@ -38,11 +38,13 @@ struct ScriptAnswer {
 };
 
 // How typed lines come in: a line, nothing typed by the time asked, the end of input, a line longer
-// than ScriptedUser::kMostLineBytes (reading stops there; `line` holds its start), or an interrupt
-// (Ctrl-C) at the terminal.
+// than ScriptedUser::kMostLineBytes (reading stops there; `line` holds its first kMostLineBytes), or
+// an interrupt (Ctrl-C) while waiting.
 enum class InputRead { Line, Timeout, End, TooLong, Interrupt };
 // Reads one line; waits until `until` when given, else until a line or the end of input comes.
 using LineSource = std::function<InputRead(std::string& line, std::optional<std::chrono::steady_clock::time_point> until)>;
+// Answers whether an interrupt (Ctrl-C) has come since it was last asked; never waits.
+using InterruptSource = std::function<bool()>;
 
 // Script lines (blank lines and lines starting with '#' are skipped):
 //   ok                 acknowledge; let a delay or message pass; keep the value offered
@@ -71,12 +73,13 @@ public:
     // Reads piped input line by line as prompts need answers; device lines apply when read, and
     // a bad line is reported on `errors` and asked again. The end of input aborts at the current
     // prompt (the prompts after it take their defaults); a line longer than kMostLineBytes raises an
-    // error naming it.
+    // error naming it; an interrupt while waiting aborts at the current prompt as an abort answer does.
+    static ScriptedUser Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device);
     static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
     // A person at the terminal: as Interactive, and besides every prompt waiting for an answer ends
     // with a marker on `out` naming the answers it takes; a timed message passes by itself after its
-    // time unless a line is typed meanwhile; an interrupt aborts at the current prompt as an abort
-    // answer does.
+    // time unless a line is typed meanwhile, and a plain message passes at once, as a timed message
+    // of no time.
     static ScriptedUser AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device);
 
     // A user who takes every prompt's default: ok, the first option (the last one when the same
@@ -91,6 +94,10 @@ public:
     }
     // True once the user has aborted at a prompt (an abort answer, an interrupt or the end of input).
     bool Aborted() const { return aborted_; }
+    // From now on an interrupt that `interrupts` reports aborts at the current or next prompt, as an
+    // abort answer does, whatever the answers come from; the prompts after it take their answers from
+    // the same source, and once a script is used up, their defaults.
+    void HearInterrupts(InterruptSource interrupts) { interrupts_ = std::move(interrupts); }
 
 private:
     ScriptedUser(LineSource read, std::ostream* errors, std::string source, SimulatedDevice& device)
@@ -98,21 +105,25 @@ private:
     // Parses one line: an answer, or nothing for a skipped or device line. Raises on a bad line.
     std::optional<ScriptAnswer> Parse(const std::string& text, int line);
     [[noreturn]] void Fail(int line, const std::string& message) const;
-    // The next answer: kept, or read; none at the end of input, or when a timed message passed.
+    // The next answer: kept, or read; none when a script is used up.
     std::optional<ScriptAnswer> ReadAnswer(const PromptShown& prompt);
+    // The abort answer of the end of input or an interrupt at the current prompt.
+    ScriptAnswer Aborting(InputRead why);
     // The problem of an answer at the prompt (empty when it fits); a value answer is converted.
     std::string Problem(ScriptAnswer& a, const PromptShown& prompt) const;
     ScriptAnswer Default(const PromptShown& prompt);
     void Marker(const PromptShown& prompt) const;
 
     LineSource read_;                 // the terminal or a pipe; empty for a script read whole
+    InterruptSource interrupts_;      // empty: no interrupt is heard
     std::ostream* out_ = nullptr;     // where a terminal's markers go; null elsewhere
     std::ostream* errors_ = nullptr;
     std::string source_;
     SimulatedDevice* device_;
     bool defaults_ = false;
     bool aborted_ = false;
-    bool ended_ = false;  // the input has ended
+    bool ended_ = false;        // the input has ended
+    bool interrupted_ = false;  // an interrupt has aborted at a prompt
     std::deque<ScriptAnswer> answers_;
     std::map<std::string, int> listsShown_;  // how often the default user saw each list
     int lines_ = 0;

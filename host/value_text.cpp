@@ -39,9 +39,10 @@ bool SteersTheTerminal(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
            (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
-}  // namespace
 
-std::string Printable(std::string_view text, size_t limit) {
+// The printable form of the text's start, ending once it holds `limit` bytes; `used` is how many
+// bytes of the text it shows.
+std::string PrintableStart(std::string_view text, size_t limit, size_t& used) {
     std::string out;
     size_t i = 0;
     while (i < text.size() && out.size() < limit) {
@@ -56,7 +57,15 @@ std::string Printable(std::string_view text, size_t limit) {
         out += escaped;
         ++i;
     }
-    if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    used = i;
+    return out;
+}
+}  // namespace
+
+std::string Printable(std::string_view text, size_t limit) {
+    size_t used = 0;
+    std::string out = PrintableStart(text, limit, used);
+    if (used < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 
@@ -85,6 +94,12 @@ std::optional<std::u16string> AsPackedAscii(std::u16string_view text) {
         if (c < 0x20 || c > 0x5F) return std::nullopt;
     }
     return held;
+}
+
+std::string ShownStart(std::string_view start) {
+    size_t used = 0;
+    std::string out = PrintableStart(start, kShownInputBytes, used);
+    return "'" + out + (used < start.size() ? "..." : "") + "'";
 }
 
 }  // namespace qz::host

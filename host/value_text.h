@@ -26,6 +26,9 @@ std::string PrintableLines(std::string_view text);
 constexpr size_t kShownInputBytes = kShownBytes;
 // Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes.
 std::string ShownInput(std::string_view input);
+// The start of input whose whole size is not known (reading stopped at a cap), quoted as ShownInput
+// quotes it, but cut short with "..." alone.
+std::string ShownStart(std::string_view start);
 
 // Why a variable cannot hold a value: what its type holds (`holds`) and the value as `given`, echoed.
 std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given);

@@ -1,6 +1,7 @@
 // `ddhost run` with a person at a terminal, driven through a pseudo-terminal: the marker that asks
-// for an answer, a timed message that passes by itself, an abort typed during a timed message, and
-// the end of input (Ctrl-D) and an interrupt (Ctrl-C) as an abort.
+// for an answer, a timed message that passes by itself and a plain message that passes at once, an
+// abort typed during a timed message, the end of input (Ctrl-D) and an interrupt (Ctrl-C) as an
+// abort, and a line longer than the cap; and an interrupt while waiting on piped answers.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -22,22 +24,34 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// ddhost run in a pseudo-terminal of its own: what it writes, and what is typed.
+// Where ddhost run takes its answers from: a terminal, or a pipe (its output then goes to another).
+enum class Answers { AtTerminal, FromPipe };
+
+// ddhost run in a pseudo-terminal of its own, or between two pipes: what it writes, and what is typed.
 class Terminal {
 public:
-    explicit Terminal(const std::vector<std::string>& args) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-        std::string slave = ptsname(master_);
+    explicit Terminal(const std::vector<std::string>& args, Answers answers = Answers::AtTerminal) : answers_(answers) {
+        std::string slave;
+        int input[2] = {-1, -1}, output[2] = {-1, -1};
+        signal(SIGPIPE, SIG_IGN);  // typing to a tool that has ended fails instead of ending the test
+        if (answers == Answers::AtTerminal) {
+            in_ = out_ = posix_openpt(O_RDWR | O_NOCTTY);
+            if (in_ < 0 || grantpt(in_) != 0 || unlockpt(in_) != 0) return;
+            slave = ptsname(in_);
+        } else {
+            if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
+            in_ = input[1];
+            out_ = output[0];
+        }
         std::vector<std::string> argv = {std::getenv("QZ_DDHOST")};
         argv.insert(argv.end(), args.begin(), args.end());
         pid_ = fork();
         if (pid_ == 0) {
             setsid();
-            int fd = open(slave.c_str(), O_RDWR);
+            int fd = answers == Answers::AtTerminal ? open(slave.c_str(), O_RDWR) : output[1];
             if (fd < 0) _exit(127);
-            ioctl(fd, TIOCSCTTY, 0);
-            dup2(fd, 0);
+            if (answers == Answers::AtTerminal) ioctl(fd, TIOCSCTTY, 0);
+            dup2(answers == Answers::AtTerminal ? fd : input[0], 0);
             dup2(fd, 1);
             dup2(fd, 2);
             std::vector<char*> raw;
@@ -46,15 +60,18 @@ public:
             execv(raw[0], raw.data());
             _exit(127);
         }
+        for (int end : {input[0], output[1]})
+            if (end >= 0) close(end);
     }
     ~Terminal() {
         if (pid_ > 0 && !exited_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
-        if (master_ >= 0) close(master_);
+        if (in_ >= 0) close(in_);
+        if (out_ >= 0 && out_ != in_) close(out_);
     }
-    bool Started() const { return master_ >= 0 && pid_ > 0; }
+    bool Started() const { return in_ >= 0 && out_ >= 0 && pid_ > 0; }
 
     // Reads until the output holds `text` after what was read before; false after `seconds`.
     bool WaitFor(const std::string& text, double seconds = 20) {
@@ -68,17 +85,42 @@ public:
             if (left <= 0 || !ReadSome(int(left))) return false;
         }
     }
+    // Waits for a prompt that starts with `shown` and, at the terminal, for its marker.
+    bool WaitForPrompt(const std::string& shown, const std::string& marker) {
+        return WaitFor(shown) && (answers_ != Answers::AtTerminal || WaitFor(marker));
+    }
     // Waits for the prompt's marker, then types the line; false when the marker did not come.
     bool Answer(const std::string& marker, const std::string& line) {
         if (!WaitFor(marker)) return false;
-        Type(line + "\n");
+        return Type(line + "\n");
+    }
+    // Types the text whole; false when the tool stopped reading it.
+    bool Type(const std::string& text) {
+        for (size_t at = 0; at < text.size();) {
+            ssize_t n = write(in_, text.data() + at, text.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            at += size_t(n);
+        }
         return true;
     }
-    void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
     // The end of input at the start of a line, as Ctrl-D gives it.
     void EndOfInput() { TypeControl(VEOF); }
-    // An interrupt, as Ctrl-C gives it.
-    void Interrupt() { TypeControl(VINTR); }
+    // An interrupt, as Ctrl-C gives it: typed at the terminal, or sent to the tool reading a pipe.
+    void Interrupt() {
+        if (answers_ == Answers::AtTerminal) TypeControl(VINTR);
+        else kill(pid_, SIGINT);
+    }
+    // Takes the terminal out of canonical mode, without echo: each byte typed reaches the tool at once,
+    // and a line is as long as it is typed.
+    void ByteByByte() {
+        termios t{};
+        tcgetattr(in_, &t);
+        t.c_lflag &= ~tcflag_t(ICANON | ECHO);
+        t.c_cc[VMIN] = 1;
+        t.c_cc[VTIME] = 0;
+        tcsetattr(in_, TCSANOW, &t);
+    }
     // Waits for the tool to end: its exit code (128 + the signal when a signal ended it), -1 when it
     // did not end in time.
     int Exit(double seconds = 20) {
@@ -96,31 +138,29 @@ public:
         return -1;
     }
     // The output, with the terminal's CR LF as LF.
-    std::string Output() const {
-        std::string out;
-        for (char c : output_)
-            if (c != '\r') out += c;
-        return out;
-    }
+    const std::string& Output() const { return output_; }
 
 private:
     // Types the terminal's control character `which` (an index of c_cc).
     void TypeControl(int which) {
         termios t{};
-        tcgetattr(master_, &t);
+        tcgetattr(in_, &t);
         Type(std::string(1, char(t.c_cc[which])));
     }
     bool ReadSome(int milliseconds) {
-        pollfd p{master_, POLLIN, 0};
+        pollfd p{out_, POLLIN, 0};
         if (poll(&p, 1, milliseconds) <= 0) return false;
         char chunk[4096];
-        ssize_t n = read(master_, chunk, sizeof chunk);
+        ssize_t n = read(out_, chunk, sizeof chunk);
         if (n <= 0) return false;
-        output_.append(chunk, size_t(n));
+        for (char c : std::string_view(chunk, size_t(n)))
+            if (c != '\r') output_ += c;
         return true;
     }
 
-    int master_ = -1;
+    Answers answers_;
+    int in_ = -1;   // what is typed goes here
+    int out_ = -1;  // what the tool writes comes from here (at a terminal the same)
     pid_t pid_ = -1;
     bool exited_ = false;
     std::string output_;
@@ -133,21 +173,21 @@ constexpr const char* kWarning = "Acknowledge: WARN-Loop should be removed from 
 
 // Answers the auto zero's first prompt; true once its second one waits for an answer.
 bool AtTheSecondPrompt(Terminal& t) {
-    return t.Started() && t.Answer(kOk, "ok") && t.WaitFor("Acknowledge: Flow must be zero") && t.WaitFor(kOk);
+    return t.Started() && t.WaitForPrompt(kWarning, kOk) && t.Type("ok\n") && t.WaitForPrompt("Acknowledge: Flow must be zero", kOk);
 }
 
 TEST(TerminalRun, APromptEndsWithItsMarkerAndATimedMessagePassesByItself) {
     Terminal t(kAutoZero);
     ASSERT_TRUE(t.Started());
     // The cursor waits on the prompt's own line, after the answers it takes.
-    ASSERT_TRUE(t.WaitFor(std::string(kWarning) + "\r\n" + kOk)) << t.Output();
-    t.Type("ok\n");
+    ASSERT_TRUE(t.WaitFor(std::string(kWarning) + "\n" + kOk)) << t.Output();
+    ASSERT_TRUE(t.Type("ok\n"));
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     // The device is not calibrating: one progress message for 2 s, passing without input.
     auto shown = Clock::now();
     ASSERT_TRUE(t.WaitFor("Delay 2 s: Calibration in Progress")) << t.Output();
     ASSERT_TRUE(t.WaitFor("[passes in 2 s, or ok, abort] > ")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("  > (passed after 2 s)\r\nSend 48", 10)) << t.Output();
+    ASSERT_TRUE(t.WaitFor("  > (passed after 2 s)\nSend 48", 10)) << t.Output();
     EXPECT_GE(Clock::now() - shown, std::chrono::milliseconds(1900)) << "shown for its time";
     ASSERT_TRUE(t.WaitFor("Acknowledge: Auto Zero Complete")) << t.Output();
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
@@ -162,10 +202,10 @@ TEST(TerminalRun, AnAbortTypedDuringATimedMessageIsTakenThere) {
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
     // A device line typed at the terminal applies from then on: the calibration stays in progress.
-    t.Type("device 48 byte 5=0x10\n");
+    ASSERT_TRUE(t.Type("device 48 byte 5=0x10\n"));
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     ASSERT_TRUE(t.Answer("[passes in 2 s, or ok, abort] > ", "abort")) << t.Output();
-    ASSERT_TRUE(t.WaitFor("  > abort\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
+    ASSERT_TRUE(t.WaitFor("  > abort\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
     ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     EXPECT_EQ(t.Exit(), 3) << t.Output();
@@ -178,33 +218,70 @@ TEST(TerminalRun, EndOfInputAbortsAtThePromptAndRunsTheAbortMethods) {
     ASSERT_TRUE(AtTheSecondPrompt(t)) << t.Output();
     t.EndOfInput();
     // The abort methods' own prompts take their defaults once the input has ended.
-    ASSERT_TRUE(t.WaitFor("  > (end of input)\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
+    ASSERT_TRUE(t.WaitFor("  > (end of input)\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
     EXPECT_EQ(t.Exit(), 3) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("    > (end of input)\nMethod aborted by the user\n")) << t.Output();
     EXPECT_EQ(t.Output().find("ddhost: error"), std::string::npos) << t.Output();
 }
 
-// Ctrl-C at a prompt aborts there as an abort answer does: the abort methods run (the output the
-// method fixed is released) and take their answers at the terminal; a second Ctrl-C ends at once.
+// Ctrl-C at a prompt aborts there as an abort answer does, at the terminal and from a pipe alike: the
+// abort methods run (the output the method fixed is released) and take their answers from the same
+// source; a second Ctrl-C ends at once.
 TEST(TerminalRun, CtrlCAbortsAtThePromptAndASecondEndsAtOnce) {
-    for (bool second : {false, true}) {
-        SCOPED_TRACE(second ? "a second Ctrl-C" : "one Ctrl-C");
-        Terminal t(kAutoZero);
-        ASSERT_TRUE(AtTheSecondPrompt(t)) << t.Output();
-        t.Interrupt();
-        ASSERT_TRUE(t.WaitFor("  > (interrupted)\r\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
-        ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
-        ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
-        if (second) {
+    for (Answers answers : {Answers::AtTerminal, Answers::FromPipe}) {
+        for (bool second : {false, true}) {
+            SCOPED_TRACE(std::string(answers == Answers::AtTerminal ? "at the terminal, " : "from a pipe, ") +
+                         (second ? "a second Ctrl-C" : "one Ctrl-C"));
+            Terminal t(kAutoZero, answers);
+            ASSERT_TRUE(AtTheSecondPrompt(t)) << t.Output();
             t.Interrupt();
-            EXPECT_EQ(t.Exit(), 128 + SIGINT) << t.Output();
-            EXPECT_EQ(t.Output().find("Method aborted by the user"), std::string::npos) << t.Output();
-            continue;
+            ASSERT_TRUE(t.WaitFor("  > (interrupted)\nAbort: the abort methods run: abort_auto_zero")) << t.Output();
+            ASSERT_TRUE(t.WaitFor("  Send 184")) << t.Output();
+            ASSERT_TRUE(t.WaitForPrompt("  Acknowledge: NOTE-Loop may be returned to automatic control", kOk)) << t.Output();
+            if (second) {
+                t.Interrupt();
+                EXPECT_EQ(t.Exit(), 128 + SIGINT) << t.Output();
+                EXPECT_EQ(t.Output().find("Method aborted by the user"), std::string::npos) << t.Output();
+                continue;
+            }
+            ASSERT_TRUE(t.Type("ok\n"));
+            EXPECT_EQ(t.Exit(), 3) << t.Output();
+            EXPECT_TRUE(t.Output().ends_with("    > ok\nMethod aborted by the user\n")) << t.Output();
         }
-        t.Type("ok\n");
-        EXPECT_EQ(t.Exit(), 3) << t.Output();
-        EXPECT_TRUE(t.Output().ends_with("    > ok\nMethod aborted by the user\n")) << t.Output();
     }
+}
+
+// A plain message shows its prompt and returns at once: at the terminal the density calibration goes
+// on past its progress message without an answer.
+TEST(TerminalRun, APlainMessagePassesAtOnce) {
+    Terminal t({"run", "dencal_a"});
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    ASSERT_TRUE(t.Answer("[value X, or ok to keep it, abort] > ", "ok")) << t.Output();
+    ASSERT_TRUE(t.WaitFor("Acknowledge: Perform calibration?\n")) << t.Output();
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n[passes at once, abort] > \n  > (passed at once)\nSend 48")) << t.Output();
+    ASSERT_TRUE(t.WaitFor("Acknowledge: Density Calibration Complete\n" + std::string(kOk))) << t.Output();
+    ASSERT_TRUE(t.Type("ok\n"));
+    ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+    EXPECT_EQ(t.Exit(), 0) << t.Output();
+    EXPECT_TRUE(t.Output().ends_with("\nMethod ended\n")) << t.Output();
+}
+
+// Out of canonical mode a line of any length reaches the tool: one longer than the cap (4194304
+// bytes, as long as a whole script) ends the run with one short error that shows its start.
+TEST(TerminalRun, ALineLongerThanTheCapEndsTheRunWithOneShortError) {
+    Terminal t(kAutoZero);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.WaitForPrompt(kWarning, kOk)) << t.Output();
+    t.ByteByByte();
+    ASSERT_TRUE(t.Type(std::string(4194305, 'x'))) << "the tool stopped reading before the cap";
+    EXPECT_EQ(t.Exit(), 1) << t.Output().substr(0, 2000);
+    const std::string error = "ddhost: error 0x80070057 (ScriptedUser): input line 1: the line is longer than 4194304 bytes (it starts '" +
+                              std::string(200, 'x') + "...')\n";
+    EXPECT_TRUE(t.Output().ends_with(std::string("\n") + kOk + "\nMethod ended with an error\n" + error)) << t.Output().substr(0, 2000);
+    EXPECT_EQ(t.Output().find("ddhost: error"), t.Output().size() - error.size()) << "one error";
+    EXPECT_LT(t.Output().size(), 2000u);
 }
 
 }  // namespace

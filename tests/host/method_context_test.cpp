@@ -2,9 +2,11 @@
 // simulated device, prompts with their placeholders, the run's abort list and character arrays.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "host/language.h"
 #include "host/method_context.h"
@@ -576,7 +578,7 @@ TEST(TerminalMarkers, EachPromptEndsWithTheAnswersItTakes) {
         {{.kind = PromptKind::Select, .options = 1}, "choose 0", "[choose 0, cancel, abort] > "},
         {{.kind = PromptKind::EditValue}, "value 1", "[value X, or ok to keep it, abort] > "},
         {{.kind = PromptKind::Acknowledge}, "ok", "[ok, abort] > "},
-        {{.kind = PromptKind::Message}, "ok", "[ok, abort] > "},
+        {{.kind = PromptKind::Message}, "ok", "[passes at once, abort] > "},
         {{.kind = PromptKind::Delay, .seconds = 2}, "ok", "[passes in 2 s, or ok, abort] > "},
     };
     for (const Case& c : cases) {
@@ -593,9 +595,93 @@ TEST(TerminalMarkers, EachPromptEndsWithTheAnswersItTakes) {
     }
 }
 
+// A plain message shows the prompt and returns at once: at the terminal it passes as a timed message
+// of no time, waiting for no line; in a script or from a pipe it keeps its line, so that the run stays
+// the same each time and can abort there.
+TEST(PlainMessages, PassAtOnceAtTheTerminalAndKeepTheirLineElsewhere) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const PromptShown message{.kind = PromptKind::Message, .shown = "Message: Calibration in Progress..."};
+
+    // Nothing is typed: a read that waits for a line meets the end of input, which would abort.
+    std::optional<std::chrono::steady_clock::time_point> asked;
+    LineSource nothingTyped = [&asked](std::string&, std::optional<std::chrono::steady_clock::time_point> until) {
+        asked = until;
+        return until ? InputRead::Timeout : InputRead::End;
+    };
+    std::ostringstream out, errors;
+    ScriptedUser person = ScriptedUser::AtTerminal(nothingTyped, out, errors, device);
+    ScriptAnswer passed = person.Next(message);
+    EXPECT_EQ(passed.kind, ScriptAnswer::Kind::Ok);
+    EXPECT_EQ(passed.text, "(passed at once)");
+    ASSERT_TRUE(asked.has_value()) << "waited for a line";
+    EXPECT_LE(*asked, std::chrono::steady_clock::now()) << "a wait of no time";
+    EXPECT_EQ(out.str(), "[passes at once, abort] > \n");
+    EXPECT_FALSE(person.Aborted());
+
+    for (bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "a pipe" : "a script");
+        std::istringstream lines("abort\n");
+        ScriptedUser user = piped ? ScriptedUser::Interactive(lines, errors, device) : ScriptedUser::FromStream(lines, "script", device);
+        EXPECT_EQ(user.Next(message).kind, ScriptAnswer::Kind::Abort);
+    }
+}
+
+// An interrupt (Ctrl-C) aborts at the next prompt as an abort answer does, wherever the answers come
+// from: before an answer the script holds or the pipe brings. The abort methods' prompts then take
+// the answers of the same source, and once it is used up, abort as at the end of input and take
+// their defaults.
+TEST(Interrupts, AnInterruptAbortsAtTheNextPromptFromAScriptAndFromAPipe) {
+    Host host(Host::DefaultLibraryPath());
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    const PromptShown acknowledge{.kind = PromptKind::Acknowledge}, list{.kind = PromptKind::Select, .options = 3};
+    struct Step {
+        const char* what;
+        PromptShown prompt;
+        bool interrupt;  // an interrupt comes before this prompt
+        ScriptAnswer::Kind kind;
+        int32_t choice;
+        std::string text;
+    };
+    const Step steps[] = {
+        {"the first line", acknowledge, false, ScriptAnswer::Kind::Ok, 0, "ok"},
+        {"the interrupt, before the line waiting", list, true, ScriptAnswer::Kind::Abort, 0, "(interrupted)"},
+        {"that line, for an abort method", list, false, ScriptAnswer::Kind::Choose, 2, "choose 2"},
+        {"the answers used up", acknowledge, false, ScriptAnswer::Kind::Abort, 0, "(end of input)"},
+        {"then the default", list, false, ScriptAnswer::Kind::Choose, 0, "(end of input)"},
+    };
+    for (bool piped : {false, true}) {
+        std::istringstream lines("ok\nchoose 2\n");
+        std::ostringstream errors;
+        ScriptedUser user = piped ? ScriptedUser::Interactive(lines, errors, device) : ScriptedUser::FromStream(lines, "script", device);
+        bool interrupted = false;
+        user.HearInterrupts([&interrupted] { return std::exchange(interrupted, false); });
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(piped ? "a pipe: " : "a script: ") + step.what);
+            interrupted = step.interrupt;
+            ScriptAnswer a = user.Next(step.prompt);
+            EXPECT_EQ(a.kind, step.kind);
+            EXPECT_EQ(a.choice, step.choice);
+            EXPECT_EQ(a.text, step.text);
+            EXPECT_EQ(user.Aborted(), &step != &steps[0]);
+        }
+        EXPECT_EQ(errors.str(), "");
+    }
+
+    // Without an interrupt a used-up script is an error, as before.
+    std::istringstream script("ok\n");
+    ScriptedUser quiet = ScriptedUser::FromStream(script, "script", device);
+    quiet.HearInterrupts([] { return false; });
+    quiet.Next(PromptKind::Acknowledge);
+    EXPECT_THROW(quiet.Next(PromptKind::Acknowledge), ComError);
+}
+
 // Piped answers: the end of input aborts at the prompt and the prompts after it take their defaults;
 // a line is at most as long as a whole script (4194304 bytes): a longer one ends the run with one
-// error naming it; every echo of a line is cut after 200 bytes.
+// error naming it; every echo of a line is cut after 200 bytes. Reading stops at the cap, so the
+// error shows the line's start without a size.
 TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
@@ -619,13 +705,18 @@ TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
     EXPECT_EQ(asked.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
     EXPECT_EQ(errors.str(), "input line 1: unknown answer '" + shown + "... (4194304 bytes)' (ok, choose N, cancel, value X, abort or device ...)\n");
 
-    std::istringstream tooLong(std::string(4194305, 'x') + "\nok\n");
-    ScriptedUser refused = ScriptedUser::Interactive(tooLong, errors, device);
-    try {
-        refused.Next(PromptKind::Acknowledge);
-        ADD_FAILURE() << "taken";
-    } catch (const ComError& e) {
-        EXPECT_EQ(ToUtf8(e.Info().description), "input line 1: the line is longer than 4194304 bytes (it starts '" + shown + "')");
+    std::string escaped;
+    for (int i = 0; i < 50; ++i) escaped += "\\x01";  // 200 bytes shown
+    for (const auto& [byte, start] : {std::pair{'x', shown}, {'\x01', escaped}}) {
+        SCOPED_TRACE(start.substr(0, 4));
+        std::istringstream tooLong(std::string(4194305, byte) + "\nok\n");
+        ScriptedUser refused = ScriptedUser::Interactive(tooLong, errors, device);
+        try {
+            refused.Next(PromptKind::Acknowledge);
+            ADD_FAILURE() << "taken";
+        } catch (const ComError& e) {
+            EXPECT_EQ(ToUtf8(e.Info().description), "input line 1: the line is longer than 4194304 bytes (it starts '" + start + "...')");
+        }
     }
 }
 
