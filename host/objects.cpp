@@ -238,10 +238,7 @@ HRESULT DDKernel::Resolve(const char* member, IDDItemRef* ref, int32_t kind, con
         if (!entry) return;
         host_->EnsureComputed(*entry);
         host_->Value(*entry);  // a variable reached holds its value from now on (when the frame can take one)
-        // An element looked for next takes its index from the variable resolved last, if any.
-        if (kind == ITEM_VARIABLE) selector_ = entry;
-        if (kind == ITEM_ARRAY) selector_ = nullptr;
-        lastChosen_.clear();
+        trail_.Resolved(kind, entry->name);
         Check(entry->object->QueryInterface(iid, out));
     }), found);
 }
@@ -302,18 +299,13 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
     *out = nullptr;
     if (HRESULT hr = Enter("IDDKernel", "ResolveElement", "call", array, index); Failed(hr)) return hr;
     const size_t call = CallLog::ThreadLast();
-    const Entry* selector = std::exchange(selector_, nullptr);
+    const std::optional<std::u16string_view> selector = trail_.TakeSelector();
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(array);
         if (!h) return;
         Entry* owner = EntryOf(host_, array);
-        auto arrayName = [&] { return owner ? ToUtf8(owner->name) : std::string("the array"); };
-        // How the element at the position was chosen when the array was built (empty: not through a variable).
-        auto chosen = [&](size_t position) {
-            auto it = selections_.find(owner);
-            auto how = it == selections_.end() ? std::map<size_t, std::string>::const_iterator() : it->second.find(position);
-            return it == selections_.end() || how == it->second.end() ? std::string() : ", as " + how->second;
-        };
+        const SelectionTrail::Lookup lookup{owner, owner ? std::u16string_view(owner->name) : std::u16string_view(), ShowValue(index),
+                                            index.IsEmpty(), selector};
         // Only an integral numeric index selects an element.
         VarType t = index.ValueType();
         if (t == VT_I2 || t == VT_I4 || t == VT_UI1) {
@@ -324,32 +316,19 @@ HRESULT DDKernel::ResolveElement(IDDArray* array, const Variant& index, IDDItem*
                 const Variant* i = element ? element->Find(prop::IDDArrayElement::Index) : nullptr;
                 if (!i || i->ToI4() != index.ToI4()) continue;
                 ViewOf(host_, element->Object<IUnknown>(prop::IDDArrayElement::Reference).get(), out);
-                if (!*out) {
-                    NotFound("element " + ShowValue(index) + " of " + arrayName() + " selects none" + chosen(position));
-                    return;
-                }
-                lastNotFound_.clear();
-                if (selector) Chose(ToUtf8(selector->name) + " holds " + ShowValue(index));
-                std::string how = chosen(position);
-                lastChosen_ = how.empty() ? std::string() : "element " + ShowValue(index) + " of " + arrayName() + how;
+                if (*out) trail_.ElementFound(lookup, position, Building());
+                else trail_.ElementSelectsNone(lookup, position, Building());
                 return;
             }
         }
-        if (!selector) NotFound(arrayName() + " has no element " + ShowValue(index));
-        else if (index.IsEmpty()) NotFound(ToUtf8(selector->name) + " holds no value");
-        else NotFound(ToUtf8(selector->name) + " holds " + ShowValue(index) + ", which selects none of " + arrayName());
+        trail_.NoElement(lookup, Building());
     }), out);
 }
 
-void DDKernel::Chose(std::string how) {
-    if (Entry* building = host_ ? host_->Computing() : nullptr; building && building->kind == ITEM_ARRAY)
-        selections_[building][ListElements(HostOf(building->object.get()), prop::IDDArray::Elements).size()] = std::move(how);
-}
-
-void DDKernel::NotFound(std::string reason) {
-    Chose(reason);
-    lastNotFound_ = std::move(reason);
-    lastChosen_.clear();
+SelectionTrail::Slot DDKernel::Building() const {
+    Entry* building = host_ ? host_->Computing() : nullptr;
+    if (!building || building->kind != ITEM_ARRAY) return {};
+    return {building, ListElements(HostOf(building->object.get()), prop::IDDArray::Elements).size()};
 }
 
 HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, IDDItem** out) {
@@ -359,8 +338,7 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
     const size_t call = CallLog::ThreadLast();
     return Answer(call, Guard([&] {
         HostObjectBase* h = HostOf(collection);
-        const std::string chosen = std::exchange(lastChosen_, {});
-        lastNotFound_.clear();
+        const std::string chosen = trail_.TakeChosen();
         if (!h || name.ValueType() != VT_BSTR) return;
         ComputeContainer(host_, collection);
         ComPtr<IUnknown> list = h->Object<IUnknown>(prop::IDDCollection::Members);
@@ -375,8 +353,7 @@ HRESULT DDKernel::ResolveMember(IDDCollection* collection, const Variant& name, 
             }
         }
         const Entry* owner = EntryOf(host_, collection);
-        lastNotFound_ = (owner ? ToUtf8(owner->name) : std::string("the collection")) + " has no member " + name.GetStr().Utf8() +
-                        (chosen.empty() ? "" : " (" + chosen + ")");
+        trail_.NoMember(owner ? ToUtf8(owner->name) : std::string("the collection"), name.GetStr().Utf8(), chosen);
     }), out);
 }
 

@@ -3,12 +3,12 @@
 #pragma once
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/model.h"
 #include "host/host_object.h"
+#include "host/selection_trail.h"
 
 namespace qz::host {
 
@@ -191,27 +191,16 @@ public:
     // Why the last element or member looked for was not found ("element 1 of dynamic_variables
     // selects none, as primary_variable_code holds no value"); empty when it was found or the
     // kernel cannot tell.
-    const std::string& LastNotFound() const { return lastNotFound_; }
+    const std::string& LastNotFound() const { return trail_.LastNotFound(); }
     // The item starts being computed: how an array's elements were chosen is noted afresh.
-    void Computing(const Entry& entry) { selections_.erase(&entry); }
+    void Computing(const Entry& entry) { trail_.Computing(entry); }
 
 private:
     HRESULT Resolve(const char* member, IDDItemRef* ref, int32_t kind, const GUID& iid, void** out);
-    // While an array is computed: how the element it builds next was chosen, or why it selects none.
-    void Chose(std::string how);
-    // Notes why a look-up found nothing (also as the element's choice while an array is computed).
-    void NotFound(std::string reason);
+    // Where an element looked up now would go in the array being computed, if one is.
+    SelectionTrail::Slot Building() const;
     Host* host_;
-    // The variable resolved since the last array: the index of the element looked for next was
-    // read from it (null: a constant index).
-    const Entry* selector_ = nullptr;
-    // How elements were chosen through a variable when their array was built, by array item and
-    // element position ("primary_variable_code holds 0", or why the element selects none).
-    std::map<const Entry*, std::map<size_t, std::string>> selections_;
-    // How the element found last was chosen, for a member looked up in it next (empty: not through
-    // a variable).
-    std::string lastChosen_;
-    std::string lastNotFound_;
+    SelectionTrail trail_;
 };
 
 // Name and kind of an item reference, read directly (no traced call).

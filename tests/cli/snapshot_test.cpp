@@ -4,7 +4,9 @@
 // messages. The first state gives no values and its file holds every item; the other files hold only
 // the items that differ from the first state, and their messages unless they are the first state's.
 // A failure names the item and attribute of each difference. With QZ_SNAPSHOT_UPDATE=1 the test
-// rewrites the files instead (tools/update_snapshot), for the committer to read the diff.
+// rewrites the files instead (tools/update_snapshot), for the committer to read the diff. The files
+// are those of the folder QZ_SNAPSHOT_FOLDER names in the environment (tools/update_snapshot names
+// its own checkout's), else of the tree this build was configured from.
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -265,7 +267,8 @@ TEST(Snapshot, DumpOfEveryStateMatchesTheStoredFiles) {
 
     const Rendered& plain = states[0];
     const bool update = std::getenv("QZ_SNAPSHOT_UPDATE") != nullptr;
-    const fs::path folder = QZ_SNAPSHOT_FOLDER;
+    const char* named = std::getenv("QZ_SNAPSHOT_FOLDER");
+    const fs::path folder = named && *named ? named : QZ_SNAPSHOT_FOLDER;
     if (update) fs::create_directories(folder);
     for (size_t i = 0; i < kStates.size(); ++i) {
         std::vector<std::string> lines = HeaderLines(kStates[i], i == 0);

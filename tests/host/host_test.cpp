@@ -60,6 +60,8 @@ TEST_F(HostTest, TracesEveryFrameCallInOrder) {
                      }));
 }
 
+// D1: before each request a command is given an empty transaction list, and an enumeration entry
+// put again under its value replaces it, so a repeated request leaves the same object.
 TEST_F(HostTest, RepeatedRequestGivesTheSameObjectState) {
     Host host(QZ_TEST_COMPONENT);
     host.RegisterAll();
@@ -218,6 +220,57 @@ TEST_F(HostTest, FailingClassObjectNamesTheLibraryAndTheEntryPoint) {
         EXPECT_NE(description.find(QZ_TEST_COMPONENT), std::string::npos) << description;
         EXPECT_NE(description.find("DllGetClassObject"), std::string::npos) << description;
     }
+}
+
+// The selection trail, without a component: which variable chose an element follows from the order
+// of the kernel's look-ups.
+TEST(SelectionTrail, TheVariableResolvedAfterTheArraySelectsTheNextElementOnce) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, std::u16string>> resolved;
+        const char* selector;  // null: a constant index
+    };
+    const Case cases[] = {
+        {"a constant index", {{ITEM_ARRAY, u"transmitter_variables"}}, nullptr},
+        {"the index variable", {{ITEM_ARRAY, u"transmitter_variables"}, {ITEM_VARIABLE, u"primary_variable_code"}}, "primary_variable_code"},
+        {"the later of two variables",
+         {{ITEM_ARRAY, u"transmitter_variables"}, {ITEM_VARIABLE, u"analog_units"}, {ITEM_VARIABLE, u"primary_variable_code"}},
+         "primary_variable_code"},
+        {"a variable before the array", {{ITEM_VARIABLE, u"primary_variable_code"}, {ITEM_ARRAY, u"transmitter_variables"}}, nullptr},
+        {"a collection after the variable",
+         {{ITEM_ARRAY, u"transmitter_variables"}, {ITEM_VARIABLE, u"primary_variable_code"}, {ITEM_COLLECTION, u"mass_flow"}},
+         "primary_variable_code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectionTrail trail;
+        for (const auto& [kind, name] : c.resolved) trail.Resolved(kind, name);
+        const auto selector = trail.TakeSelector();
+        EXPECT_EQ(selector ? ToUtf8(*selector) : "(none)", c.selector ? c.selector : "(none)");
+        EXPECT_FALSE(trail.TakeSelector()) << "the look-up uses its selector up";
+    }
+}
+
+// How an element was chosen while its array was built explains it later, until the array is built
+// again.
+TEST(SelectionTrail, AnArraysNotesLastUntilItIsComputedAgain) {
+    Entry dynamic, transmitter;  // arrays, told apart by their entries
+    dynamic.name = u"dynamic_variables";
+    transmitter.name = u"transmitter_variables";
+    SelectionTrail trail;
+    // Building dynamic_variables: its first element is looked up through primary_variable_code,
+    // which holds no value.
+    trail.Resolved(ITEM_ARRAY, transmitter.name);
+    trail.Resolved(ITEM_VARIABLE, u"primary_variable_code");
+    trail.NoElement({&transmitter, transmitter.name, "(no value)", true, trail.TakeSelector()}, {&dynamic, 0});
+    EXPECT_EQ(trail.LastNotFound(), "primary_variable_code holds no value");
+    // Later, element 1 of dynamic_variables (its first) has no reference.
+    const SelectionTrail::Lookup element1{&dynamic, dynamic.name, "1", false, std::nullopt};
+    trail.ElementSelectsNone(element1, 0, {});
+    EXPECT_EQ(trail.LastNotFound(), "element 1 of dynamic_variables selects none, as primary_variable_code holds no value");
+    trail.Computing(dynamic);
+    trail.ElementSelectsNone(element1, 0, {});
+    EXPECT_EQ(trail.LastNotFound(), "element 1 of dynamic_variables selects none") << "built again, the note is gone";
 }
 
 }  // namespace

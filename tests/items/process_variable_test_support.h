@@ -219,7 +219,8 @@ inline void ExpectTwinsAlike(Host& host, std::initializer_list<std::pair<const c
     }
 }
 
-// A request made again makes the same calls and leaves the same object.
+// D1: a request made again makes the same calls and leaves the same object (an entry put again
+// under its value replaces it).
 inline void ExpectAskingTwiceAlike(Host& host, std::initializer_list<const char16_t*> names) {
     for (const char16_t* name : names) {
         SCOPED_TRACE(U8(name));

@@ -398,7 +398,8 @@ TEST(CalibrationCommands, AnIndexedItemMakesItsCallsInOrder) {
     EXPECT_EQ(unitItem[17], "IDDDataItem.Mask put 255");
 }
 
-// Building a command again on a fresh object gives the same definition.
+// D1: building a command again, on the empty transaction list the frame gives it before each
+// request, gives the same definition.
 TEST(CalibrationCommands, RepeatedBuildsAreAlike) {
     auto host = MakeHost();
     for (const char16_t* name : AllCommands()) {

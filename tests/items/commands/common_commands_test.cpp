@@ -242,7 +242,7 @@ TEST(CommonCommands, ResponseCodesWithWholeTexts) {
     for (const CodesCase& c : cases) ExpectResponseCodes(*host, c, Descriptions());
 }
 
-// The reference frame gives the command an empty transaction list before each request (D1), so a
+// D1: the reference frame gives the command an empty transaction list before each request, so a
 // request made again gives the same command, also where references are resolved.
 TEST(CommonCommands, AskingTwiceGivesTheSameCommand) {
     auto host = MakeHost();

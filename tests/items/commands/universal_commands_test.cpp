@@ -275,6 +275,7 @@ TEST_F(UniversalCommands, RunTimeReferenceResolvesAnewForEachItem) {
     }
 }
 
+// D1: asked twice, a command holds its one transaction once.
 TEST_F(UniversalCommands, AskingTwiceGivesTheSameDefinition) {
     Assign();
     for (const char16_t* name : {u"read_unique_identifier", u"read_pv_output_info", u"write_tag_descriptor_date"}) {

@@ -140,8 +140,8 @@ TEST_F(AlarmLogItems, AlarmCodesGivenInFull) {
     }
 }
 
-// Values, upper bound, the form of every section, and the blanks the table keeps; a request made
-// again stores the entries under the same values, so the table keeps its eighty.
+// Values, upper bound, the form of every section, and the blanks the table keeps.
+// D1: a request made again stores the entries under the same values, so the table keeps its eighty.
 TEST_F(AlarmLogItems, AlarmCodeTableForm) {
     Build(host, u"alarm_integer_0");
     const nlohmann::json a = Build(host, u"alarm_integer_0");
@@ -150,6 +150,7 @@ TEST_F(AlarmLogItems, AlarmCodeTableForm) {
     std::vector<int> values;
     for (const auto& [v, entry] : e) values.push_back(v);
     EXPECT_EQ(values, AlarmCodeValues());
+    EXPECT_EQ(Indexed(a["TypeInfo"]["EnumEntry"]).size(), values.size()) << "one entry under each value";
     std::set<int> enBlank, deBlank, frBlank;
     for (const auto& [v, entry] : e) {
         SCOPED_TRACE(v);
@@ -181,7 +182,7 @@ TEST_F(AlarmLogItems, AlarmCodeTableForm) {
     }
 }
 
-// Where the table leaves the German and French sections open, they are those of the matching
+// D10: where the table leaves the German and French sections open, they are those of the matching
 // bit of the transmitter-specific status bytes (A000 to A007 in byte 0, A100 to A107 in byte 5, ...).
 TEST_F(AlarmLogItems, OpenSectionsComeFromTheStatusBits) {
     const std::set<int> given = {0, 1, 3, 6, 17, 18, 19, 26, 31, 33, 34, 35, 36, 37, 38, 39, 100, 102, 112, 129, 132,

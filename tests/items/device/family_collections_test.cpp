@@ -290,7 +290,7 @@ protected:
     Host host{Host::DefaultLibraryPath()};
 };
 
-// Asked twice, each collection holds its members once; nothing is resolved, read or reported,
+// D1: asked twice, each collection holds its members once; nothing is resolved, read or reported,
 // and every member has an item reference of its own.
 TEST_F(FamilyCollections, MembersFollowTheStandardSet) {
     for (const CollectionCase& c : kCollections) {

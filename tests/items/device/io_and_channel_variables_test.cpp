@@ -3,6 +3,7 @@
 // values of other variables.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -75,6 +76,29 @@ void ExpectEnumRow(Host& host, const EnumRow& row) {
     EXPECT_FALSE(a.contains("PostEditActions"));
 }
 
+// D10: the option boards that name the maker's transmitter products are placeholders that keep
+// each entry's language sections: entry 5 French then German, entry 9 German then French, entries
+// 6, 8 and 10 to 12 English alone.
+TEST_F(IoVariables, PlaceholderBoardsKeepTheirSections) {
+    const std::map<int, std::vector<std::string>> expected = {{5, {"fr", "de"}}, {6, {}}, {8, {}}, {9, {"de", "fr"}},
+                                                              {10, {}}, {11, {}}, {12, {}}};
+    std::map<int, std::vector<std::string>> sections;
+    for (const auto& [value, entry] : Indexed(Build(host, u"output_opt_brd")["TypeInfo"]["EnumEntry"])) {
+        if (!expected.count(value)) continue;
+        const std::string text = entry["Description"];
+        EXPECT_NE(text.find('|'), 0u) << value << ": an English part first";
+        std::vector<std::string>& tags = sections[value];
+        // The text's parts between bars: every second one is a section's tag.
+        for (size_t from = 0, part = 0;; ++part) {
+            const size_t bar = text.find('|', from);
+            if (part % 2) tags.push_back(text.substr(from, bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
+    }
+    EXPECT_EQ(sections, expected);
+}
+
 TEST_F(IoVariables, SensorTypeAndOptions) {
     const int E = TYPE_ENUMERATED;
     const std::vector<EntryRow> boards = {
@@ -90,7 +114,7 @@ TEST_F(IoVariables, SensorTypeAndOptions) {
          {{2, u"Flow Only Device|de|Nur Durchlussgerät|fr|Pur débitmètre"}, {4, u"Density Only Device|de|Nur Dichtegerät|fr|Pur densimètre"}, {1, u"Custody Transfer|fr|Trans commerciales|de|Eichamtl Verkehr"},
           {8, u"API"}, {16, u"Enhanced Density|fr|Densimètre|de|Erweiterte Dichte"}, {32, u"Batcher|fr|Prédéterminateur|de|Batch Var"}}},
     };
-    // The help of the features word is our own wording: English first, then a French and a German section.
+    // D10: the help of the features word is our own wording: English first, then a French and a German section.
     const std::string featuresHelp = Build(host, u"feature_key")["Help"];
     EXPECT_NE(featuresHelp.find("|fr|"), 0u);
     EXPECT_LT(featuresHelp.find("|fr|"), featuresHelp.find("|de|"));

@@ -117,6 +117,7 @@ std::vector<std::pair<int, std::string>> Entries(const nlohmann::json& a) {
     return out;
 }
 
+// D1: a second request stores the same entries, each replacing the one under its value.
 TEST_F(PrecisionAndSetupVariables, EnumerationsWithTheirOwnTexts) {
     using List = std::vector<std::pair<int, std::u16string>>;
     const List modes = {{0, u"No Sim|de|Keine Simulation|fr|Pas de simulation"}, {1, u"Fixed Value|de|Festwert|fr|Valeur fixe"},

@@ -363,6 +363,7 @@ TEST_F(ReferenceArrays, AnalogOutputArrayTakesThePvElement) {
     EXPECT_EQ(host.Messages(), std::vector<std::string>{VarFile("5170Kvar_r2.dd:3228, 30: reference evaluates to Nothing")});
 }
 
+// D1: each request gives the array a new element list, so asking twice gives the same elements.
 TEST_F(ReferenceArrays, AskingTwiceGivesTheSameArray) {
     SetCodes(Variant::I2(0), Variant::I2(1), Variant::I2(250), Variant::I2(2));
     for (const char16_t* name : {u"transmitter_variables", u"transmitter_variables_1", u"pv_array", u"sv_array",

@@ -394,8 +394,8 @@ TEST(Relations, ComparatorRelationsReachTheSetpointUnit) {
     }
 }
 
-// Each build replaces the lists: asking twice gives the same content, and a new assignment of PV
-// shows in the next build.
+// D1: each build replaces the lists: asking twice gives the same content, and a new assignment of
+// PV shows in the next build.
 TEST(Relations, RebuildReplacesTheListsAndFollowsANewAssignment) {
     auto host = MakeHost();
     for (const char16_t* name : {u"analog_units_relation", u"pv_refresh_relation", u"pc3_refresh_relation",

@@ -339,6 +339,7 @@ std::vector<std::string> ExpectedCalls(const std::vector<TableEntry>& entries) {
 // Every table but the unit codes (their own suite) makes the calls of the code-table build, and a
 // second request the same ones. Where the texts are ours (manufacturers, model lists) the entries
 // are those the table holds; their values and texts are checked below.
+// D1: the second request's entries replace the first's under the same values.
 TEST_F(CodeTables, FrameCallsOfABuildAndOfTheNextAlike) {
     std::map<std::u16string_view, const std::vector<TableEntry>*> given;
     for (const QuotedTable& table : QuotedTables())
@@ -385,6 +386,7 @@ TEST_F(CodeTables, MaterialTextsKeepTheirForms) {
     }
 }
 
+// D10: the names not quoted are placeholders that keep each entry's sections and reading forms.
 TEST_F(CodeTables, ManufacturerTextsKeepTheirForms) {
     const std::set<int> englishAlone = {5, 18, 22, 39, 48, 51, 63, 79, 87};
     int marked = 0, readings = 0, mixed = 0;
@@ -413,6 +415,7 @@ TEST_F(CodeTables, ManufacturerTextsKeepTheirForms) {
     EXPECT_EQ(mixed, 1);
 }
 
+// D10: the model codes and names are placeholders that keep each list's count, order and sections.
 TEST_F(CodeTables, ModelListsKeepCountsOrderAndSections) {
     using Pattern = std::vector<std::string>;
     const Pattern all = {"en", "fr", "de", "kt"}, withReading = {"en", "kt"}, english = {"en"};
@@ -461,6 +464,8 @@ TEST_F(CodeTables, ModelListsKeepCountsOrderAndSections) {
     }
 }
 
+// D10: the device-type code is one build constant, the value of device_type's entry and of
+// korvel_model_code's single entry.
 TEST_F(CodeTables, KorvelListHoldsTheDeviceItself) {
     auto korvel = Stored(Type(u"korvel_model_code"));
     ASSERT_EQ(korvel.size(), 1u);

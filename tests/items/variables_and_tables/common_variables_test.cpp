@@ -386,6 +386,7 @@ TEST_F(CommonVariables, PostEditActionsOfThePvAndTvCodes) {
     }
 }
 
+// D1: an entry put again under its value replaces it, so asking twice leaves the same state.
 TEST_F(CommonVariables, AskingTwiceGivesTheSameState) {
     for (const VariableCase& c : kVariables) {
         SCOPED_TRACE(U8(c.name));

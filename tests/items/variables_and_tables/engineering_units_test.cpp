@@ -471,6 +471,7 @@ TEST_F(EngineeringUnits, WholeTexts) {
     EXPECT_EQ(Split(byCode[239].description).Of("fr"), U8(u"mmH20 (4°C)"));
 }
 
+// D10: the sections the device data leaves open are ours, in plain words, in the same patterns.
 TEST_F(EngineeringUnits, SectionPatternsByCode) {
     std::map<int, std::string> descriptions = PatternsByCode(kDescriptionSections, std::size(kDescriptionSections), "");
     std::map<int, std::string> helps = PatternsByCode(kHelpSections, std::size(kHelpSections), "fr,de,kt");
@@ -596,6 +597,7 @@ TEST_F(EngineeringUnits, FrameCallsInOrder) {
     EXPECT_EQ(classes, ClassesTrace({CLASS_LOCAL}));
 }
 
+// D1: the second build's entries replace the first's, so the table keeps its 174.
 TEST_F(EngineeringUnits, TwoBuildsGiveTheSameResult) {
     std::vector<std::string> first = Trace(host, u"units_code");
     nlohmann::json firstDump = host.Dump(*host.FindEntry(u"units_code"));

@@ -314,6 +314,7 @@ TEST_F(StatusBytes, FrameCallsInBuildOrder) {
     }
 }
 
+// D1: the second request's entries replace the first's under the same masks.
 TEST_F(StatusBytes, TwoRequestsAlikeWithNewObjects) {
     for (const char16_t* name : {u"xmtr_specific_status_0", u"xmtr_specific_status_6", u"xmtr_specific_status_12"}) {
         SCOPED_TRACE(U8(name));

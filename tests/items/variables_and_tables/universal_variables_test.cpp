@@ -386,6 +386,7 @@ TEST_F(UniversalVariables, BitEntryStepsOfAStatusBit) {
               }));
 }
 
+// D1: an entry put again under its value replaces it, so asking twice leaves the same state.
 TEST_F(UniversalVariables, AskingTwiceGivesTheSameState) {
     for (const char16_t* name : {u"device_type", u"software_revision", u"physical_signaling_code", u"device_flags",
                                  u"comm_status", u"device_status", u"manufacturer_id", u"write_protect", u"date"}) {
