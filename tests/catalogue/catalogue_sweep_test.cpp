@@ -56,6 +56,7 @@ void Seed(Host& host, const std::string& mode) {
         if (e.kind == ITEM_VARIABLE) host.SetValue(e, value);
 }
 
+// D1: every built item asked a second time gives the same object.
 TEST_P(CatalogueSweep, EveryBuiltItemComputesAndAgainAlike) {
     Host host(Host::DefaultLibraryPath());
     host.RegisterAll();
