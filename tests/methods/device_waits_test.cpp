@@ -1,7 +1,7 @@
 // Every loop that waits on the device: a device that never finishes ends the wait after the bound
 // (D5), the user is told so, and the method takes its failure path: a calibration ends as after a
-// user's abort, its abort method stopping it; leave_fixed_current_mode ends through its abort methods
-// without its note, the release of output 1 with its note.
+// user's abort, its abort method stopping it; the output releases, whose output may still be fixed,
+// end through their abort methods without their note.
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -35,8 +35,7 @@ const WaitCase kWaits[] = {
      {kDidNotFinish, "  > ok", kRequested, "Abort: the abort methods run: abort_send", "Abort method abort_send:",
       "  " + std::string(kNote), "    > ok", kThroughAbortMethods}},
     {"ReleaseOfOutput1", u"zov_leave_analog_fixed_current_mode1", "device 48 byte 5=0x02\ndevice 66 code 6\n", "Send 66 ",
-     kDevicePasses, {"Response of command 66: 6*", kDidNotFinish, "  > ok", kNote, "  > ok", "Method ended"}},
-    // The output may still be fixed: no note, and the run does not end as a success.
+     kDevicePasses, {"Response of command 66: 6*", kDidNotFinish, "  > ok", kRequested, kNoAbortMethods, kThroughAbortMethods}},
     {"LeaveFixedCurrent", u"leave_fixed_current_mode", "device 40 code 6\n", "Send 40 ", kDevicePasses,
      {"Response of command 40: 6*", kDidNotFinish, "  > ok", kRequested, kNoAbortMethods, kThroughAbortMethods}},
 };

@@ -7,7 +7,6 @@
 #include "items/device/command_numbers.h"
 #include "items/device/device_files.h"
 #include "items/device/methods/method_texts.h"
-#include "items/engine/texts.h"
 #include "support/binary_shift.h"
 
 namespace qz::component::methods {
@@ -267,7 +266,7 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
 
     m.IgnoreAll();
     s::ReadMoreStatus(m, status, xmtr_status, num_retries, stat, false);
-    // A status never read releases nothing; a release that reaches its bound says so before the note.
+    // A status never read releases nothing.
     if (stat != 0) {
         s::EndForDeviceError(m, disp_string);
         return;
@@ -290,7 +289,8 @@ void zov_leave_analog_fixed_current_mode1(MethodRun& m) {
                 if (code != 0) m.DisplayResponseStatus(command_numbers::kFixAnalogOutput, code);
             }
         } while (code != 0 && m_drop == 0 && !m.LastDevicePass(passes));
-        if (code != 0 && m_drop == 0) m.AcknowledgeText(disp_string, texts::DeviceDidNotFinish);
+        // Still fixed at the bound: the run ends through its abort methods (as an abort method, on to the note).
+        if (code != 0 && m_drop == 0) m.EndUnfinishedWait(disp_string);
     }
     m.AcknowledgeText(disp_string, method_texts::LoopNote);
 }
