@@ -1,5 +1,7 @@
 // ddhost: loads the component and shows what it registers and computes.
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/descriptor_output.h"
 #include "host/host.h"
 #include "host/language.h"
 #include "host/prompt_text.h"
@@ -18,6 +21,7 @@
 #include "host/run_command.h"
 #include "host/simulated_device.h"
 #include "host/value_text.h"
+#include "host/variable_types.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -53,6 +57,19 @@ constexpr char kLanguageCodes[] = "{en,de,fr,kt}";
 const CLI::Validator kLanguageCode(
     [](std::string& code) { return LanguageNamed(code) ? std::string() : ShownInput(code) + " not in " + kLanguageCodes; },
     kLanguageCodes);
+
+// The check of a flag's value (--empty-frame=VALUE): one the parser reads as true or false; anything
+// else is named, cut short.
+const CLI::Validator kFlagValue(
+    [](std::string& value) {
+        try {
+            (void)CLI::detail::to_flag_value(value);
+            return std::string();
+        } catch (const std::exception&) {
+            return ShownInput(value) + " is not true or false";
+        }
+    },
+    "");
 
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
@@ -145,35 +162,35 @@ struct GivenValue {
 // The given text as a value (see ValueOfText); a number beyond Double's range is refused.
 Variant ParseValue(const GivenValue& given) {
     std::optional<Variant> value = ValueOfText(given.text);
-    if (!value) Refuse("--set " + given.name + ": the value " + ShownInput(given.text) + " is beyond the range of a number");
+    if (!value) Refuse("--set " + given.name + ": " + BeyondRange(given.text));
     return *value;
 }
 
-// Where values given with --set go: to the frame alone (dump, trace: any value, so that what the
+// Where values given with --set go: to the frame alone (dump, trace: any number, so that what the
 // component does with an odd value stays reachable), or to the simulated device too (run).
 enum class GivenTo { Frame, FrameAndDevice };
 
 std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets, GivenTo to = GivenTo::Frame) {
     std::vector<GivenValue> given;
+    ValueCheck check(host);
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
         if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + ShownInput(s));
         GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
         value.value = ParseValue(value);
-        host.SetValue(*value.variable, value.value);
+        check.Give(value.variable->name, value.value);
         given.push_back(std::move(value));
     }
     // A text must fit its variable, and so must any value the device holds too, as the variable's type
-    // is once every value is given; the variable then holds the value as it fits.
-    const bool toDevice = to == GivenTo::FrameAndDevice;
+    // is once every value is given; the variable then holds the value as it fits. The check reads the
+    // types from a frame of its own, so the frame computes nothing earlier than it would.
     for (GivenValue& g : given) {
-        if (g.value.ValueType() != VT_BSTR && !toDevice) continue;
-        host.EnsureComputed(*g.variable);
-        std::string why = toDevice ? DeviceUnfit(host, g.variable->name, g.value, g.text) : TextUnfit(*g.variable, g.value, g.text);
+        const std::u16string& name = g.variable->name;
+        std::string why = to == GivenTo::FrameAndDevice ? check.DeviceUnfit(name, g.value, g.text) : check.FrameUnfit(name, g.value, g.text);
         if (!why.empty()) Refuse("--set " + g.name + ": " + why);
-        host.SetValue(*g.variable, g.value);
     }
+    for (GivenValue& g : given) host.SetValue(*g.variable, g.value);
     return given;
 }
 
@@ -293,9 +310,23 @@ int ReportError(const ErrorInfo& info) {
 }
 
 // Flushes standard output; false when anything written to it was lost.
-bool OutputWritten() {
+bool OutputWritten(const DescriptorOutput& output) {
     std::cout.flush();
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) && !std::cout.fail();
+    return output.Error() == 0 && !std::cout.fail();
+}
+
+// A standard descriptor that is closed gets /dev/null, so that no file the tool opens (the component
+// library, a script, the registration store) takes its place. Opened for reading only: input then
+// ends at once, as an empty pipe does, and output still fails, as to a closed descriptor.
+void OpenClosedStandardDescriptors() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", O_RDONLY);  // the lowest free descriptor: this one
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
 }
 
 int Run(int argc, char** argv) {
@@ -329,7 +360,8 @@ int Run(int argc, char** argv) {
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    run->add_flag("--empty-frame", runOptions.emptyFrame, "start with a frame that has read nothing from the device");
+    run->add_flag("--empty-frame", runOptions.emptyFrame, "start with a frame that has read nothing from the device")
+        ->check(kFlagValue);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
@@ -369,10 +401,14 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    OpenClosedStandardDescriptors();
+    DescriptorOutput output(STDOUT_FILENO);
+    std::streambuf* standard = std::cout.rdbuf(&output);
     int code = Run(argc, argv);
-    if (!OutputWritten()) {
-        const int error = errno ? errno : EIO;
+    if (!OutputWritten(output)) {
+        const int error = output.Error() ? output.Error() : EIO;
         code = ReportError({E_FAIL, kSource, FromUtf8(std::string("cannot write the output: ") + std::strerror(error))});
     }
+    std::cout.rdbuf(standard);
     return code;
 }

@@ -38,6 +38,8 @@ public:
     // The default component library: QZ_COMPONENT_LIBRARY, else the one beside this program.
     static std::string DefaultLibraryPath();
 
+    // The path of the component library it loaded.
+    const std::string& LibraryPath() const { return library_->Path(); }
     // This host's call count, trace and fault injection: every call into this host's objects.
     Recorder& CallRecorder() { return recorder_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }

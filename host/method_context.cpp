@@ -6,6 +6,7 @@
 
 #include "host/language.h"
 #include "host/prompt_text.h"
+#include "host/variable_types.h"
 #include "host/value_text.h"
 
 namespace qz::host {

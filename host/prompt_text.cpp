@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/value_text.h"
+#include "host/variable_types.h"
 
 namespace qz::host {
 
@@ -34,18 +35,6 @@ std::u16string WithoutMarkers(std::u16string text) {
     for (std::u16string_view marker : {u".b.", u".e."})
         for (size_t at; (at = text.find(marker)) != std::u16string::npos;) text.erase(at, marker.size());
     return text;
-}
-
-HostObjectBase* TypeOf(Entry& var) {
-    HostObjectBase* h = HostOf(var.object.get());
-    return h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
-}
-
-// The variable's type code; -1 when it has none.
-int32_t TypeCodeOf(Entry& var) {
-    HostObjectBase* t = TypeOf(var);
-    const Variant* c = t ? t->Find("TypeCode") : nullptr;
-    return c ? c->ToI4() : -1;
 }
 
 }  // namespace
@@ -101,58 +90,8 @@ std::string DisplayFormatOf(Entry& var) {
     return f && f->ValueType() == VT_BSTR ? f->GetStr().Utf8() : std::string();
 }
 
-bool IsFloatVariable(Entry& var) { return TypeCodeOf(var) == TYPE_FLOAT; }
-
-bool IsWholeNumberType(int32_t code) {
-    return code == TYPE_UNSIGNED_INTEGER || code == TYPE_INDEX || code == TYPE_ENUMERATED || code == TYPE_BIT_ENUMERATED ||
-           code == TYPE_DATE;
-}
-
-bool IsWholeNumberVariable(Entry& var) { return IsWholeNumberType(TypeCodeOf(var)); }
-
-bool IsUnsignedVariable(Entry& var) { return TypeCodeOf(var) == TYPE_UNSIGNED_INTEGER; }
-
 std::string Shown(Entry& var, const Variant& value, bool withFormat) {
     return ShowValue(value, withFormat ? DisplayFormatOf(var) : std::string(), IsUnsignedVariable(var));
-}
-
-Variant InType(Entry& var, const Variant& value) {
-    const VarType type = value.ValueType();
-    if (!IsUnsignedVariable(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1)) return value;
-    HostObjectBase* t = TypeOf(var);
-    const Variant* size = t ? t->Find("Size") : nullptr;
-    const int32_t bytes = size ? size->ToI4() : 0;
-    if (bytes < 1 || bytes > 4) return value;
-    const uint64_t modulus = uint64_t(1) << (8 * bytes);
-    const int64_t given = value.ToI4();
-    if (given >= int64_t(modulus) || (given < 0 && bytes < 4))
-        Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
-    const uint64_t held = uint64_t(given + int64_t(modulus)) % modulus;
-    if (held <= uint64_t(INT32_MAX)) return type == VT_I4 || held > uint64_t(INT16_MAX) ? Variant::I4(int32_t(held)) : Variant::I2(int16_t(held));
-    return Variant::R8(double(held));
-}
-
-std::string TextUnfit(Entry& var, Variant& value, std::string_view given) {
-    const int32_t code = TypeCodeOf(var);
-    const bool packed = code == TYPE_PACKED_ASCII;
-    const Variant& v = value.Deref();
-    if (v.ValueType() != VT_BSTR || (!packed && code != TYPE_ASCII)) return {};
-    const std::string name = ToUtf8(var.name);
-    std::u16string text(v.GetStr().View());
-    if (packed) {
-        std::optional<std::u16string> held = AsPackedAscii(text);
-        if (!held) return DoesNotFit(name, kPackedAsciiHolds, given);
-        text = std::move(*held);
-    }
-    HostObjectBase* t = TypeOf(var);
-    const Variant* size = t ? t->Find("Size") : nullptr;
-    size_t characters = 0;
-    for (char16_t c : text)
-        if (c < 0xDC00 || c > 0xDFFF) ++characters;  // a surrogate pair is one character
-    if (size && size->IsNumeric() && characters > size_t(std::max(size->ToI4(), 0)))
-        return DoesNotFit(name, "a text of at most " + std::to_string(size->ToI4()) + " characters", given);
-    if (packed) value = Variant::Str(BStr(text));
-    return {};
 }
 
 std::string PromptText::Section(std::u16string_view text) const {

@@ -21,6 +21,8 @@ constexpr char kEndOfInput[] = "(end of input)";
 constexpr char kInterrupted[] = "(interrupted)";
 const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The blanks that part the words of a line.
+constexpr char kBlanks[] = " \t\v\f";
 
 const char* KindName(PromptKind kind) {
     switch (kind) {
@@ -45,18 +47,6 @@ std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high
     }
 }
 
-// One line of a stream, of at most kMostLineBytes (without its LF).
-InputRead StreamLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) return line.empty() ? InputRead::End : InputRead::Line;
-        if (c == '\n') return InputRead::Line;
-        if (line.size() == ScriptedUser::kMostLineBytes) return InputRead::TooLong;
-        line.push_back(char(c));
-    }
-}
 }  // namespace
 
 ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, SimulatedDevice& device) {
@@ -110,11 +100,6 @@ ScriptedUser ScriptedUser::Interactive(LineSource read, std::ostream& errors, Si
     return ScriptedUser(std::move(read), &errors, "input", device);
 }
 
-ScriptedUser ScriptedUser::Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device) {
-    return Interactive([&in](std::string& line, std::optional<std::chrono::steady_clock::time_point>) { return StreamLine(in, line); },
-                       errors, device);
-}
-
 ScriptedUser ScriptedUser::AtTerminal(LineSource read, std::ostream& out, std::ostream& errors, SimulatedDevice& device) {
     ScriptedUser user(std::move(read), &errors, "input", device);
     user.out_ = &out;
@@ -166,16 +151,16 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     std::string first;
     args >> first;
     if (first == "set") {
-        std::string assignment, extra;
-        args >> assignment;
-        size_t eq = assignment.find('=');
-        if (eq == std::string::npos || eq == 0 || (args >> extra)) Fail(line, "'device set' needs NAME=VALUE");
-        const std::string given = assignment.substr(eq + 1);
+        // device set NAME=VALUE: the value is everything after the first '=', spaces included.
+        const size_t start = rest.find_first_not_of(kBlanks, first.size());
+        const std::string assignment = start == std::string::npos ? std::string() : rest.substr(start);
+        const size_t eq = assignment.find('=');
+        if (eq == std::string::npos || eq == 0 || assignment.find_first_of(kBlanks) < eq) Fail(line, "'device set' needs NAME=VALUE");
+        const std::string name = assignment.substr(0, eq), given = assignment.substr(eq + 1);
         std::optional<Variant> value = ValueOfText(given);
-        if (!value) Fail(line, "the value is beyond the range of a number");
-        std::u16string name = FromUtf8(assignment.substr(0, eq));
-        if (std::string why = device_->Unfit(name, *value, given); !why.empty()) Fail(line, "'device set': " + why);
-        device_->SetValue(name, *value);
+        if (!value) Fail(line, "'device set' " + name + ": " + BeyondRange(given));
+        if (std::string why = device_->Unfit(FromUtf8(name), *value, given); !why.empty()) Fail(line, "'device set': " + why);
+        device_->SetValue(FromUtf8(name), *value);
         return std::nullopt;
     }
     if (first == "verification") {

@@ -75,8 +75,6 @@ public:
     // prompt (the prompts after it take their defaults); a line longer than kMostLineBytes raises an
     // error naming it; an interrupt while waiting aborts at the current prompt as an abort answer does.
     static ScriptedUser Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device);
-    // For tests only: as Interactive, with the piped lines read from a stream.
-    static ScriptedUser Interactive(std::istream& in, std::ostream& errors, SimulatedDevice& device);
     // A person at the terminal: as Interactive, and besides every prompt waiting for an answer ends
     // with a marker on `out` naming the answers it takes; a timed message passes by itself after its
     // time unless a line is typed meanwhile, and a plain message passes at once, as a timed message

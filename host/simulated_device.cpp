@@ -9,6 +9,7 @@
 
 #include "host/prompt_text.h"
 #include "host/value_text.h"
+#include "host/variable_types.h"
 
 namespace qz::host {
 
@@ -46,49 +47,16 @@ HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 
-// The variable's type object and code, once computed (null when it has none).
-HostObjectBase* TypeOf(Host& host, std::u16string_view name, int32_t* code) {
-    Entry* var = host.FindEntry(name, ITEM_VARIABLE);
+// The variable's type object, once computed in the frame (null when it has none); `var` the variable.
+HostObjectBase* ComputedType(Host& host, std::u16string_view name, Entry*& var) {
+    var = host.FindEntry(name, ITEM_VARIABLE);
     if (!var) return nullptr;
     try {
         host.EnsureComputed(*var);
     } catch (const ComError&) {
         return nullptr;
     }
-    HostObjectBase* h = HostOf(var->object.get());
-    HostObjectBase* type = h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
-    const Variant* typeCode = type ? type->Find("TypeCode") : nullptr;
-    if (!typeCode) return nullptr;
-    *code = typeCode->ToI4();
-    return type;
-}
-
-// What a float variable holds, as a refusal names it.
-constexpr char kSingleHolds[] = "a single float: a number from -3.4028235e38 to 3.4028235e38, nan, inf or -inf";
-
-// Why a number variable of the type cannot hold the value; empty when it can (and for a type that
-// holds no number).
-std::string NumberUnfit(HostObjectBase* type, int32_t code, const Variant& value) {
-    if (code == TYPE_FLOAT) {
-        // Infinities and nan are singles too; a finite number must not round to an infinity.
-        if (!value.IsNumeric()) return kSingleHolds;
-        if (std::isinf(value.ToR8())) return {};
-        try {
-            (void)value.ToR4();
-        } catch (const ComError&) {
-            return kSingleHolds;
-        }
-        return {};
-    }
-    if (!IsWholeNumberType(code)) return {};
-    // A whole number of the variable's bytes (four when it names none), not below 0.
-    const Variant* size = type->Find("Size");
-    const int32_t bytes = size && size->IsNumeric() ? std::clamp(size->ToI4(), 1, 4) : 4;
-    const double highest = std::ldexp(1.0, 8 * bytes) - 1;
-    const double number = value.IsNumeric() ? value.ToR8() : NAN;
-    if (number >= 0 && number <= highest && number == std::floor(number)) return {};
-    return "a whole number of " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + ", 0 to " +
-           std::to_string(uint64_t(highest));
+    return TypeOf(*var);
 }
 
 // The dynamic variables the device starts with: PV mass flow, SV temperature, TV volume flow, QV
@@ -120,7 +88,7 @@ HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int3
     return first;
 }
 
-SimulatedDevice::SimulatedDevice(Host& host) : host_(host) {}
+SimulatedDevice::SimulatedDevice(Host& host) : host_(host), check_(host) {}
 
 SimulatedDevice::~SimulatedDevice() {
     if (connected_) host_.TakeValuesFrom({});
@@ -170,7 +138,10 @@ void SimulatedDevice::Read(Entry& entry) const {
 
 void SimulatedDevice::Script(int32_t command, DeviceReply reply) { script_[command].push_back(std::move(reply)); }
 
-void SimulatedDevice::SetValue(std::u16string_view name, const Variant& value) { values_[std::u16string(name)] = value; }
+void SimulatedDevice::SetValue(std::u16string_view name, const Variant& value) {
+    values_[std::u16string(name)] = value;
+    check_.Give(name, value);
+}
 
 const Variant* SimulatedDevice::Value(std::u16string_view name) const {
     auto it = values_.find(std::u16string(name));
@@ -246,23 +217,13 @@ bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
     return it != d->codes.end() && (it->second.first == DATA_ENTRY_WARNING || it->second.first == MISC_WARNING);
 }
 
-std::string DeviceUnfit(Host& host, std::u16string_view name, Variant& value, std::string_view given) {
-    Entry* variable = host.FindEntry(name, ITEM_VARIABLE);
-    if (!variable) return "no variable named " + ShownInput(ToUtf8(name));
-    int32_t code = 0;
-    HostObjectBase* type = TypeOf(host, name, &code);
-    if (!type) return {};
-    if (std::string why = TextUnfit(*variable, value, given); !why.empty()) return why;
-    if (std::string holds = NumberUnfit(type, code, value.Deref()); !holds.empty()) return DoesNotFit(ToUtf8(name), holds, given);
-    return {};
-}
-
 Variant SimulatedDevice::InitialValue(std::u16string_view name) {
     for (const auto& [code, index] : kStartAssignments)
         if (name == code) return Variant::I4(index);
-    int32_t code = 0;
-    HostObjectBase* type = TypeOf(host_, name, &code);
+    Entry* var = nullptr;
+    HostObjectBase* type = ComputedType(host_, name, var);
     if (!type) return {};
+    const int32_t code = TypeCodeOf(*var);
     auto first = [&](PropertyName list) -> const Variant* {
         const auto* values = type->FindIndexed(list);
         return values && !values->empty() ? &values->front().second : nullptr;

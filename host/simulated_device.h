@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/meter_verification_device.h"
+#include "host/variable_types.h"
 
 namespace qz::host {
 
@@ -31,14 +32,6 @@ constexpr int32_t kCommandNotImplemented = 64;
 // HART's response code of a request shorter than the command's (a request item without a value).
 constexpr int32_t kTooFewDataBytes = 5;
 
-// Why a device cannot hold `value`, given as the text `given`, for the named variable: the component
-// defines no such variable, or the value does not fit the variable's type (a whole number beyond its
-// bytes, below 0 or with a fraction; in a float, a finite number beyond a single's range, while nan,
-// inf and -inf fit; a text its variable cannot hold, see TextUnfit). Empty when it can, and then
-// `value` is as the device holds it (a packed-ASCII text upper-cased). A variable whose type is not
-// known takes any value.
-std::string DeviceUnfit(Host& host, std::u16string_view name, Variant& value, std::string_view given);
-
 class SimulatedDevice {
 public:
     // Answers the host's registered commands; each command's definition is read (computed once)
@@ -58,12 +51,12 @@ public:
     // Appends the reply to one more call of the command; once the replies of a command are used
     // up, its last reply answers every further call. A command without replies answers 0.
     void Script(int32_t command, DeviceReply reply);
-    // The value the device holds for a variable.
+    // The value the device holds for a variable (the value checks read the types as they are with it).
     void SetValue(std::u16string_view name, const Variant& value);
-    // Why the device cannot hold the value for the named variable (see DeviceUnfit); empty when it
-    // can, and then `value` is as the device holds it.
+    // Why the device cannot hold the value for the named variable (see ValueCheck::DeviceUnfit);
+    // empty when it can, and then `value` is as the device holds it.
     std::string Unfit(std::u16string_view name, Variant& value, std::string_view given) {
-        return DeviceUnfit(host_, name, value, given);
+        return check_.DeviceUnfit(name, value, given);
     }
     // How the next meter verification goes (a pass after four reads unless planned).
     void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
@@ -112,6 +105,7 @@ private:
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
     MeterVerification verification_;
+    ValueCheck check_;
     bool connected_ = false;
 };
 

@@ -40,12 +40,11 @@ bool SteersTheTerminal(char32_t c) {
            (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
-// The printable form of the text's start, ending once it holds `limit` bytes; `used` is how many
-// bytes of the text it shows.
-std::string PrintableStart(std::string_view text, size_t limit, size_t& used) {
+// The printable form of the whole text.
+std::string Escaped(std::string_view text) {
     std::string out;
     size_t i = 0;
-    while (i < text.size() && out.size() < limit) {
+    while (i < text.size()) {
         const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
         if (sequence.valid && !SteersTheTerminal(sequence.code)) {
             out.append(text.substr(i, sequence.length));
@@ -57,17 +56,11 @@ std::string PrintableStart(std::string_view text, size_t limit, size_t& used) {
         out += escaped;
         ++i;
     }
-    used = i;
     return out;
 }
 }  // namespace
 
-std::string Printable(std::string_view text, size_t limit) {
-    size_t used = 0;
-    std::string out = PrintableStart(text, limit, used);
-    if (used < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
-    return out;
-}
+std::string Printable(std::string_view text, size_t limit) { return CutShort(text, limit, &Escaped); }
 
 std::string PrintableLines(std::string_view text) {
     std::string out;
@@ -80,26 +73,18 @@ std::string PrintableLines(std::string_view text) {
     }
 }
 
-std::string ShownInput(std::string_view input) { return "'" + Printable(input, kShownInputBytes) + "'"; }
+std::string ShownInput(std::string_view input) { return QuotedShort(input, '\'', kShownInputBytes, &Escaped); }
+
+std::string BeyondRange(std::string_view given) { return "the value " + ShownInput(given) + " is beyond the range of a number"; }
 
 std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given) {
     return "the value does not fit the type of " + std::string(variable) + ": " + std::string(holds) + " (given " +
            ShownInput(given) + ")";
 }
 
-std::optional<std::u16string> AsPackedAscii(std::u16string_view text) {
-    std::u16string held(text);
-    for (char16_t& c : held) {
-        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
-        if (c < 0x20 || c > 0x5F) return std::nullopt;
-    }
-    return held;
-}
-
 std::string ShownStart(std::string_view start) {
-    size_t used = 0;
-    std::string out = PrintableStart(start, kShownInputBytes, used);
-    return "'" + out + (used < start.size() ? "..." : "") + "'";
+    const size_t kept = ShownLength(start, kShownInputBytes);
+    return "'" + Escaped(start.substr(0, kept)) + (kept < start.size() ? "..." : "") + "'";
 }
 
 }  // namespace qz::host

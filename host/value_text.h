@@ -16,28 +16,25 @@ std::optional<Variant> ValueOfText(std::string_view text);
 
 // Text safe for a terminal line: control characters (C0, DEL, C1), the direction marks, embeddings,
 // overrides and isolates (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF
-// and bytes that are no UTF-8 escaped as \xNN a byte, and cut short at `limit` bytes with the whole
-// size noted.
+// and bytes that are no UTF-8 escaped as \xNN a byte, and cut short after `limit` bytes of the text
+// as CutShort cuts it ("start... (N bytes)").
 std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
 // As Printable, but line breaks (LF) stay: lines of several lines safe for a terminal.
 std::string PrintableLines(std::string_view text);
 
 // What one input echoed in a message shows at the most, in bytes, before it is cut short.
 constexpr size_t kShownInputBytes = kShownBytes;
-// Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes.
+// Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes
+// as QuotedShort cuts it ("'start...' (N bytes)").
 std::string ShownInput(std::string_view input);
 // The start of input whose whole size is not known (reading stopped at a cap), quoted as ShownInput
 // quotes it, but cut short with "..." alone.
 std::string ShownStart(std::string_view start);
 
+// Why a number given as `given` is refused: it is beyond the range of a number (a Double's).
+std::string BeyondRange(std::string_view given);
+
 // Why a variable cannot hold a value: what its type holds (`holds`) and the value as `given`, echoed.
 std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given);
-
-// What packed ASCII holds, as a refusal names it.
-constexpr char kPackedAsciiHolds[] =
-    "packed ASCII holds no control characters, only space to _ (0x20 to 0x5F), with a to z taken as A to Z";
-// A text as packed ASCII holds it: a to z upper-cased; nothing when a character is none that packed
-// ASCII encodes (space to _, 0x20 to 0x5F) and no lower-case letter.
-std::optional<std::u16string> AsPackedAscii(std::u16string_view text);
 
 }  // namespace qz::host

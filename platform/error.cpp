@@ -27,11 +27,30 @@ bool TakeErrorInfo(ErrorInfo& out) {
     return true;
 }
 
-std::string CutShort(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return std::string(text);
+size_t ShownLength(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text.size();
     size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+    return cut;
+}
+
+namespace {
+std::string Kept(std::string_view text, size_t limit, ShowText show) {
+    const std::string_view start = text.substr(0, ShownLength(text, limit));
+    return show ? show(start) : std::string(start);
+}
+
+std::string SizeNote(size_t size) { return " (" + std::to_string(size) + " bytes)"; }
+}  // namespace
+
+std::string CutShort(std::string_view text, size_t limit, ShowText show) {
+    std::string shown = Kept(text, limit, show);
+    return text.size() <= limit ? shown : shown + "..." + SizeNote(text.size());
+}
+
+std::string QuotedShort(std::string_view text, char quote, size_t limit, ShowText show) {
+    std::string shown = quote + Kept(text, limit, show);
+    return text.size() <= limit ? shown + quote : shown + "..." + quote + SizeNote(text.size());
 }
 
 ComError::ComError(ErrorInfo info) : info_(std::move(info)), what_(Describe(info_)) {}

@@ -61,9 +61,15 @@ HRESULT Guard(F&& f) noexcept {
 
 // What a message shows at the most, in bytes, of one text it echoes (a name, a value, a path).
 constexpr size_t kShownBytes = 200;
-// The text as a message echoes it: whole when it has at most `limit` bytes, else its whole characters
-// within the first `limit` bytes followed by "... (N bytes)", N being its whole size.
-std::string CutShort(std::string_view text, size_t limit = kShownBytes);
+// How a message shows the part of an echoed text it keeps (as it is, unless given).
+using ShowText = std::string (*)(std::string_view);
+// The one rule of cutting an echoed text short: whole when it has at most `limit` bytes, else its
+// whole characters within its first `limit` bytes, then "..." and its whole size in bytes:
+// CutShort gives "start... (N bytes)"; QuotedShort puts the start in quotes, "'start...' (N bytes)".
+std::string CutShort(std::string_view text, size_t limit = kShownBytes, ShowText show = nullptr);
+std::string QuotedShort(std::string_view text, char quote, size_t limit = kShownBytes, ShowText show = nullptr);
+// The length of the start such a cut keeps: whole characters within the first `limit` bytes.
+size_t ShownLength(std::string_view text, size_t limit = kShownBytes);
 
 // Gives the thread's error object for `hr` the source `source` when it has none.
 void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept;

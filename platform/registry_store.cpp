@@ -42,7 +42,7 @@ struct CaseLess {
 [[noreturn]] void Fail(HRESULT hr, const std::string& description) { Throw(hr, kSource, FromUtf8(description)); }
 
 // A name or key path in a message: quoted, and cut short when long.
-std::string Shown(std::string_view s) { return "\"" + CutShort(s) + "\""; }
+std::string Shown(std::string_view s) { return QuotedShort(s, '"'); }
 
 [[noreturn]] void WriteFailure(const std::string& what, int error) {
     Fail(REGDB_E_WRITEREGDB, what + ": " + std::strerror(error));

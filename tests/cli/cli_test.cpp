@@ -509,10 +509,10 @@ TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
         "(0x20 to 0x5F), with a to z taken as A to Z (given 'abc~{}')";
     const std::vector<ErrorCase> cases = {
         {"a script's device set", {"run", "set_chana", "--script", script.string()},
-         "device_set.txt line 2: 'device set': the value does not fit the type of chan_b: a whole number of 1 byte, 0 to 255 "
+         "device_set.txt line 2: 'device set': the value does not fit the type of chan_b: a decimal whole number of 1 byte, 0 to 255 "
          "(given '100000')"},
         {"a fraction for an integer", {"run", "set_chana", "--set", "chan_b=2.5"},
-         "0x80070057 (ddhost): --set chan_b: the value does not fit the type of chan_b: a whole number of 1 byte, 0 to 255 "
+         "0x80070057 (ddhost): --set chan_b: the value does not fit the type of chan_b: a decimal whole number of 1 byte, 0 to 255 "
          "(given '2.5')"},
         {"a float beyond a single's range", {"run", "set_chana", "--set", "rt_zero=3.5e38"},
          "--set rt_zero: the value does not fit the type of rt_zero: a single float"},
@@ -567,7 +567,7 @@ TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
         {"bad\xC2\x9Bname", "'bad\\xC2\\x9Bname'"},
         {"bad\xC0\xAFname", "'bad\\xC0\\xAFname'"},
         {"caf\xC3\xA9", "'caf\xC3\xA9'"},
-        {std::string(1000, 'n'), "'" + std::string(200, 'n') + "... (1000 bytes)'"},
+        {std::string(1000, 'n'), "'" + std::string(200, 'n') + "...' (1000 bytes)"},
         // Format characters steer the terminal as control characters do: U+202E and U+FEFF.
         {"bad\xE2\x80\xAEname", "'bad\\xE2\\x80\\xAEname'"},
         {"\xEF\xBB\xBFname", "'\\xEF\\xBB\\xBFname'"},
@@ -584,6 +584,7 @@ TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
 TEST_F(CliTest, EveryEchoOfInputIsCutShort) {
     const std::string typed(300, 'y');
     const std::string cut = std::string(200, 'y') + "... (300 bytes)";
+    const std::string quotedCut = "'" + std::string(200, 'y') + "...' (300 bytes)";
     // Paths: a folder named by 250 letters, as a script's folder and as a registration store.
     const fs::path folder = TempDir() / std::string(250, 'f');
     fs::create_directories(folder);
@@ -600,13 +601,13 @@ TEST_F(CliTest, EveryEchoOfInputIsCutShort) {
         int code;
     };
     const std::vector<Case> cases = {
-        {"a method name", {"run", typed}, {}, typed, "no item named '" + cut + "' of kind method", 1},
-        {"run --lang", {"run", "zov_auto_zero", "--lang", typed}, {}, typed, "--lang: '" + cut + "' not in {en,de,fr,kt}", 2},
-        {"dump --lang", {"dump", "device_id", "--lang", typed}, {}, typed, "--lang: '" + cut + "' not in {en,de,fr,kt}", 2},
+        {"a method name", {"run", typed}, {}, typed, "no item named " + quotedCut + " of kind method", 1},
+        {"run --lang", {"run", "zov_auto_zero", "--lang", typed}, {}, typed, "--lang: " + quotedCut + " not in {en,de,fr,kt}", 2},
+        {"dump --lang", {"dump", "device_id", "--lang", typed}, {}, typed, "--lang: " + quotedCut + " not in {en,de,fr,kt}", 2},
         {"an argument not expected", {"list", typed}, {}, typed, "not expected: " + cut, 2},
         {"an option not known", {"info", "--" + typed}, {}, typed, "not expected: --" + std::string(198, 'y') + "... (302 bytes)", 2},
         {"--library", {"--library", noLibrary, "info"}, {}, noLibrary, "cannot load component library " + cutPath(noLibrary) + ": ", 1},
-        {"--script", {"run", "zov_auto_zero", "--script", noScript}, {}, noScript, "cannot use the script '" + cutPath(noScript) + "': ", 1},
+        {"--script", {"run", "zov_auto_zero", "--script", noScript}, {}, noScript, "cannot use the script '" + noScript.substr(0, 200) + "...' (" + std::to_string(noScript.size()) + " bytes): ", 1},
         {"--script in a line's error", {"run", "zov_auto_zero", "--script", script}, {}, script,
          cutPath(script) + " line 1: unknown answer 'bogus'", 1},
         {"QZ_REGISTRY_FILE", {"register"}, {{"QZ_REGISTRY_FILE", folder.string()}}, folder.string(),
@@ -636,11 +637,13 @@ TEST_F(CliTest, AByteOrderMarkAfterAScriptsStartShowsInTheError) {
     ExpectOneLineError(r, "line 2: unknown answer '\\xEF\\xBB\\xBFok'");
 }
 
-// The dump is JSON: a format character in a value is written as it is, not escaped for a terminal.
-TEST_F(CliTest, DumpWritesFormatCharactersAsTheyAre) {
+// An ASCII text holds one byte a character, for the frame alone too: a format character is refused,
+// and the refusal shows it escaped. (The dump's JSON writes such characters as they are: see the
+// JSON writer's tests.)
+TEST_F(CliTest, DumpRefusesFormatCharactersInAnAsciiText) {
     Outcome r = Ddhost({"dump", "sp_mass_rate_text", "--set", "sp_mass_rate_text=a\xE2\x80\xAE" "b\xEF\xBB\xBF"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"a\xE2\x80\xAE" "b\xEF\xBB\xBF\""), std::string::npos) << r.out;
+    ExpectOneLineError(r, "--set sp_mass_rate_text: the value does not fit the type of sp_mass_rate_text: ASCII holds one byte a "
+                          "character: only printable characters, space to ~ and U+00A0 to U+00FF (given 'a\\xE2\\x80\\xAEb\\xEF\\xBB\\xBF')");
 }
 
 TEST_F(CliTest, TraceNamesItsKindArgument) {
@@ -652,10 +655,10 @@ TEST_F(CliTest, TraceNamesItsKindArgument) {
 
 // A text given with --set is decoded strictly: an overlong form is U+FFFD, not the character it spells.
 TEST_F(CliTest, SetTextsAreDecodedStrictly) {
-    // An ASCII variable: packed ASCII holds no U+FFFD.
+    // Bytes that are no UTF-8 (an overlong '/') read as U+FFFD, which no ASCII text holds; read
+    // loosely, they would be a '/' and taken.
     Outcome r = Ddhost({"dump", "sp_mass_rate_text", "--set", "sp_mass_rate_text=\xC0\xAF"});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "\xEF\xBF\xBD");
+    ExpectOneLineError(r, "ASCII holds one byte a character");
     r = Ddhost({"dump", "tag", "--set", "tag=ABCDEFGH"});
     ASSERT_EQ(r.code, 0) << "a text as long as its variable: " << r.err;
     EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "ABCDEFGH");

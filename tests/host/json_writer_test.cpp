@@ -97,6 +97,8 @@ TEST(JsonWriter, EscapesUtf16TextsAsTheTreeEscapesTheirUtf8) {
         {"short escapes", u"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
         {"other control characters", std::u16string(u"\0\x01\x1B\x1F", 4), "\"\\u0000\\u0001\\u001b\\u001f\""},
         {"delete and non-ASCII", u"\x7F caf\xE9 \x20AC", "\"\x7F caf\xC3\xA9 \xE2\x82\xAC\""},
+        // JSON carries format characters as they are; only a terminal's lines escape them.
+        {"format characters", u"a\x202E" u"b\xFEFF", "\"a\xE2\x80\xAE" "b\xEF\xBB\xBF\""},
         {"pair beyond the basic plane", u"<\xD83D\xDE00>", "\"<\xF0\x9F\x98\x80>\""},
         {"lone high and low surrogates", u"\xD800x\xDC00", "\"\xEF\xBF\xBDx\xEF\xBF\xBD\""},
         {"high surrogate last", u"a\xDBFF", "\"a\xEF\xBF\xBD\""},

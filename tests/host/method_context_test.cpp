@@ -2,12 +2,17 @@
 // simulated device, prompts with their placeholders, the run's abort list and character arrays.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "host/descriptor_lines.h"
 #include "host/language.h"
 #include "host/method_context.h"
 #include "platform/collection.h"
@@ -19,6 +24,19 @@ using namespace qz::host;
 
 namespace method_context_test {
 namespace {
+
+// Lines piped into a run as ddhost reads them: the text in a file on a descriptor, read through the
+// descriptor reader the tool uses for its standard input.
+LineSource PipedLines(const std::string& text) {
+    std::shared_ptr<std::FILE> file(std::tmpfile(), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0 ||
+        ::lseek(fileno(file.get()), 0, SEEK_SET) != 0)
+        ADD_FAILURE() << "cannot write the piped lines";
+    LineSource read = DescriptorLines(file ? fileno(file.get()) : -1);
+    return [file, read](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) { return read(line, until); };
+}
 
 // Language sections, as a frame picks them for a prompt.
 struct SectionCase {
@@ -345,7 +363,14 @@ const BadLine kBadLines[] = {
     {"SetC1ControlCharacterInPackedText", "device set tag=AB\xC2\x9B" "C\n",
      "script line 1: 'device set': the value does not fit the type of tag: packed ASCII holds no control characters"},
     {"UnknownWordEchoedCutShort", "ok\n" + std::string(1000, 'w') + "\n",
-     "script line 2: unknown answer '" + std::string(200, 'w') + "... (1000 bytes)' ("},
+     "script line 2: unknown answer '" + std::string(200, 'w') + "...' (1000 bytes) ("},
+    // The value is everything after the first '='; a number beyond a Double's names the variable.
+    {"SetNameWithABlank", "device set ta g=1\n", "script line 1: 'device set' needs NAME=VALUE"},
+    {"SetWithoutAName", "device set =1\n", "script line 1: 'device set' needs NAME=VALUE"},
+    {"SetBeyondADouble", "device set U16_Value=1e400\n",
+     "script line 1: 'device set' U16_Value: the value '1e400' is beyond the range of a number"},
+    {"SetHexadecimalWholeNumber", "device set transmitter_variable_code=0x10\n",
+     "script line 1: 'device set': the value does not fit the type of transmitter_variable_code: a decimal whole number of 1 byte"},
 };
 class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
 TEST_P(BadScriptTest, NamesTheLine) {
@@ -429,7 +454,7 @@ TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     device_ = std::make_unique<SimulatedDevice>(*host_);
     std::istringstream in("choose 1\nhello\nok\n");
     std::ostringstream errors;
-    user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(in, errors, *device_));
+    user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(PipedLines(in.str()), errors, *device_));
     EXPECT_EQ(user_->Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
     EXPECT_EQ(errors.str(),
               "input line 1: 'choose' does not answer an acknowledgement\n"
@@ -468,7 +493,7 @@ TEST(ListAnswers, TheOptionNumbersAreThoseOfTheList) {
         }
         std::istringstream typed(c.line + "\nchoose 1\n");
         std::ostringstream errors;
-        ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+        ScriptedUser person = ScriptedUser::Interactive(PipedLines(typed.str()), errors, device);
         EXPECT_EQ(person.Next(PromptKind::Select, 3).choice, c.fits ? std::stoi(c.line.substr(7)) : 1);
         EXPECT_EQ(errors.str().empty(), c.fits) << errors.str();
     }
@@ -494,7 +519,7 @@ TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
 
     std::istringstream typed("value fast\nvalue 1e400\nvalue 2.5\n");
     std::ostringstream errors;
-    ScriptedUser person = ScriptedUser::Interactive(typed, errors, device);
+    ScriptedUser person = ScriptedUser::Interactive(PipedLines(typed.str()), errors, device);
     ScriptAnswer a = person.Next(floatPrompt);
     EXPECT_EQ(a.entered, Variant::R4(2.5f));
     EXPECT_EQ(errors.str(),
@@ -504,7 +529,7 @@ TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
     // A control character typed at the terminal is shown escaped when asked again.
     std::istringstream control("value \x1B[2J\nvalue 1\n");
     std::ostringstream shown;
-    ScriptedUser again = ScriptedUser::Interactive(control, shown, device);
+    ScriptedUser again = ScriptedUser::Interactive(PipedLines(control.str()), shown, device);
     again.Next(floatPrompt);
     EXPECT_EQ(shown.str(), "input line 1: '\\x1B[2J' is not a value this prompt takes\n");
 }
@@ -623,7 +648,7 @@ TEST(PlainMessages, PassAtOnceAtTheTerminalAndKeepTheirLineElsewhere) {
     for (bool piped : {false, true}) {
         SCOPED_TRACE(piped ? "a pipe" : "a script");
         std::istringstream lines("abort\n");
-        ScriptedUser user = piped ? ScriptedUser::Interactive(lines, errors, device) : ScriptedUser::FromStream(lines, "script", device);
+        ScriptedUser user = piped ? ScriptedUser::Interactive(PipedLines(lines.str()), errors, device) : ScriptedUser::FromStream(lines, "script", device);
         EXPECT_EQ(user.Next(message).kind, ScriptAnswer::Kind::Abort);
     }
 }
@@ -655,7 +680,7 @@ TEST(Interrupts, AnInterruptAbortsAtTheNextPromptFromAScriptAndFromAPipe) {
     for (bool piped : {false, true}) {
         std::istringstream lines("ok\nchoose 2\n");
         std::ostringstream errors;
-        ScriptedUser user = piped ? ScriptedUser::Interactive(lines, errors, device) : ScriptedUser::FromStream(lines, "script", device);
+        ScriptedUser user = piped ? ScriptedUser::Interactive(PipedLines(lines.str()), errors, device) : ScriptedUser::FromStream(lines, "script", device);
         bool interrupted = false;
         user.HearInterrupts([&interrupted] { return std::exchange(interrupted, false); });
         for (const Step& step : steps) {
@@ -690,7 +715,7 @@ TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
 
     std::istringstream ending("ok\n");
     std::ostringstream errors;
-    ScriptedUser piped = ScriptedUser::Interactive(ending, errors, device);
+    ScriptedUser piped = ScriptedUser::Interactive(PipedLines(ending.str()), errors, device);
     EXPECT_EQ(piped.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
     ScriptAnswer end = piped.Next(PromptKind::Acknowledge);
     EXPECT_EQ(end.kind, ScriptAnswer::Kind::Abort);
@@ -701,16 +726,16 @@ TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
     EXPECT_EQ(after.choice, 0);
 
     std::istringstream atLimit(std::string(4194304, 'x') + "\nok\n");
-    ScriptedUser asked = ScriptedUser::Interactive(atLimit, errors, device);
+    ScriptedUser asked = ScriptedUser::Interactive(PipedLines(atLimit.str()), errors, device);
     EXPECT_EQ(asked.Next(PromptKind::Acknowledge).kind, ScriptAnswer::Kind::Ok);
-    EXPECT_EQ(errors.str(), "input line 1: unknown answer '" + shown + "... (4194304 bytes)' (ok, choose N, cancel, value X, abort or device ...)\n");
+    EXPECT_EQ(errors.str(), "input line 1: unknown answer '" + shown + "...' (4194304 bytes) (ok, choose N, cancel, value X, abort or device ...)\n");
 
     std::string escaped;
-    for (int i = 0; i < 50; ++i) escaped += "\\x01";  // 200 bytes shown
+    for (int i = 0; i < 200; ++i) escaped += "\\x01";  // the first 200 bytes, shown escaped
     for (const auto& [byte, start] : {std::pair{'x', shown}, {'\x01', escaped}}) {
         SCOPED_TRACE(start.substr(0, 4));
         std::istringstream tooLong(std::string(4194305, byte) + "\nok\n");
-        ScriptedUser refused = ScriptedUser::Interactive(tooLong, errors, device);
+        ScriptedUser refused = ScriptedUser::Interactive(PipedLines(tooLong.str()), errors, device);
         try {
             refused.Next(PromptKind::Acknowledge);
             ADD_FAILURE() << "taken";

@@ -210,12 +210,19 @@ struct FitCase {
 };
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.what; }
 
-constexpr char kOneByte[] = "a whole number of 1 byte, 0 to 255";
-constexpr char kTwoBytes[] = "a whole number of 2 bytes, 0 to 65535";
-constexpr char kThreeBytes[] = "a whole number of 3 bytes, 0 to 16777215";
-constexpr char kFourBytes[] = "a whole number of 4 bytes, 0 to 4294967295";
+constexpr char kOneByte[] = "a decimal whole number of 1 byte, 0 to 255";
+constexpr char kTwoBytes[] = "a decimal whole number of 2 bytes, 0 to 65535";
+constexpr char kThreeBytes[] = "a decimal whole number of 3 bytes, 0 to 16777215";
+constexpr char kFourBytes[] = "a decimal whole number of 4 bytes, 0 to 4294967295";
 constexpr char kSingle[] = "a single float: a number from -3.4028235e38 to 3.4028235e38, nan, inf or -inf";
 constexpr char kPacked[] = "packed ASCII holds no control characters, only space to _ (0x20 to 0x5F), with a to z taken as A to Z";
+constexpr char kAscii[] = "ASCII holds one byte a character: only printable characters, space to ~ and U+00A0 to U+00FF";
+constexpr char kEightCharacters[] = "a text of at most 8 characters";
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 Variant Text(std::u16string_view text) { return Variant::Str(BStr(text)); }
 
 const FitCase kFitCases[] = {
@@ -223,6 +230,7 @@ const FitCase kFitCases[] = {
     {"OneByteHighest", u"polling_address", "255", Variant::I2(255), ""},
     {"OneByteBeyond", u"polling_address", "256", std::nullopt, kOneByte},
     {"OneByteNegative", u"polling_address", "-1", std::nullopt, kOneByte},
+    {"OneByteHexadecimal", u"polling_address", "0x10", std::nullopt, kOneByte},
     {"TwoBytesLowest", u"U16_Value", "0", Variant::I2(0), ""},
     {"TwoBytesHighest", u"U16_Value", "65535", Variant::I4(65535), ""},
     {"TwoBytesBeyond", u"U16_Value", "65536", std::nullopt, kTwoBytes},
@@ -246,11 +254,15 @@ const FitCase kFitCases[] = {
     {"IndexBeyond", u"transmitter_variable_code", "256", std::nullopt, kOneByte},
     {"DateBeyond", u"date", "16777216", std::nullopt, kThreeBytes},
     // A float is an IEEE single: it holds nan and both infinities, and no finite number beyond its range.
-    {"FloatNan", u"rt_zero", "nan", Variant::R8(std::nan("")), ""},
-    {"FloatInfinity", u"rt_zero", "inf", Variant::R8(INFINITY), ""},
-    {"FloatMinusInfinity", u"rt_zero", "-inf", Variant::R8(-INFINITY), ""},
-    {"FloatHighest", u"rt_zero", "3.4028235e38", Variant::R8(3.4028235e38), ""},
-    {"FloatLowest", u"rt_zero", "-3.4028235e38", Variant::R8(-3.4028235e38), ""},
+    {"FloatNan", u"rt_zero", "nan", Variant::R4(std::nanf("")), ""},
+    {"FloatInfinity", u"rt_zero", "inf", Variant::R4(INFINITY), ""},
+    {"FloatMinusInfinity", u"rt_zero", "-inf", Variant::R4(-INFINITY), ""},
+    {"FloatHighest", u"rt_zero", "3.4028235e38", Variant::R4(3.4028235e38f), ""},
+    {"FloatLowest", u"rt_zero", "-3.4028235e38", Variant::R4(-3.4028235e38f), ""},
+    // A float holds the single the value rounds to, whatever the number was written as.
+    {"FloatWrittenWhole", u"rt_zero", "5", Variant::R4(5), ""},
+    {"FloatRoundedToASingle", u"rt_zero", "16777217", Variant::R4(16777216), ""},
+    {"FloatTenth", u"rt_zero", "0.1", Variant::R4(0.1f), ""},
     {"FloatBeyond", u"rt_zero", "3.5e38", std::nullopt, kSingle},
     {"FloatBelow", u"rt_zero", "-3.5e38", std::nullopt, kSingle},
     {"FloatFarBeyond", u"rt_zero", "1e300", std::nullopt, kSingle},
@@ -268,8 +280,21 @@ const FitCase kFitCases[] = {
     {"PackedEmoji", u"sensor_model", "\xF0\x9F\x98\x80", std::nullopt, kPacked},
     {"PackedRightToLeftOverride", u"sensor_model", "AB\xE2\x80\xAE" "CD", std::nullopt, kPacked},
     {"PackedControlCharacter", u"tag", "A\x1B" "B", std::nullopt, kPacked},
-    // An ASCII variable keeps its case and holds what packed ASCII cannot.
+    {"PackedBelowSpace", u"sensor_model", "A\x1F", std::nullopt, kPacked},
+    {"PackedEveryLowerCaseLetter", u"message", "abcdefghijklmnopqrstuvwxyz", Text(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"), ""},
+    // An ASCII variable keeps its case and holds printable characters of one byte, ISO Latin-1.
     {"AsciiKeepsItsText", u"sp_mass_rate_text", "abc~{}", Text(u"abc~{}"), ""},
+    {"AsciiLatin1", u"sp_mass_rate_text", "caf\xC3\xA9 \xC2\xA0\xC3\xBF", Text(u"caf\u00E9 \u00A0\u00FF"), ""},
+    {"AsciiAtItsSize", u"sp_mass_rate_text", "abcdefgh", Text(u"abcdefgh"), ""},
+    {"AsciiBeyondItsSize", u"sp_mass_rate_text", "abcdefghi", std::nullopt, kEightCharacters},
+    {"AsciiEightEmoji", u"sp_mass_rate_text", Repeated("\xF0\x9F\x98\x80", 8), std::nullopt, kAscii},
+    {"AsciiBeyondLatin1", u"sp_mass_rate_text", "\xC4\x80", std::nullopt, kAscii},
+    {"AsciiUnitSeparator", u"sp_mass_rate_text", "A\x1F", std::nullopt, kAscii},
+    {"AsciiEscape", u"sp_mass_rate_text", "A\x1B", std::nullopt, kAscii},
+    {"AsciiDelete", u"sp_mass_rate_text", "A\x7F", std::nullopt, kAscii},
+    {"AsciiC1Control", u"sp_mass_rate_text", "A\xC2\x85", std::nullopt, kAscii},
+    {"AsciiRightToLeftOverride", u"sp_mass_rate_text", "A\xE2\x80\xAE", std::nullopt, kAscii},
+    {"AsciiByteOrderMark", u"sp_mass_rate_text", "\xEF\xBB\xBF" "A", std::nullopt, kAscii},
 };
 
 class DeviceValues : public ::testing::TestWithParam<FitCase> {};
@@ -289,7 +314,7 @@ TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
     }
     EXPECT_EQ(why, "");
     EXPECT_EQ(value->ValueType(), c.held->ValueType());
-    if (c.held->ValueType() == VT_R8 && std::isnan(c.held->ToR8()))
+    if (c.held->IsNumeric() && std::isnan(c.held->ToR8()))
         EXPECT_TRUE(std::isnan(value->ToR8()));  // nan equals nothing, itself neither
     else
         EXPECT_EQ(*value, *c.held);

@@ -1,0 +1,166 @@
+// What a variable's type holds: one rule for the user, the simulated device and a method's assignment.
+#include "host/variable_types.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/value_text.h"
+
+namespace qz::host {
+
+namespace {
+// What a float variable holds, as a refusal names it.
+constexpr char kSingleHolds[] = "a single float: a number from -3.4028235e38 to 3.4028235e38, nan, inf or -inf";
+
+// The single a float variable holds for the value; none for a value that is no number or a finite
+// number beyond a single's range (nan and both infinities are singles too).
+std::optional<Variant> AsSingle(const Variant& value) {
+    if (!value.IsNumeric()) return std::nullopt;
+    const double number = value.ToR8();
+    if (std::isinf(number)) return Variant::R4(float(number));
+    try {
+        return Variant::R4(value.ToR4());
+    } catch (const ComError&) {
+        return std::nullopt;
+    }
+}
+
+// The characters of a text: a surrogate pair is one.
+size_t Characters(std::u16string_view text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
+}
+}  // namespace
+
+HostObjectBase* TypeOf(Entry& var) {
+    HostObjectBase* h = HostOf(var.object.get());
+    return h ? HostOf(h->Object<IUnknown>("TypeInfo").get()) : nullptr;
+}
+
+int32_t TypeCodeOf(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* c = t ? t->Find("TypeCode") : nullptr;
+    return c && c->IsNumeric() ? c->ToI4() : -1;
+}
+
+int32_t SizeOf(Entry& var) {
+    HostObjectBase* t = TypeOf(var);
+    const Variant* size = t ? t->Find("Size") : nullptr;
+    return size && size->IsNumeric() ? size->ToI4() : 0;
+}
+
+bool IsWholeNumberType(int32_t code) {
+    return code == TYPE_UNSIGNED_INTEGER || code == TYPE_INDEX || code == TYPE_ENUMERATED || code == TYPE_BIT_ENUMERATED ||
+           code == TYPE_DATE;
+}
+
+bool IsWholeNumberVariable(Entry& var) { return IsWholeNumberType(TypeCodeOf(var)); }
+bool IsFloatVariable(Entry& var) { return TypeCodeOf(var) == TYPE_FLOAT; }
+bool IsUnsignedVariable(Entry& var) { return TypeCodeOf(var) == TYPE_UNSIGNED_INTEGER; }
+
+std::optional<uint32_t> HeldWhole(int32_t bytes, double number, GivenBy by) {
+    if (bytes < 1 || bytes > 4 || !std::isfinite(number) || number != std::trunc(number)) return std::nullopt;
+    const double modulus = std::ldexp(1.0, 8 * bytes);
+    if (number < 0 && by == GivenBy::Assignment && bytes == 4 && number >= INT32_MIN) number += modulus;
+    if (number < 0 || number >= modulus) return std::nullopt;
+    return uint32_t(number);
+}
+
+std::string WholeNumberHolds(int32_t bytes) {
+    return "a decimal whole number of " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes") + ", 0 to " +
+           std::to_string(uint64_t(std::ldexp(1.0, 8 * bytes)) - 1);
+}
+
+Variant InType(Entry& var, const Variant& value) {
+    const VarType type = value.ValueType();
+    const int32_t bytes = SizeOf(var);
+    if (!IsUnsignedVariable(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1) || bytes < 1 || bytes > 4) return value;
+    std::optional<uint32_t> held = HeldWhole(bytes, value.ToI4(), GivenBy::Assignment);
+    if (!held) Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
+    if (*held <= uint32_t(INT32_MAX)) return type == VT_I4 || *held > uint32_t(INT16_MAX) ? Variant::I4(int32_t(*held)) : Variant::I2(int16_t(*held));
+    return Variant::R8(double(*held));
+}
+
+std::optional<std::u16string> AsPackedAscii(std::u16string_view text) {
+    std::u16string held(text);
+    for (char16_t& c : held) {
+        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
+        if (c < 0x20 || c > 0x5F) return std::nullopt;
+    }
+    return held;
+}
+
+bool IsAsciiText(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF); });
+}
+
+std::string Unfit(Entry& var, Variant& value, std::string_view given, bool textsOnly) {
+    const int32_t code = TypeCodeOf(var);
+    const std::string name = ToUtf8(var.name);
+    const Variant& v = value.Deref();
+    if (v.ValueType() == VT_BSTR && (code == TYPE_PACKED_ASCII || code == TYPE_ASCII)) {
+        std::u16string text(v.GetStr().View());
+        if (code == TYPE_PACKED_ASCII) {
+            std::optional<std::u16string> held = AsPackedAscii(text);
+            if (!held) return DoesNotFit(name, kPackedAsciiHolds, given);
+            text = std::move(*held);
+        } else if (!IsAsciiText(text)) {
+            return DoesNotFit(name, kAsciiHolds, given);
+        }
+        const Variant* size = TypeOf(var)->Find("Size");
+        if (size && size->IsNumeric() && Characters(text) > size_t(std::max(size->ToI4(), 0)))
+            return DoesNotFit(name, "a text of at most " + std::to_string(size->ToI4()) + " characters", given);
+        value = Variant::Str(BStr(text));
+        return {};
+    }
+    if (textsOnly) return {};
+    if (code == TYPE_FLOAT) {
+        std::optional<Variant> single = AsSingle(v);
+        if (!single) return DoesNotFit(name, kSingleHolds, given);
+        value = *single;
+        return {};
+    }
+    if (!IsWholeNumberType(code)) return {};
+    // A whole number of the variable's bytes (four when it names none).
+    const int32_t named = SizeOf(var);
+    const int32_t bytes = named > 0 ? std::clamp(named, 1, 4) : 4;
+    if (v.IsNumeric() && HeldWhole(bytes, v.ToR8(), GivenBy::Value)) return {};
+    return DoesNotFit(name, WholeNumberHolds(bytes), given);
+}
+
+ValueCheck::~ValueCheck() = default;
+
+void ValueCheck::Give(std::u16string_view name, const Variant& value) {
+    given_.emplace_back(name, value);
+    if (!frame_) return;
+    if (Entry* var = frame_->FindEntry(name, ITEM_VARIABLE)) frame_->SetValue(*var, value);
+}
+
+std::string ValueCheck::FrameUnfit(std::u16string_view name, Variant& value, std::string_view given) {
+    if (value.ValueType() != VT_BSTR) return {};  // the frame alone takes any number
+    return Check(name, value, given, true);
+}
+
+std::string ValueCheck::DeviceUnfit(std::u16string_view name, Variant& value, std::string_view given) {
+    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named " + ShownInput(ToUtf8(name));
+    return Check(name, value, given, false);
+}
+
+std::string ValueCheck::Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly) {
+    if (!frame_) {
+        frame_ = std::make_unique<Host>(host_.LibraryPath());
+        frame_->RegisterAll();
+        for (const auto& [variable, held] : given_)
+            if (Entry* var = frame_->FindEntry(variable, ITEM_VARIABLE)) frame_->SetValue(*var, held);
+    }
+    Entry* var = frame_->FindEntry(name, ITEM_VARIABLE);
+    if (!var) return {};
+    try {
+        frame_->EnsureComputed(*var);
+    } catch (const ComError&) {
+        return {};  // a type that cannot be known takes any value
+    }
+    if (!TypeOf(*var)) return {};
+    return Unfit(*var, value, given, textsOnly);
+}
+
+}  // namespace qz::host

@@ -1,0 +1,91 @@
+// What a variable's type holds: the one rule for a value given by the user, held by the simulated
+// device or assigned by a method, and the frame of its own that checks read the types from.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/host.h"
+
+namespace qz::host {
+
+// A variable's type object (null until the variable is computed with one), its type code (-1 when
+// none) and its size (0 when none).
+HostObjectBase* TypeOf(Entry& var);
+int32_t TypeCodeOf(Entry& var);
+int32_t SizeOf(Entry& var);
+
+// A type code whose values are whole numbers (unsigned integer, index, enumerated, bit-enumerated,
+// date), and variables of such a type, of a float type and of the unsigned integer type.
+bool IsWholeNumberType(int32_t code);
+bool IsWholeNumberVariable(Entry& var);
+bool IsFloatVariable(Entry& var);
+bool IsUnsignedVariable(Entry& var);
+
+// Who gives a whole number to a variable of some bytes. A value (typed by the user, held by the
+// device) is a number from 0 to the highest the bytes hold. A method's integer assignment carries a
+// 32-bit integer: a negative number given for a 4-byte variable is its 32-bit pattern (how a value
+// above 2147483647 arrives); to fewer bytes a negative number is held by none.
+enum class GivenBy { Value, Assignment };
+// The whole number as `bytes` bytes (1 to 4) hold it; none when they cannot (beyond them, below 0 as
+// the giver allows, a fraction, not a number).
+std::optional<uint32_t> HeldWhole(int32_t bytes, double number, GivenBy by);
+// What the bytes hold, as a refusal names it: "a decimal whole number of 1 byte, 0 to 255".
+std::string WholeNumberHolds(int32_t bytes);
+
+// An integer a method assigns to an unsigned integer variable of 1 to 4 bytes, as the variable holds
+// it (see GivenBy::Assignment); a number the bytes cannot hold is an overflow, never cut short to a
+// wrong value. Anything else unchanged.
+Variant InType(Entry& var, const Variant& value);
+
+// What packed ASCII and ASCII hold, as a refusal names it.
+constexpr char kPackedAsciiHolds[] =
+    "packed ASCII holds no control characters, only space to _ (0x20 to 0x5F), with a to z taken as A to Z";
+constexpr char kAsciiHolds[] =
+    "ASCII holds one byte a character: only printable characters, space to ~ and U+00A0 to U+00FF";
+// A text as packed ASCII holds it: a to z upper-cased; nothing when a character is none that packed
+// ASCII encodes (space to _, 0x20 to 0x5F) and no lower-case letter.
+std::optional<std::u16string> AsPackedAscii(std::u16string_view text);
+// True when every character of the text is one an ASCII variable holds: printable, of one byte
+// (ISO Latin-1: space to ~, U+00A0 to U+00FF).
+bool IsAsciiText(std::u16string_view text);
+
+// Why a variable of a known type cannot hold the value, given as the text `given`; empty when it can,
+// and then `value` is as the variable holds it: a packed-ASCII text upper-cased, a float the single
+// it rounds to. Texts: an ASCII or packed-ASCII text of its characters and no longer than its size.
+// Numbers, unless `textsOnly`: a whole-number variable takes a value (GivenBy::Value) of its bytes,
+// a float what an IEEE single holds (nan, inf, -inf and no finite number beyond its range).
+std::string Unfit(Entry& var, Variant& value, std::string_view given, bool textsOnly);
+
+// Checks values given for variables against their types, read from a frame of the check's own
+// (loaded from the same library when first needed): computing a variable there never changes what
+// the frame of a run or a dump computes, or when.
+class ValueCheck {
+public:
+    explicit ValueCheck(Host& host) : host_(host) {}
+    ~ValueCheck();
+    ValueCheck(const ValueCheck&) = delete;
+    ValueCheck& operator=(const ValueCheck&) = delete;
+
+    // A value the frame holds: the types are read as they are once every value is given.
+    void Give(std::u16string_view name, const Variant& value);
+    // Why the frame cannot take the value for the named variable: a text it cannot hold (see Unfit;
+    // the frame alone takes any number). Empty when it can, and then `value` is as it holds it.
+    std::string FrameUnfit(std::u16string_view name, Variant& value, std::string_view given);
+    // Why the device cannot hold the value: the component defines no such variable, or its type
+    // cannot hold the value (see Unfit). A variable whose type is not known takes any value.
+    std::string DeviceUnfit(std::u16string_view name, Variant& value, std::string_view given);
+
+private:
+    std::string Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly);
+
+    Host& host_;
+    std::unique_ptr<Host> frame_;
+    std::vector<std::pair<std::u16string, Variant>> given_;
+};
+
+}  // namespace qz::host
