@@ -273,5 +273,32 @@ TEST(SelectionTrail, AnArraysNotesLastUntilItIsComputedAgain) {
     EXPECT_EQ(trail.LastNotFound(), "element 1 of dynamic_variables selects none") << "built again, the note is gone";
 }
 
+// A reason for nothing lasts until a look-up finds its element or a member look-up starts, so that
+// no later failure is told an earlier one's reason.
+TEST(SelectionTrail, AFoundElementOrAMemberLookUpForgetsTheLastReason) {
+    Entry dynamic;
+    dynamic.name = u"dynamic_variables";
+    const SelectionTrail::Lookup element1{&dynamic, dynamic.name, "1", false, std::nullopt};
+    using Step = void (*)(SelectionTrail&, const SelectionTrail::Lookup&);
+    const std::pair<const char*, Step> failures[] = {
+        {"no element", [](SelectionTrail& t, const SelectionTrail::Lookup& l) { t.NoElement(l, {}); }},
+        {"an element that selects none", [](SelectionTrail& t, const SelectionTrail::Lookup& l) { t.ElementSelectsNone(l, 0, {}); }},
+        {"no member", [](SelectionTrail& t, const SelectionTrail::Lookup&) { t.NoMember("mass_flow", "ANALOG_VALUE", ""); }},
+    };
+    const std::pair<const char*, Step> successes[] = {
+        {"an element found", [](SelectionTrail& t, const SelectionTrail::Lookup& l) { t.ElementFound(l, 0, {}); }},
+        {"a member look-up", [](SelectionTrail& t, const SelectionTrail::Lookup&) { t.TakeChosen(); }},
+    };
+    for (const auto& [failed, fail] : failures)
+        for (const auto& [succeeded, succeed] : successes) {
+            SCOPED_TRACE(std::string(failed) + ", then " + succeeded);
+            SelectionTrail trail;
+            fail(trail, element1);
+            EXPECT_FALSE(trail.LastNotFound().empty());
+            succeed(trail, element1);
+            EXPECT_EQ(trail.LastNotFound(), "");
+        }
+}
+
 }  // namespace
 }  // namespace host_test

@@ -1,5 +1,6 @@
 // The loop warning, the scaled output trim and its abort methods: normal paths, response codes,
 // scale changes, aborts, the bound on retries as an abort method, and run-time reference messages.
+#include "host/recorder.h"
 #include "tests/methods/method_test_support.h"
 #include "tests/support/stand_ins.h"
 
@@ -195,6 +196,45 @@ TEST_F(LeaveFixedCurrent, AsAnAbortMethodItsRetriesEndAfterABound) {
     EXPECT_EQ(Starting(t, "Acknowledge"), Lines{"Acknowledge: The device did not finish in time"});
     EXPECT_TRUE(Starting(t, "Abort requested").empty());
     EXPECT_EQ(t.back(), "Method ended");
+}
+
+// Each pass reads the response code of its send (an Element get of status) for its test, anew for
+// the display of a code other than 0, and for the loop's test; the bound (D5) reads it once more at
+// the last allowed pass only. So a pass below the bound costs no more reads, and a device that takes
+// the release at the last allowed pass still gets the note.
+TEST_F(LeaveFixedCurrent, ReadsTheResponseCodeOnlyForItsTestsUpToTheBound) {
+    struct Case {
+        const char* what;
+        std::string device;
+        bool inAbort;
+        size_t sends;
+        size_t reads;
+        const char* acknowledged;
+    };
+    const std::string refused = "device 40 code 7\n";
+    std::string refusedNineTimes;
+    for (int i = 0; i < 9; ++i) refusedNineTimes += refused;
+    const char* const unfinished = "Acknowledge: The device did not finish in time";
+    const Case cases[] = {
+        {"taken at once", "", false, 1, 2, kLibraryNote},
+        {"taken at the third send", refused + refused + "device 40 code 0\n", false, 3, 3 + 3 + 2, kLibraryNote},
+        {"never taken", refused, false, 150, 150 * 3, unfinished},
+        {"as an abort method, taken at the last allowed send", refusedNineTimes + "device 40 code 0\n", true, 10, 10 * 3, kLibraryNote},
+        {"as an abort method, never taken", refused, true, 10, 10 * 3, unfinished},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string script = c.device;
+        for (size_t i = 0; i <= c.sends; ++i) script += "ok\n";
+        Recorder::Get().StartTrace();
+        Lines t = Run(u"leave_fixed_current_mode", script, c.inAbort);
+        const std::vector<std::string> trace = Recorder::Get().StopTrace();
+        ASSERT_FALSE(error_) << ToUtf8(error_->description);
+        EXPECT_EQ(Starting(t, "Send 40").size(), c.sends);
+        EXPECT_EQ(size_t(std::count(trace.begin(), trace.end(), "IDDCharArray.Element call 0")), c.reads) << "reads of the response code";
+        EXPECT_EQ(Starting(t, "Acknowledge"), Lines{c.acknowledged});
+    }
 }
 
 TEST_F(LeaveFixedCurrent, ReturnToNormalAndTheWarningShowTheirNoteInTheLanguage) {

@@ -1,5 +1,6 @@
 // The discrete input read, the alarm history refresh and the frequency-output fault setting: normal
 // runs, the device's refusals, aborts at each prompt and runs as an abort method.
+#include "host/recorder.h"
 #include "tests/methods/method_test_support.h"
 
 namespace qz::methods_test {
@@ -174,6 +175,34 @@ TEST_F(FaultSetting, ATimeoutBeyondItsByteIsRefused) {
         ASSERT_TRUE(error_);
         EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
         EXPECT_TRUE(Starting(t, "Send 180").empty());
+    }
+}
+
+// D3, D19: the timeout is assigned as a 16-bit value: one in -32768..32767 reaches the frame (whose
+// variable of one byte then refuses it), one beyond ends the run before the frame sees it, with the
+// overflow that names it.
+TEST_F(FaultSetting, ATimeoutIsCheckedAgainst16BitsBeforeItReachesTheFrame) {
+    const std::pair<const char*, bool> cases[] = {{"32767", true}, {"32768", false}, {"-32768", true}, {"-32769", false}};
+    const std::string assigned = "IDDMethodContext.IAssign call \"LMV_fault_timeout\", ";
+    for (const auto& [timeout, fits] : cases) {
+        SCOPED_TRACE(timeout);
+        Recorder::Get().StartTrace();
+        Run(u"set_FO_Fault", std::string("choose 1\nvalue ") + timeout + "\n");
+        Lines assignments;
+        for (const std::string& line : Recorder::Get().StopTrace())
+            if (line.rfind(assigned, 0) == 0) assignments.push_back(line);
+        ASSERT_TRUE(error_);
+        EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+        if (fits) {
+            ASSERT_EQ(assignments.size(), 1u);
+            EXPECT_EQ(assignments[0].substr(assignments[0].rfind(' ') + 1), timeout);
+            EXPECT_NE(ToUtf8(error_->source), "MethodRun");
+        } else {
+            EXPECT_TRUE(assignments.empty());
+            EXPECT_EQ(ToUtf8(error_->source), "MethodRun");
+            EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: LMV_fault_timeout cannot hold ") + timeout);
+        }
+        EXPECT_TRUE(device_->Sent().empty());
     }
 }
 

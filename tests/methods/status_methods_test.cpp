@@ -130,6 +130,34 @@ TEST_P(StatusReads, FailedReadsAreRepeatedFourTimesAtMostAndReportNoResult) {
     EXPECT_EQ(Starting(once, kRead48).size(), 2u);
     EXPECT_EQ(Starting(once, "Acknowledge: " + c.lastNote).size(), 1u);
 }
+
+// D6: the failure is shown as the notes are, through the text buffer: the text in the current
+// language stored into disp_string, whose text is the prompt.
+TEST_P(StatusReads, TheFailureIsShownThroughTheTextBuffer) {
+    const ReadCase& c = GetParam();
+    Frame();
+    Recorder::Get().StartTrace();
+    Run(c.method, "device 48 code 16\nok\n");
+    Lines shown;
+    for (const std::string& line : Recorder::Get().StopTrace())
+        for (const char* call : {"IDDMethodContext.GetLanguageText ", "IDDCharArray.Text put ", "IDDMethodContext.Acknowledge "})
+            if (line.rfind(call, 0) == 0) shown.push_back(line);
+    ExpectLines(shown, {"IDDMethodContext.GetLanguageText call \"" + kDeviceErrorText + "|de|Abbruch durch Geraetefehler|fr|*",
+                        "IDDCharArray.Text put \"" + kDeviceErrorText + "\"",
+                        "IDDMethodContext.Acknowledge call \"" + kDeviceErrorText + "\", *"});
+}
+
+// D6: run as an abort method, which no abort ends, a status never read shows the failure and asks
+// for no abort; nothing of a status it does not have follows.
+TEST_P(StatusReads, AsAnAbortMethodAFailedReadEndsTheRunAtItsFailure) {
+    const ReadCase& c = GetParam();
+    Lines calls = Calls(c.method, "device 48 code 16" + Byte(0, 0xFF) + "\nok\nok\n", {"Acknowledge", "ProcessAbort", "Send", "DisplayXmtrStatus"},
+                        /*inAbort=*/true);
+    ASSERT_EQ(calls.size(), 1u) << ::testing::PrintToString(calls);
+    EXPECT_EQ(calls[0].rfind("Acknowledge call \"" + kDeviceErrorText + "\"", 0), 0u) << calls[0];
+    EXPECT_EQ(Starting(transcript_, kRead48).size(), 4u);
+    ExpectLines(Lines(transcript_.end() - 3, transcript_.end()), {kFailed, "  > ok", "Method ended"});
+}
 INSTANTIATE_TEST_SUITE_P(Methods, StatusReads, ::testing::Values(ReadCase{u"self_test", kSelfTestNoProblems},
                                                                    ReadCase{u"view_xmtr_status", kStatusOk}),
                          ::testing::PrintToStringParamName());
