@@ -1,5 +1,6 @@
-// A command's number, made only where the command-number headers name it: a builder or a method
-// body cannot put a bare literal, and both read the same constant for the same command.
+// A command's number, made where the command-number headers name it: a bare literal handed to a
+// builder's Number or a method's send does not build, and tools/check_rules refuses Maker::Make
+// elsewhere, so both read the same constant for the same command.
 #pragma once
 #include <cstdint>
 
