@@ -322,15 +322,45 @@ TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
 INSTANTIATE_TEST_SUITE_P(Values, DeviceValues, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// A script's `device set` gives the device the text as it holds it.
-TEST(GivenValues, AScriptGivesThePackedTextUpperCased) {
+// A script's `device set` gives the device the value as it holds it: everything after the first '=',
+// spaces included (a line's CR LF end aside), a packed-ASCII text upper-cased, a float as a single.
+TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt) {
     Host host{Host::DefaultLibraryPath()};
     host.RegisterAll();
     SimulatedDevice device(host);
-    std::istringstream script("device set tag=tag_1\n");
-    ScriptedUser::FromStream(script, "script", device);
-    ASSERT_TRUE(device.Value(u"tag"));
-    EXPECT_EQ(*device.Value(u"tag"), Text(u"TAG_1"));
+    const std::pair<std::string, Variant> cases[] = {
+        {"tag=tag_1", Text(u"TAG_1")},
+        {"tag=A B", Text(u"A B")},
+        {"tag=AB ", Text(u"AB ")},
+        {"tag= A=B", Text(u" A=B")},
+        {"tag=AB\r", Text(u"AB")},
+        {"rt_zero=5", Variant::R4(5)},
+    };
+    for (const auto& [assignment, held] : cases) {
+        SCOPED_TRACE(assignment);
+        std::istringstream script("device set " + assignment + "\n");
+        ScriptedUser::FromStream(script, "script", device);
+        const std::u16string name = FromUtf8(assignment.substr(0, assignment.find('=')));
+        ASSERT_TRUE(device.Value(name));
+        EXPECT_EQ(*device.Value(name), held);
+    }
+}
+
+// Checking a value reads the variable's type from a frame of the check's own: the run's frame computes
+// nothing for it, so what it computes later, and when, is as without the check (a variable computed
+// before the frame has read the device would keep an array element that selects none).
+TEST(GivenValues, ACheckComputesNothingInTheFrame) {
+    Host host{Host::DefaultLibraryPath()};
+    host.RegisterAll();
+    SimulatedDevice device(host);
+    Variant one = Variant::I2(1);
+    EXPECT_EQ(device.Unfit(u"analog_output_code", one, "1"), "");
+    Variant text = Text(u"abc");
+    EXPECT_EQ(device.Unfit(u"tag", text, "abc"), "");
+    EXPECT_EQ(text, Text(u"ABC"));
+    Variant beyond = Variant::I4(256);
+    EXPECT_NE(device.Unfit(u"analog_output_code", beyond, "256"), "");
+    for (const Entry& e : host.Entries()) EXPECT_FALSE(e.computed) << ToUtf8(e.name);
 }
 
 TEST(GivenValues, AVariableTheComponentDoesNotDefineIsNamed) {

@@ -230,6 +230,12 @@ TEST_F(RegistryStoreTest, RefusesMalformedKeyPathsAndText) {
         EXPECT_EQ(error->number, E_INVALIDARG);
     }
     EXPECT_EQ(Flatten(store), before);
+
+    // A long key is echoed cut short, its whole size after the quotes.
+    const std::string longKey(300, 'k');
+    std::optional<ErrorInfo> error = ErrorOf([&] { store.SetValue(longKey + "\\", "", "v"); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(ToUtf8(error->description), "malformed key path \"" + std::string(200, 'k') + "...\" (301 bytes): empty key name");
 }
 
 TEST_F(RegistryStoreTest, DeleteTreeRemovesTheKeyWithEverythingBelowIt) {
