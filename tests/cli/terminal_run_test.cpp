@@ -1,7 +1,8 @@
 // `ddhost run` with a person at a terminal, driven through a pseudo-terminal: the marker that asks
-// for an answer, a timed message that passes by itself and a plain message that passes at once, an
-// abort typed during a timed message, the end of input (Ctrl-D) and an interrupt (Ctrl-C) as an
-// abort, and a line longer than the cap; and an interrupt while waiting on piped answers.
+// for an answer, a timed message that passes by itself and a plain message that passes at once (but
+// takes a line typed ahead), an abort typed during a timed message, the end of input (Ctrl-D) and an
+// interrupt (Ctrl-C) as an abort, and a line longer than the cap; and, with answers from a pipe, an
+// interrupt while waiting and a plain message that waits for its line.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -104,8 +105,17 @@ public:
         }
         return true;
     }
-    // The end of input at the start of a line, as Ctrl-D gives it.
-    void EndOfInput() { TypeControl(VEOF); }
+    // The end of input at the start of a line, as Ctrl-D gives it; from a pipe, its write end closed.
+    void EndOfInput() {
+        if (answers_ == Answers::AtTerminal) return TypeControl(VEOF);
+        close(in_);
+        in_ = -1;
+    }
+    // Reads on to the end of the line where the text last waited for ended: what follows that text.
+    std::string RestOfLine() {
+        const size_t from = seen_;
+        return WaitFor("\n") ? output_.substr(from, seen_ - 1 - from) : "(no line end)";
+    }
     // An interrupt, as Ctrl-C gives it: typed at the terminal, or sent to the tool reading a pipe.
     void Interrupt() {
         if (answers_ == Answers::AtTerminal) TypeControl(VINTR);
@@ -266,6 +276,48 @@ TEST(TerminalRun, APlainMessagePassesAtOnce) {
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     EXPECT_EQ(t.Exit(), 0) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("\nMethod ended\n")) << t.Output();
+}
+
+// At the terminal a plain message first takes a line already typed, without waiting: typed with the
+// answer before it, an abort aborts at the message, and a device line applies before the status read
+// that follows the message.
+TEST(TerminalRun, APlainMessageTakesALineTypedAhead) {
+    for (const char* ahead : {"abort", "device 48 code 16"}) {
+        SCOPED_TRACE(ahead);
+        Terminal t({"run", "dencal_a"});
+        ASSERT_TRUE(t.Started());
+        ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+        ASSERT_TRUE(t.Answer("[value X, or ok to keep it, abort] > ", "ok")) << t.Output();
+        ASSERT_TRUE(t.WaitForPrompt("Acknowledge: Perform calibration?\n", kOk)) << t.Output();
+        // One write; in canonical mode the tool's read gets one line of it at a time.
+        ASSERT_TRUE(t.Type("ok\n" + std::string(ahead) + "\n"));
+        if (ahead == std::string("abort")) {
+            ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n[passes at once, abort] > ")) << t.Output();
+            EXPECT_EQ(t.RestOfLine(), "  > abort") << t.Output();
+            ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+            EXPECT_EQ(t.Exit(), 3) << t.Output();
+            EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+            continue;
+        }
+        ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n")) << t.Output();
+        ASSERT_TRUE(t.WaitFor("  > (passed at once)\nSend 48 ")) << t.Output();
+        EXPECT_TRUE(t.RestOfLine().starts_with("read_additional_transmitter_status -> 16 ")) << t.Output();
+    }
+}
+
+// From a pipe a plain message takes its line like any other prompt, however late the line comes.
+TEST(TerminalRun, FromAPipeAPlainMessageWaitsForItsLine) {
+    Terminal t({"run", "dencal_a"}, Answers::FromPipe);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.Type("ok\nok\nok\n"));
+    ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n")) << t.Output();
+    usleep(500 * 1000);  // the line comes well after the message was shown
+    ASSERT_TRUE(t.Type("abort\n"));
+    ASSERT_TRUE(t.WaitFor("  > ")) << t.Output();
+    EXPECT_EQ(t.RestOfLine(), "abort") << t.Output();
+    t.EndOfInput();
+    EXPECT_EQ(t.Exit(), 3) << t.Output();
+    EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
 }
 
 // Out of canonical mode a line of any length reaches the tool: one longer than the cap (4194304
