@@ -407,8 +407,9 @@ TEST_F(CliTest, GlobalOptionsMayFollowTheSubcommand) {
     ExpectOneLineError(Ddhost({"list", "--library", "/nonexistent/y.so"}), "/nonexistent/y.so");
 }
 
-// Output that is lost is an error (exit 1), also for a run that would have said how it ended by
-// its own status: aborted by the user (3) or ended through its abort methods (4).
+// Output that is lost is an error (exit 1) that names why the write failed, also for a run that
+// would have said how it ended by its own status: aborted by the user (3) or ended through its abort
+// methods (4).
 TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const fs::path store = TempDir() / "full-registry.json";
@@ -423,9 +424,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}}, "/dev/full");
         EXPECT_EQ(r.code, 1);
-        // In the format of every error, as the last line.
-        EXPECT_NE(r.err.find("ddhost: error 0x80004005 (ddhost): cannot write the output: "), std::string::npos) << r.err;
-        EXPECT_TRUE(r.err.ends_with("\n") && Lines(r.err).back().starts_with("ddhost: error 0x80004005 (ddhost): ")) << r.err;
+        // In the format of every error, as the last line, with the reason the write failed.
+        EXPECT_TRUE(("\n" + r.err).ends_with("\nddhost: error 0x80004005 (ddhost): cannot write the output: No space left on device\n"))
+            << r.err;
     }
 }
 

@@ -1,5 +1,5 @@
-// `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, and
-// a bad script line.
+// `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, a bad
+// script line, piped lines at the cap, and closed standard descriptors.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -26,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The hint ddhost run gives on stderr when its answers come from a pipe or a file.
+const std::string kPipedHint = "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n";
+
 struct Result {
     int code = -1;
     std::string out, err;
@@ -51,9 +54,15 @@ protected:
     }
     // Runs ddhost with the arguments (our own paths and words only) and stdin from a file.
     Result Ddhost(const std::string& args, const fs::path& input = "/dev/null") {
+        return DdhostRedirected(args, "< '" + input.string() + "'");
+    }
+    // Runs ddhost with the arguments and the shell's `redirections` (such as "<&-" or ">&-"), which
+    // come after stdout and stderr go to files; its stdin is piped from the shell command `feed` when
+    // one is given.
+    Result DdhostRedirected(const std::string& args, const std::string& redirections, const std::string& feed = "") {
         const char* tool = std::getenv("QZ_DDHOST");
-        std::string command = std::string(tool) + " " + args + " < '" + input.string() + "' > '" + (dir_ / "out").string() +
-                              "' 2> '" + (dir_ / "err").string() + "'";
+        std::string command = (feed.empty() ? "" : feed + " | ") + std::string(tool) + " " + args + " > '" +
+                              (dir_ / "out").string() + "' 2> '" + (dir_ / "err").string() + "' " + redirections;
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir_ / "out"), Read(dir_ / "err")};
     }
@@ -217,6 +226,46 @@ TEST_F(RunCommand, AnOverlongPipedLineEndsTheRunWithOneShortError) {
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &used), 0);
     EXPECT_LT(used.ru_maxrss, 100 * 1024) << "kilobytes at the most";
 #endif
+}
+
+// A piped line of exactly the cap (4194304 bytes before its LF) is a line, an unknown answer after
+// which the run goes on; one byte more is too long, even when its LF has already come.
+TEST_F(RunCommand, APipedLineOfTheCapIsALineAndOneByteMoreIsTooLong) {
+    const fs::path atCap = Write("cap.txt", std::string(4194304, 'x') + "\nok\n");
+    const fs::path overCap = Write("over.txt", std::string(4194305, 'x') + "\nok\n");
+    for (bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "piped from cat" : "< file");
+        auto run = [&](const fs::path& input) {
+            return pipe ? DdhostRedirected("run zov_auto_zero", "", "cat '" + input.string() + "'")
+                        : DdhostRedirected("run zov_auto_zero", "< '" + input.string() + "'");
+        };
+        Result r = run(atCap);
+        EXPECT_EQ(r.code, 3) << r.err.substr(0, 1000);
+        EXPECT_EQ(r.err, kPipedHint + "input line 1: unknown answer '" + std::string(200, 'x') +
+                             "...' (4194304 bytes) (ok, choose N, cancel, value X, abort or device ...)\n");
+        EXPECT_NE(r.out.find("Acknowledge: WARN-Loop should be removed from automatic control\n  > ok\n"), std::string::npos) << r.out;
+        EXPECT_TRUE(r.out.ends_with("\nMethod aborted by the user\n")) << r.out;
+
+        r = run(overCap);
+        EXPECT_EQ(r.code, 1) << r.err.substr(0, 1000);
+        EXPECT_EQ(r.err, kPipedHint + "ddhost: error 0x80070057 (ScriptedUser): input line 1: the line is longer than 4194304 bytes (it starts '" +
+                             std::string(200, 'x') + "...')\n");
+        EXPECT_TRUE(r.out.ends_with("\nAcknowledge: WARN-Loop should be removed from automatic control\nMethod ended with an error\n")) << r.out;
+    }
+}
+
+// A closed standard descriptor is no hole a file the tool opens could fill: closed stdin is input
+// that ends at once, and closed stdout is output that cannot be written.
+TEST_F(RunCommand, AClosedStandardDescriptorIsEmptyInputOrOutputThatFails) {
+    Result r = DdhostRedirected("run self_test", "<&-");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.err == kPipedHint) << "nothing read but the end of input: " << r.err.substr(0, 2000);
+    EXPECT_NE(r.out.find("\nAcknowledge: No Device Problems seen during Selftest\n  > (end of input)\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nMethod aborted by the user\n")) << r.out;
+
+    r = DdhostRedirected("run self_test", "< /dev/null >&-");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, kPipedHint + "ddhost: error 0x80004005 (ddhost): cannot write the output: Bad file descriptor\n");
 }
 
 // A number with a fraction at an integer prompt, and NaN at a float prompt, end a script naming the

@@ -1,7 +1,9 @@
 // `ddhost run` with a person at a terminal, driven through a pseudo-terminal: the marker that asks
-// for an answer, a timed message that passes by itself and a plain message that passes at once, an
-// abort typed during a timed message, the end of input (Ctrl-D) and an interrupt (Ctrl-C) as an
-// abort, and a line longer than the cap; and an interrupt while waiting on piped answers.
+// for an answer, a timed message that passes by itself and a plain message that passes at once (but
+// takes a line typed ahead), an abort typed during a timed message, the end of input (Ctrl-D) and an
+// interrupt (Ctrl-C) as an abort, and a line longer than the cap; and, with answers from a pipe or a
+// script, an interrupt while waiting or running, one the tool was started to ignore, and a plain
+// message that waits for its line.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,10 +14,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,10 +31,18 @@ using Clock = std::chrono::steady_clock;
 // Where ddhost run takes its answers from: a terminal, or a pipe (its output then goes to another).
 enum class Answers { AtTerminal, FromPipe };
 
+// How the tool is started: with Ctrl-C ignored, as a shell script's background job or nohup starts
+// it; and (with answers from a pipe) with an output pipe of one page, on which it blocks until read.
+struct Start {
+    bool interruptIgnored = false;
+    bool smallOutputPipe = false;
+};
+
 // ddhost run in a pseudo-terminal of its own, or between two pipes: what it writes, and what is typed.
 class Terminal {
 public:
-    explicit Terminal(const std::vector<std::string>& args, Answers answers = Answers::AtTerminal) : answers_(answers) {
+    explicit Terminal(const std::vector<std::string>& args, Answers answers = Answers::AtTerminal, Start start = {})
+        : answers_(answers) {
         std::string slave;
         int input[2] = {-1, -1}, output[2] = {-1, -1};
         signal(SIGPIPE, SIG_IGN);  // typing to a tool that has ended fails instead of ending the test
@@ -42,12 +54,18 @@ public:
             if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
             in_ = input[1];
             out_ = output[0];
+            if (start.smallOutputPipe && fcntl(out_, F_SETPIPE_SZ, 4096) != 4096) {  // one 4 KiB page, or no start
+                for (int end : {input[0], input[1], output[0], output[1]}) close(end);
+                in_ = out_ = -1;
+                return;
+            }
         }
         std::vector<std::string> argv = {std::getenv("QZ_DDHOST")};
         argv.insert(argv.end(), args.begin(), args.end());
         pid_ = fork();
         if (pid_ == 0) {
             setsid();
+            signal(SIGINT, start.interruptIgnored ? SIG_IGN : SIG_DFL);  // kept across exec
             int fd = answers == Answers::AtTerminal ? open(slave.c_str(), O_RDWR) : output[1];
             if (fd < 0) _exit(127);
             if (answers == Answers::AtTerminal) ioctl(fd, TIOCSCTTY, 0);
@@ -104,8 +122,25 @@ public:
         }
         return true;
     }
-    // The end of input at the start of a line, as Ctrl-D gives it.
-    void EndOfInput() { TypeControl(VEOF); }
+    // The end of input at the start of a line, as Ctrl-D gives it; from a pipe, its write end closed.
+    void EndOfInput() {
+        if (answers_ == Answers::AtTerminal) return TypeControl(VEOF);
+        close(in_);
+        in_ = -1;
+    }
+    // Waits, without reading, until `bytes` of output wait to be read; false after `seconds`.
+    bool OutputWaiting(int bytes, double seconds = 20) {
+        for (auto until = Clock::now() + std::chrono::milliseconds(long(seconds * 1000)); Clock::now() < until; usleep(10 * 1000)) {
+            int waiting = 0;
+            if (ioctl(out_, FIONREAD, &waiting) == 0 && waiting >= bytes) return true;
+        }
+        return false;
+    }
+    // Reads on to the end of the line where the text last waited for ended: what follows that text.
+    std::string RestOfLine() {
+        const size_t from = seen_;
+        return WaitFor("\n") ? output_.substr(from, seen_ - 1 - from) : "(no line end)";
+    }
     // An interrupt, as Ctrl-C gives it: typed at the terminal, or sent to the tool reading a pipe.
     void Interrupt() {
         if (answers_ == Answers::AtTerminal) TypeControl(VINTR);
@@ -266,6 +301,99 @@ TEST(TerminalRun, APlainMessagePassesAtOnce) {
     ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
     EXPECT_EQ(t.Exit(), 0) << t.Output();
     EXPECT_TRUE(t.Output().ends_with("\nMethod ended\n")) << t.Output();
+}
+
+// At the terminal a plain message first takes a line already typed, without waiting: typed with the
+// answer before it, an abort aborts at the message, and a device line applies before the status read
+// that follows the message.
+TEST(TerminalRun, APlainMessageTakesALineTypedAhead) {
+    for (const char* ahead : {"abort", "device 48 code 16"}) {
+        SCOPED_TRACE(ahead);
+        Terminal t({"run", "dencal_a"});
+        ASSERT_TRUE(t.Started());
+        ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+        ASSERT_TRUE(t.Answer("[value X, or ok to keep it, abort] > ", "ok")) << t.Output();
+        ASSERT_TRUE(t.WaitForPrompt("Acknowledge: Perform calibration?\n", kOk)) << t.Output();
+        // One write; in canonical mode the tool's read gets one line of it at a time.
+        ASSERT_TRUE(t.Type("ok\n" + std::string(ahead) + "\n"));
+        if (ahead == std::string("abort")) {
+            ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n[passes at once, abort] > ")) << t.Output();
+            EXPECT_EQ(t.RestOfLine(), "  > abort") << t.Output();
+            ASSERT_TRUE(t.Answer(kOk, "ok")) << t.Output();
+            EXPECT_EQ(t.Exit(), 3) << t.Output();
+            EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+            continue;
+        }
+        ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n")) << t.Output();
+        ASSERT_TRUE(t.WaitFor("  > (passed at once)\nSend 48 ")) << t.Output();
+        EXPECT_TRUE(t.RestOfLine().starts_with("read_additional_transmitter_status -> 16 ")) << t.Output();
+    }
+}
+
+// From a pipe a plain message takes its line like any other prompt, however late the line comes.
+TEST(TerminalRun, FromAPipeAPlainMessageWaitsForItsLine) {
+    Terminal t({"run", "dencal_a"}, Answers::FromPipe);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.Type("ok\nok\nok\n"));
+    ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n")) << t.Output();
+    usleep(500 * 1000);  // the line comes well after the message was shown
+    ASSERT_TRUE(t.Type("abort\n"));
+    ASSERT_TRUE(t.WaitFor("  > ")) << t.Output();
+    EXPECT_EQ(t.RestOfLine(), "abort") << t.Output();
+    t.EndOfInput();
+    EXPECT_EQ(t.Exit(), 3) << t.Output();
+    EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+}
+
+// A script of its own, removed at the end.
+struct ScriptFile {
+    explicit ScriptFile(const std::string& text) {
+        std::string pattern = "/tmp/ddhost-terminal-XXXXXX";
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0) return;
+        close(fd);
+        path = pattern;
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~ScriptFile() {
+        if (!path.empty()) unlink(path.c_str());
+    }
+    std::string path;
+};
+
+// An interrupt during a scripted run aborts at the next prompt, though the script has answers left;
+// one the tool was started to ignore stays ignored and the run goes on to its end. The calibration
+// reports in progress until the loop gives up; the interrupt comes while the run is blocked on its
+// unread output in that loop.
+TEST(TerminalRun, AnInterruptAbortsAScriptedRunUnlessStartedIgnored) {
+    std::string script = "ok\nok\ndevice 48 byte 5=0x10\n";
+    for (int pass = 0; pass < 300; ++pass) script += "ok\n";
+    const ScriptFile file(script);
+    ASSERT_FALSE(file.path.empty());
+    struct Case {
+        bool ignored;
+        int code;
+        std::string shown, last;
+    };
+    const Case cases[] = {
+        {false, 3, "  > (interrupted)\nAbort: the abort methods run: abort_auto_zero\n", "Method aborted by the user"},
+        {true, 4, "The device did not finish in time", "Method ended through its abort methods"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ignored ? "ignored" : "caught");
+        Terminal t({"run", "zov_auto_zero", "--script", file.path}, Answers::FromPipe, {.interruptIgnored = c.ignored, .smallOutputPipe = true});
+        ASSERT_TRUE(t.Started());
+        // Half the pipe: past the first prompts (some 500 bytes), in the loop.
+        ASSERT_TRUE(t.OutputWaiting(2048)) << "the run is in the loop";
+        t.Interrupt();
+        const int code = t.Exit();
+        const std::string& out = t.Output();
+        const std::string tail = out.substr(out.size() - std::min<size_t>(out.size(), 3000));
+        EXPECT_EQ(code, c.code) << tail;
+        EXPECT_NE(out.find(c.shown), std::string::npos) << tail;
+        EXPECT_EQ(out.find("(interrupted)") != std::string::npos, !c.ignored) << tail;
+        EXPECT_TRUE(out.ends_with("\n" + c.last + "\n")) << tail;
+    }
 }
 
 // Out of canonical mode a line of any length reaches the tool: one longer than the cap (4194304
