@@ -88,6 +88,34 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
 }
 
+// A float variable holds the single a value given with --set rounds to, shown in its format "5.2f".
+TEST_F(RunCommand, AFloatGivenWithSetIsHeldAsTheSingleItRoundsTo) {
+    const fs::path script = Write("zero.txt", ReadmeExample());
+    for (const auto& [given, shown] : {std::pair{"5", "\nZero:  5.00\n"}, {"16777217", "\nZero: 16777216.00\n"}}) {
+        SCOPED_TRACE(given);
+        Result r = Ddhost("run zov_auto_zero --script '" + script.string() + "' --set rt_zero=" + given + " --set rt_sigma=0.5");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(shown), std::string::npos) << r.out;
+    }
+}
+
+// A value given with --set that the device can hold changes the run by that value alone: checking it
+// computes nothing in the frame before the frame has read the device (these methods reach their
+// output through an array whose element the frame selects by a value read from the device).
+TEST_F(RunCommand, AValueThatFitsChangesNothingElseOfTheRun) {
+    std::string answers;
+    for (int i = 0; i < 40; ++i) answers += "ok\nchoose 0\n";
+    const fs::path input = Write("answers.txt", answers);
+    for (const char* method : {"leave_fixed_current_mode", "scaled_dac_trim", "fix_ao_1", "analog_1_trim"}) {
+        SCOPED_TRACE(method);
+        Result plain = Ddhost(std::string("run ") + method, input);
+        Result given = Ddhost(std::string("run ") + method + " --set analog_output_code=1", input);
+        EXPECT_EQ(given.code, plain.code) << given.err;
+        EXPECT_EQ(given.err, plain.err);
+        EXPECT_EQ(given.err.find("selects none"), std::string::npos) << given.err;
+    }
+}
+
 // An answer echoed in the transcript shows its control characters escaped.
 TEST_F(RunCommand, EchoedAnswersAreEscaped) {
     fs::path script = Write("control.txt", "ok\x0B\nabort\nok\n");
