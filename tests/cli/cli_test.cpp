@@ -606,6 +606,7 @@ TEST_F(CliTest, EveryEchoOfInputIsCutShort) {
         {"run --lang", {"run", "zov_auto_zero", "--lang", typed}, {}, typed, "--lang: " + quotedCut + " not in {en,de,fr,kt}", 2},
         {"dump --lang", {"dump", "device_id", "--lang", typed}, {}, typed, "--lang: " + quotedCut + " not in {en,de,fr,kt}", 2},
         {"an argument not expected", {"list", typed}, {}, typed, "not expected: " + cut, 2},
+        {"a flag's value", {"run", "zov_auto_zero", "--empty-frame=" + typed}, {}, typed, "--empty-frame: " + quotedCut + " is not true or false", 2},
         {"an option not known", {"info", "--" + typed}, {}, typed, "not expected: --" + std::string(198, 'y') + "... (302 bytes)", 2},
         {"--library", {"--library", noLibrary, "info"}, {}, noLibrary, "cannot load component library " + cutPath(noLibrary) + ": ", 1},
         {"--script", {"run", "zov_auto_zero", "--script", noScript}, {}, noScript, "cannot use the script '" + noScript.substr(0, 200) + "...' (" + std::to_string(noScript.size()) + " bytes): ", 1},
