@@ -159,8 +159,9 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         const std::string name = assignment.substr(0, eq), given = assignment.substr(eq + 1);
         std::optional<Variant> value = ValueOfText(given);
         if (!value) Fail(line, "'device set' " + name + ": " + BeyondRange(given));
-        if (std::string why = device_->Unfit(FromUtf8(name), *value, given); !why.empty()) Fail(line, "'device set': " + why);
-        device_->SetValue(FromUtf8(name), *value);
+        const std::u16string variable = FromUtf8(name);
+        if (std::string why = device_->Unfit(variable, *value, given); !why.empty()) Fail(line, "'device set': " + why);
+        device_->SetValue(variable, *value);
         return std::nullopt;
     }
     if (first == "verification") {

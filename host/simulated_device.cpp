@@ -2,13 +2,10 @@
 #include "host/simulated_device.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "host/prompt_text.h"
-#include "host/value_text.h"
 #include "host/variable_types.h"
 
 namespace qz::host {
@@ -47,16 +44,16 @@ HostObjectBase* ListOf(HostObjectBase* owner, PropertyName name) {
 
 bool IsStatusItem(std::u16string_view name) { return name == u"response_code" || name == u"device_status"; }
 
-// The variable's type object, once computed in the frame (null when it has none); `var` the variable.
-HostObjectBase* ComputedType(Host& host, std::u16string_view name, Entry*& var) {
-    var = host.FindEntry(name, ITEM_VARIABLE);
+// The named variable, computed in the frame (null when there is none or it cannot be computed).
+Entry* ComputedVariable(Host& host, std::u16string_view name) {
+    Entry* var = host.FindEntry(name, ITEM_VARIABLE);
     if (!var) return nullptr;
     try {
         host.EnsureComputed(*var);
     } catch (const ComError&) {
         return nullptr;
     }
-    return TypeOf(*var);
+    return var;
 }
 
 // The dynamic variables the device starts with: PV mass flow, SV temperature, TV volume flow, QV
@@ -220,8 +217,8 @@ bool SimulatedDevice::Accepted(int32_t number, int32_t code) const {
 Variant SimulatedDevice::InitialValue(std::u16string_view name) {
     for (const auto& [code, index] : kStartAssignments)
         if (name == code) return Variant::I4(index);
-    Entry* var = nullptr;
-    HostObjectBase* type = ComputedType(host_, name, var);
+    Entry* var = ComputedVariable(host_, name);
+    HostObjectBase* type = var ? TypeOf(*var) : nullptr;
     if (!type) return {};
     const int32_t code = TypeCodeOf(*var);
     auto first = [&](PropertyName list) -> const Variant* {

@@ -42,10 +42,10 @@ int32_t TypeCodeOf(Entry& var) {
     return c && c->IsNumeric() ? c->ToI4() : -1;
 }
 
-int32_t SizeOf(Entry& var) {
+std::optional<int32_t> SizeOf(Entry& var) {
     HostObjectBase* t = TypeOf(var);
     const Variant* size = t ? t->Find("Size") : nullptr;
-    return size && size->IsNumeric() ? size->ToI4() : 0;
+    return size && size->IsNumeric() ? std::optional(size->ToI4()) : std::nullopt;
 }
 
 bool IsWholeNumberType(int32_t code) {
@@ -72,7 +72,7 @@ std::string WholeNumberHolds(int32_t bytes) {
 
 Variant InType(Entry& var, const Variant& value) {
     const VarType type = value.ValueType();
-    const int32_t bytes = SizeOf(var);
+    const int32_t bytes = SizeOf(var).value_or(0);
     if (!IsUnsignedVariable(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1) || bytes < 1 || bytes > 4) return value;
     std::optional<uint32_t> held = HeldWhole(bytes, value.ToI4(), GivenBy::Assignment);
     if (!held) Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
@@ -106,9 +106,9 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
         } else if (!IsAsciiText(text)) {
             return DoesNotFit(name, kAsciiHolds, given);
         }
-        const Variant* size = TypeOf(var)->Find("Size");
-        if (size && size->IsNumeric() && Characters(text) > size_t(std::max(size->ToI4(), 0)))
-            return DoesNotFit(name, "a text of at most " + std::to_string(size->ToI4()) + " characters", given);
+        const std::optional<int32_t> size = SizeOf(var);
+        if (size && Characters(text) > size_t(std::max(*size, 0)))
+            return DoesNotFit(name, "a text of at most " + std::to_string(*size) + " characters", given);
         value = Variant::Str(BStr(text));
         return {};
     }
@@ -121,7 +121,7 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
     }
     if (!IsWholeNumberType(code)) return {};
     // A whole number of the variable's bytes (four when it names none).
-    const int32_t named = SizeOf(var);
+    const int32_t named = SizeOf(var).value_or(0);
     const int32_t bytes = named > 0 ? std::clamp(named, 1, 4) : 4;
     if (v.IsNumeric() && HeldWhole(bytes, v.ToR8(), GivenBy::Value)) return {};
     return DoesNotFit(name, WholeNumberHolds(bytes), given);
@@ -130,8 +130,11 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
 ValueCheck::~ValueCheck() = default;
 
 void ValueCheck::Give(std::u16string_view name, const Variant& value) {
-    given_.emplace_back(name, value);
-    if (!frame_) return;
+    if (frame_) Hold(name, value);
+    else given_.emplace_back(name, value);
+}
+
+void ValueCheck::Hold(std::u16string_view name, const Variant& value) {
     if (Entry* var = frame_->FindEntry(name, ITEM_VARIABLE)) frame_->SetValue(*var, value);
 }
 
@@ -149,8 +152,8 @@ std::string ValueCheck::Check(std::u16string_view name, Variant& value, std::str
     if (!frame_) {
         frame_ = std::make_unique<Host>(host_.LibraryPath());
         frame_->RegisterAll();
-        for (const auto& [variable, held] : given_)
-            if (Entry* var = frame_->FindEntry(variable, ITEM_VARIABLE)) frame_->SetValue(*var, held);
+        for (const auto& [variable, held] : given_) Hold(variable, held);
+        given_.clear();
     }
     Entry* var = frame_->FindEntry(name, ITEM_VARIABLE);
     if (!var) return {};

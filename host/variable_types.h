@@ -14,10 +14,10 @@
 namespace qz::host {
 
 // A variable's type object (null until the variable is computed with one), its type code (-1 when
-// none) and its size (0 when none).
+// none) and its size (none when it names none).
 HostObjectBase* TypeOf(Entry& var);
 int32_t TypeCodeOf(Entry& var);
-int32_t SizeOf(Entry& var);
+std::optional<int32_t> SizeOf(Entry& var);
 
 // A type code whose values are whole numbers (unsigned integer, index, enumerated, bit-enumerated,
 // date), and variables of such a type, of a float type and of the unsigned integer type.
@@ -82,10 +82,12 @@ public:
 
 private:
     std::string Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly);
+    // Gives the check's own frame the value.
+    void Hold(std::u16string_view name, const Variant& value);
 
     Host& host_;
-    std::unique_ptr<Host> frame_;
-    std::vector<std::pair<std::u16string, Variant>> given_;
+    std::unique_ptr<Host> frame_;                            // made when a check first needs it
+    std::vector<std::pair<std::u16string, Variant>> given_;  // values given before it was made
 };
 
 }  // namespace qz::host
