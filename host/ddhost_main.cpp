@@ -170,9 +170,8 @@ Variant ParseValue(const GivenValue& given) {
 // component does with an odd value stays reachable), or to the simulated device too (run).
 enum class GivenTo { Frame, FrameAndDevice };
 
-std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets, GivenTo to = GivenTo::Frame) {
+std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vector<std::string>& sets, GivenTo to) {
     std::vector<GivenValue> given;
-    ValueCheck check(host);
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
         if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + ShownInput(s));
@@ -194,13 +193,21 @@ std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& se
     return given;
 }
 
+// Values given to the frame alone, checked by a check of their own.
+std::vector<GivenValue> ApplySets(Host& host, const std::vector<std::string>& sets) {
+    ValueCheck check(host);
+    return ApplySets(host, check, sets, GivenTo::Frame);
+}
+
 // Runs a method with the given values held by the frame and by the simulated device.
 int RunMethodCommand(Host& host, const RunOptions& options, const std::vector<std::string>& sets) {
     host.RegisterAll();
     Named(host, options.method, ITEM_METHOD);  // a method that is not there is refused before the transcript begins
+    // One check serves the values given here and those the device is given during the run.
+    ValueCheck check(host);
     std::vector<std::pair<std::u16string, Variant>> values;
-    for (const GivenValue& g : ApplySets(host, sets, GivenTo::FrameAndDevice)) values.emplace_back(g.variable->name, g.value);
-    return RunMethod(host, options, values);
+    for (const GivenValue& g : ApplySets(host, check, sets, GivenTo::FrameAndDevice)) values.emplace_back(g.variable->name, g.value);
+    return RunMethod(host, check, options, values);
 }
 
 // Computes one item; a failure names the item and the given values that the request read.

@@ -26,17 +26,20 @@ LineSource DescriptorLines(int fd, int interrupts) {
     };
     constexpr size_t kMost = ScriptedUser::kMostLineBytes;
     auto state = std::make_shared<State>();
-    return [fd, interrupts, state](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
+    // The bytes of the line that the buffer's first `bytes` bytes hold before a line end (LF), the CR
+    // of a CR LF end left out: the CR of a CR LF end is the line's end, not counted against the cap.
+    auto lineBytes = [state](size_t bytes) { return bytes > 0 && state->buffer[bytes - 1] == '\r' ? bytes - 1 : bytes; };
+    return [fd, interrupts, state, lineBytes](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
         for (;;) {
             const size_t end = state->buffer.find('\n', state->searched);
-            if (end != std::string::npos && end <= kMost) {
+            if (end != std::string::npos && lineBytes(end) <= kMost) {
                 line = state->buffer.substr(0, end);
                 state->buffer.erase(0, end + 1);
                 state->searched = 0;
                 return InputRead::Line;
             }
             // A line longer than the cap ends reading there, whether or not its end has come.
-            if (end != std::string::npos || state->buffer.size() > kMost) {
+            if (end != std::string::npos || lineBytes(state->buffer.size()) > kMost) {
                 line = state->buffer.substr(0, kMost);
                 return InputRead::TooLong;
             }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,15 @@ namespace qz::host {
 Host::Host(const std::string& libraryPath) {
     RegisterHostClasses();
     library_ = ComponentLibrary::Load(libraryPath);
+    Start();
+}
+
+Host::Host(std::shared_ptr<ComponentLibrary> library) : library_(std::move(library)) {
+    RegisterHostClasses();
+    Start();
+}
+
+void Host::Start() {
     Check(library_->CreateInstance(clsid::DDDataModel, IDDDataModel::kIid, model_.put_void()));
     if (!model_) Throw(E_POINTER, u"Host", u"the component answered no data model");
     kernel_ = DDKernel::Make(this);

@@ -31,6 +31,8 @@ class Host {
 public:
     // Loads the library and creates its data model; raises ComError when it cannot.
     explicit Host(const std::string& libraryPath);
+    // Creates a data model of a library already loaded (another frame's), without opening its file again.
+    explicit Host(std::shared_ptr<ComponentLibrary> library);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -40,6 +42,7 @@ public:
 
     // The path of the component library it loaded.
     const std::string& LibraryPath() const { return library_->Path(); }
+    const std::shared_ptr<ComponentLibrary>& Library() const { return library_; }
     // This host's call count, trace and fault injection: every call into this host's objects.
     Recorder& CallRecorder() { return recorder_; }
     const ComPtr<IDDDataModel>& Model() const { return model_; }
@@ -86,6 +89,8 @@ public:
     long ValueReads(const Entry& variable) const;
 
 private:
+    // Creates the library's data model and the frame's own objects.
+    void Start();
     void Reindex();
     Entry* Lookup(std::u16string_view name, int32_t kind);
 

@@ -56,9 +56,10 @@ int ExitStatus(RunEnd end) {
 
 }  // namespace
 
-int RunMethod(Host& host, const RunOptions& options, const std::vector<std::pair<std::u16string, Variant>>& values) {
+int RunMethod(Host& host, ValueCheck& check, const RunOptions& options,
+              const std::vector<std::pair<std::u16string, Variant>>& values) {
     // The device reads the command definitions as the frame's values now make them.
-    SimulatedDevice device(host);
+    SimulatedDevice device(host, check);
     for (const auto& [name, value] : values) device.SetValue(name, value);
     if (!options.emptyFrame) device.ConnectFrame();
     std::optional<ScriptedUser> user;

@@ -158,9 +158,16 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         if (eq == std::string::npos || eq == 0 || assignment.find_first_of(kBlanks) < eq) Fail(line, "'device set' needs NAME=VALUE");
         const std::string name = assignment.substr(0, eq), given = assignment.substr(eq + 1);
         std::optional<Variant> value = ValueOfText(given);
-        if (!value) Fail(line, "'device set' " + name + ": " + BeyondRange(given));
+        if (!value) Fail(line, "'device set' " + Printable(name, kShownInputBytes) + ": " + BeyondRange(given));
         const std::u16string variable = FromUtf8(name);
-        if (std::string why = device_->Unfit(variable, *value, given); !why.empty()) Fail(line, "'device set': " + why);
+        std::string why;
+        try {
+            why = device_->Unfit(variable, *value, given);
+        } catch (const ComError& e) {
+            // A value that cannot be checked is not taken.
+            why = "the value of " + ShownInput(name) + " cannot be checked: " + ToUtf8(e.Info().description);
+        }
+        if (!why.empty()) Fail(line, "'device set': " + why);
         device_->SetValue(variable, *value);
         return std::nullopt;
     }

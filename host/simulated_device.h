@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,10 @@ constexpr int32_t kTooFewDataBytes = 5;
 class SimulatedDevice {
 public:
     // Answers the host's registered commands; each command's definition is read (computed once)
-    // when the device first needs it.
+    // when the device first needs it. The values it is given are checked by `check` (the process's
+    // one check, also of the values given with --set), else by a check of its own.
     explicit SimulatedDevice(Host& host);
+    SimulatedDevice(Host& host, ValueCheck& check);
 
     ~SimulatedDevice();
     SimulatedDevice(const SimulatedDevice&) = delete;
@@ -105,7 +108,8 @@ private:
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
     MeterVerification verification_;
-    ValueCheck check_;
+    std::unique_ptr<ValueCheck> ownCheck_;  // null when the check is shared
+    ValueCheck& check_;
     bool connected_ = false;
 };
 

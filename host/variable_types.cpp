@@ -97,8 +97,9 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
     const int32_t code = TypeCodeOf(var);
     const std::string name = ToUtf8(var.name);
     const Variant& v = value.Deref();
-    if (v.ValueType() == VT_BSTR && (code == TYPE_PACKED_ASCII || code == TYPE_ASCII)) {
-        std::u16string text(v.GetStr().View());
+    if (code == TYPE_PACKED_ASCII || code == TYPE_ASCII) {
+        // What is given for a text variable is its text, also when it reads as a number ("123").
+        std::u16string text(v.ValueType() == VT_BSTR ? v.GetStr().View() : BStr::FromUtf8(std::string(given)).View());
         if (code == TYPE_PACKED_ASCII) {
             std::optional<std::u16string> held = AsPackedAscii(text);
             if (!held) return DoesNotFit(name, kPackedAsciiHolds, given);
@@ -139,7 +140,6 @@ void ValueCheck::Hold(std::u16string_view name, const Variant& value) {
 }
 
 std::string ValueCheck::FrameUnfit(std::u16string_view name, Variant& value, std::string_view given) {
-    if (value.ValueType() != VT_BSTR) return {};  // the frame alone takes any number
     return Check(name, value, given, true);
 }
 
@@ -150,7 +150,7 @@ std::string ValueCheck::DeviceUnfit(std::u16string_view name, Variant& value, st
 
 std::string ValueCheck::Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly) {
     if (!frame_) {
-        frame_ = std::make_unique<Host>(host_.LibraryPath());
+        frame_ = std::make_unique<Host>(host_.Library());
         frame_->RegisterAll();
         for (const auto& [variable, held] : given_) Hold(variable, held);
         given_.clear();

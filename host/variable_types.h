@@ -56,14 +56,16 @@ bool IsAsciiText(std::u16string_view text);
 
 // Why a variable of a known type cannot hold the value, given as the text `given`; empty when it can,
 // and then `value` is as the variable holds it: a packed-ASCII text upper-cased, a float the single
-// it rounds to. Texts: an ASCII or packed-ASCII text of its characters and no longer than its size.
+// it rounds to. Texts: an ASCII or packed-ASCII variable takes what is given as its text (`123` is
+// the text 123, never a number), of its characters and no longer than its size.
 // Numbers, unless `textsOnly`: a whole-number variable takes a value (GivenBy::Value) of its bytes,
 // a float what an IEEE single holds (nan, inf, -inf and no finite number beyond its range).
 std::string Unfit(Entry& var, Variant& value, std::string_view given, bool textsOnly);
 
 // Checks values given for variables against their types, read from a frame of the check's own
-// (loaded from the same library when first needed): computing a variable there never changes what
-// the frame of a run or a dump computes, or when.
+// (made when first needed, of the library the host has loaded, never opened again): computing a
+// variable there never changes what the frame of a run or a dump computes, or when. One check
+// serves a process: the values given with --set and those the simulated device holds.
 class ValueCheck {
 public:
     explicit ValueCheck(Host& host) : host_(host) {}
@@ -74,7 +76,8 @@ public:
     // A value the frame holds: the types are read as they are once every value is given.
     void Give(std::u16string_view name, const Variant& value);
     // Why the frame cannot take the value for the named variable: a text it cannot hold (see Unfit;
-    // the frame alone takes any number). Empty when it can, and then `value` is as it holds it.
+    // the frame alone takes any number for a variable of another type). Empty when it can, and then
+    // `value` is as it holds it.
     std::string FrameUnfit(std::u16string_view name, Variant& value, std::string_view given);
     // Why the device cannot hold the value: the component defines no such variable, or its type
     // cannot hold the value (see Unfit). A variable whose type is not known takes any value.

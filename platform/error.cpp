@@ -29,9 +29,14 @@ bool TakeErrorInfo(ErrorInfo& out) {
 
 size_t ShownLength(std::string_view text, size_t limit) {
     if (text.size() <= limit) return text.size();
-    size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-    return cut;
+    // Only the one character the limit cuts through is left out, whole; bytes that are no character
+    // (stray continuation bytes) stay, for the message to show escaped.
+    for (size_t back = 1; back <= 3 && back <= limit; ++back) {
+        if ((static_cast<unsigned char>(text[limit - back]) & 0xC0) == 0x80) continue;
+        const Utf8Sequence sequence = DecodeUtf8(text.substr(limit - back));
+        return sequence.valid && sequence.length > back ? limit - back : limit;
+    }
+    return limit;
 }
 
 namespace {
