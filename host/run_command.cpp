@@ -33,7 +33,7 @@ void OnInterrupt(int) {
 // The first Ctrl-C becomes a byte on a pipe that the user's prompts watch; the handler then gives
 // way to the default, so that a second Ctrl-C ends the tool at once. Answers the pipe's read end, or
 // -1 when none could be made (Ctrl-C then ends the tool at once) or when the tool was started with
-// Ctrl-C ignored (a background job of a shell script, nohup): it stays ignored, as its parent asked.
+// Ctrl-C ignored (a background job of a shell script): it stays ignored, as its parent asked.
 int CatchFirstInterrupt() {
     struct sigaction inherited {};
     if (::sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return -1;

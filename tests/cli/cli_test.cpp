@@ -1,10 +1,12 @@
 // Black-box tests of ddhost: runs the built tool as a user would and checks its output and exit codes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +93,44 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string Repeated(const std::string& text, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// Runs ddhost with standard output into a pipe of one page that does not block, read in small pieces
+// as they come, so that most of the tool's writes take only part of what they offer.
+Outcome DdhostIntoANonBlockingPipe(const std::vector<std::string>& args) {
+    Outcome r;
+    int pipeEnds[2] = {-1, -1};
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return r;
+    fcntl(pipeEnds[0], F_SETPIPE_SZ, int(sysconf(_SC_PAGESIZE)));
+    fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);  // the tool's descriptor shares this open pipe end
+    const std::string tool = Tool();
+    const fs::path errFile = TempDir() / "stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (dup2(pipeEnds[1], 1) != 1 || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(tool.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char piece[1000];
+    for (ssize_t n; (n = read(pipeEnds[0], piece, sizeof piece)) != 0;) {
+        if (n > 0) r.out.append(piece, size_t(n));
+        else if (errno != EINTR) break;
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = ReadFile(errFile);
+    return r;
 }
 
 std::string Lower(std::string s) {
@@ -430,6 +470,17 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
     }
 }
 
+// Output to a descriptor that does not block waits until it takes more: every byte arrives, in order.
+TEST_F(CliTest, OutputIntoANonBlockingPipeReadInSmallPiecesIsWhole) {
+    const Outcome plain = Ddhost({"dump"});
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    const Outcome piped = DdhostIntoANonBlockingPipe({"dump"});
+    EXPECT_EQ(piped.code, 0) << piped.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(piped.out.size(), plain.out.size());
+    EXPECT_TRUE(piped.out == plain.out) << "the same bytes as a dump into a file";
+}
+
 // The current value a dump or trace uses, read back from the dumped variable.
 json ValueAfterSet(const std::string& assignment) {
     Outcome r = Ddhost({"dump", "mass_flow_upper_sensor_limit", "--set", "mass_flow_upper_sensor_limit=" + assignment});
@@ -505,6 +556,9 @@ TEST_F(CliTest, ErrorLinesCarryNumberSourceAndDescription) {
 TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
     const fs::path script = TempDir() / "device_set.txt";
     std::ofstream(script) << "# the device's channel B\ndevice set chan_b=100000\n";
+    const fs::path numberForText = TempDir() / "number_tag.txt";
+    std::ofstream(numberForText) << "device set tag=123456789\n";
+    const std::string tooLongTag = "the value does not fit the type of tag: a text of at most 8 characters (given '123456789')";
     const std::string packed =
         "the value does not fit the type of sensor_model: packed ASCII holds no control characters, only space to _ "
         "(0x20 to 0x5F), with a to z taken as A to Z (given 'abc~{}')";
@@ -520,6 +574,10 @@ TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
         {"characters packed ASCII cannot encode", {"run", "set_chana", "--set", "sensor_model=abc~{}"},
          "0x80070057 (ddhost): --set sensor_model: " + packed},
         {"the same for the frame alone", {"dump", "sensor_model", "--set", "sensor_model=abc~{}"}, "--set sensor_model: " + packed},
+        // What is given for a text variable is its text, also when it reads as a number.
+        {"a number as a text longer than its variable", {"run", "set_chana", "--set", "tag=123456789"}, tooLongTag},
+        {"the same for the frame alone", {"dump", "tag", "--set", "tag=123456789"}, tooLongTag},
+        {"the same in a script", {"run", "set_chana", "--script", numberForText.string()}, "number_tag.txt line 1: 'device set': " + tooLongTag},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -529,6 +587,8 @@ TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
         {"chan_b", "2.5", {{"type", "Double"}, {"value", 2.5}}},
         {"chan_b", "100000", {{"type", "Long"}, {"value", 100000}}},
         {"tag", "tag_1", {{"type", "String"}, {"value", "TAG_1"}}},  // packed ASCII upper-cases
+        {"tag", "123", {{"type", "String"}, {"value", "123"}}},      // a text variable's value is text
+        {"tag", "1e3", {{"type", "String"}, {"value", "1E3"}}},      // as written, not as the number reads
     };
     for (const auto& [name, given, value] : taken) {
         SCOPED_TRACE(name + "=" + given);
@@ -572,6 +632,8 @@ TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
         // Format characters steer the terminal as control characters do: U+202E and U+FEFF.
         {"bad\xE2\x80\xAEname", "'bad\\xE2\\x80\\xAEname'"},
         {"\xEF\xBB\xBFname", "'\\xEF\\xBB\\xBFname'"},
+        // Bytes that are no character show escaped up to the cut, which leaves out no more of them.
+        {"a" + std::string(299, '\x80'), "'a" + Repeated("\\x80", 199) + "...' (300 bytes)"},
     };
     for (const auto& [input, echo] : echoes) {
         SCOPED_TRACE(echo.substr(0, 20));

@@ -256,29 +256,68 @@ TEST_F(RunCommand, AnOverlongPipedLineEndsTheRunWithOneShortError) {
 #endif
 }
 
-// A piped line of exactly the cap (4194304 bytes before its LF) is a line, an unknown answer after
-// which the run goes on; one byte more is too long, even when its LF has already come.
+// A piped line of exactly the cap (4194304 bytes before its LF or CR LF: the CR of a CR LF end is no
+// byte of the line) is a line, an unknown answer after which the run goes on; one byte more is too
+// long, even when its line end has already come.
 TEST_F(RunCommand, APipedLineOfTheCapIsALineAndOneByteMoreIsTooLong) {
-    const fs::path atCap = Write("cap.txt", std::string(4194304, 'x') + "\nok\n");
-    const fs::path overCap = Write("over.txt", std::string(4194305, 'x') + "\nok\n");
+    for (const std::string end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
+        const fs::path atCap = Write("cap.txt", std::string(4194304, 'x') + end + "ok" + end);
+        const fs::path overCap = Write("over.txt", std::string(4194305, 'x') + end + "ok" + end);
+        for (bool pipe : {false, true}) {
+            SCOPED_TRACE(pipe ? "piped from cat" : "< file");
+            auto run = [&](const fs::path& input) {
+                return pipe ? DdhostRedirected("run zov_auto_zero", "", "cat '" + input.string() + "'")
+                            : DdhostRedirected("run zov_auto_zero", "< '" + input.string() + "'");
+            };
+            Result r = run(atCap);
+            EXPECT_EQ(r.code, 3) << r.err.substr(0, 1000);
+            EXPECT_EQ(r.err, kPipedHint + "input line 1: unknown answer '" + std::string(200, 'x') +
+                                 "...' (4194304 bytes) (ok, choose N, cancel, value X, abort or device ...)\n");
+            EXPECT_NE(r.out.find("Acknowledge: WARN-Loop should be removed from automatic control\n  > ok\n"), std::string::npos) << r.out;
+            EXPECT_TRUE(r.out.ends_with("\nMethod aborted by the user\n")) << r.out;
+
+            r = run(overCap);
+            EXPECT_EQ(r.code, 1) << r.err.substr(0, 1000);
+            EXPECT_EQ(r.err, kPipedHint + "ddhost: error 0x80070057 (ScriptedUser): input line 1: the line is longer than 4194304 bytes (it starts '" +
+                                 std::string(200, 'x') + "...')\n");
+            EXPECT_TRUE(r.out.ends_with("\nAcknowledge: WARN-Loop should be removed from automatic control\nMethod ended with an error\n")) << r.out;
+        }
+    }
+}
+
+// The last line of piped answers or of a file is an answer though no line end follows it.
+TEST_F(RunCommand, TheLastLineWithoutALineEndIsAnAnswer) {
+    const fs::path file = Write("ok.txt", "ok");
     for (bool pipe : {false, true}) {
         SCOPED_TRACE(pipe ? "piped from cat" : "< file");
-        auto run = [&](const fs::path& input) {
-            return pipe ? DdhostRedirected("run zov_auto_zero", "", "cat '" + input.string() + "'")
-                        : DdhostRedirected("run zov_auto_zero", "< '" + input.string() + "'");
-        };
-        Result r = run(atCap);
-        EXPECT_EQ(r.code, 3) << r.err.substr(0, 1000);
-        EXPECT_EQ(r.err, kPipedHint + "input line 1: unknown answer '" + std::string(200, 'x') +
-                             "...' (4194304 bytes) (ok, choose N, cancel, value X, abort or device ...)\n");
-        EXPECT_NE(r.out.find("Acknowledge: WARN-Loop should be removed from automatic control\n  > ok\n"), std::string::npos) << r.out;
-        EXPECT_TRUE(r.out.ends_with("\nMethod aborted by the user\n")) << r.out;
+        Result r = pipe ? DdhostRedirected("run self_test", "", "cat '" + file.string() + "'")
+                        : DdhostRedirected("run self_test", "< '" + file.string() + "'");
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.err, kPipedHint);
+        EXPECT_TRUE(r.out.ends_with("\nAcknowledge: No Device Problems seen during Selftest\n  > ok\nMethod ended\n")) << r.out;
+    }
+}
 
-        r = run(overCap);
-        EXPECT_EQ(r.code, 1) << r.err.substr(0, 1000);
-        EXPECT_EQ(r.err, kPipedHint + "ddhost: error 0x80070057 (ScriptedUser): input line 1: the line is longer than 4194304 bytes (it starts '" +
-                             std::string(200, 'x') + "...')\n");
-        EXPECT_TRUE(r.out.ends_with("\nAcknowledge: WARN-Loop should be removed from automatic control\nMethod ended with an error\n")) << r.out;
+// A value given during a run is checked against the library the run loaded, never opened again by its
+// path: a device line piped after the library's file was removed is still checked and applied,
+// whether or not values were given with --set before the run.
+TEST_F(RunCommand, ADeviceValueIsCheckedAgainstTheLibraryLoadedThoughItsFileIsGone) {
+    const char* built = std::getenv("QZ_COMPONENT_LIBRARY");
+    ASSERT_NE(built, nullptr);
+    for (const std::string sets : {"", " --set rt_sigma=0.5"}) {
+        SCOPED_TRACE(sets.empty() ? "no --set" : sets);
+        const fs::path library = dir_ / "copy.so";
+        fs::copy_file(built, library, fs::copy_options::overwrite_existing);
+        fs::remove(dir_ / "out");
+        // The lines come once the run shows its first prompt, after the file is removed.
+        const std::string feed = "(until grep -q 'WARN-Loop' '" + (dir_ / "out").string() + "' 2>/dev/null; do sleep 0.05; done; rm '" +
+                                 library.string() + "'; printf 'ok\\ndevice set rt_zero=7\\nok\\nok\\nok\\nok\\n')";
+        Result r = DdhostRedirected("run zov_auto_zero --library '" + library.string() + "'" + sets, "", feed);
+        EXPECT_FALSE(fs::exists(library));
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, kPipedHint);
+        EXPECT_NE(r.out.find("\nZero:  7.00\n"), std::string::npos) << r.out;
     }
 }
 

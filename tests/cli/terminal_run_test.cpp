@@ -31,8 +31,11 @@ using Clock = std::chrono::steady_clock;
 // Where ddhost run takes its answers from: a terminal, or a pipe (its output then goes to another).
 enum class Answers { AtTerminal, FromPipe };
 
-// How the tool is started: with Ctrl-C ignored, as a shell script's background job or nohup starts
-// it; and (with answers from a pipe) with an output pipe of one page, on which it blocks until read.
+// What a small output pipe takes of the tool's output before the tool blocks.
+constexpr long kSmallPipeBytes = 4096;
+
+// How the tool is started: with Ctrl-C ignored, as a shell script's background job starts it; and
+// (with answers from a pipe) with an output pipe that takes only 4 KiB, on which it blocks until read.
 struct Start {
     bool interruptIgnored = false;
     bool smallOutputPipe = false;
@@ -54,10 +57,18 @@ public:
             if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) return;
             in_ = input[1];
             out_ = output[0];
-            if (start.smallOutputPipe && fcntl(out_, F_SETPIPE_SZ, 4096) != 4096) {  // one 4 KiB page, or no start
-                for (int end : {input[0], input[1], output[0], output[1]}) close(end);
-                in_ = out_ = -1;
-                return;
+            // A pipe holds a page at the least: on pages larger than 4 KiB, filler that reading skips
+            // takes the rest. No start when the pipe cannot be made so small.
+            const long page = sysconf(_SC_PAGESIZE);
+            if (start.smallOutputPipe) {
+                skip_ = page > kSmallPipeBytes ? size_t(page - kSmallPipeBytes) : 0;
+                const std::string filler(skip_, '.');
+                if (page < kSmallPipeBytes || fcntl(out_, F_SETPIPE_SZ, int(page)) != page ||
+                    write(output[1], filler.data(), filler.size()) != ssize_t(filler.size())) {
+                    for (int end : {input[0], input[1], output[0], output[1]}) close(end);
+                    in_ = out_ = -1;
+                    return;
+                }
             }
         }
         std::vector<std::string> argv = {std::getenv("QZ_DDHOST")};
@@ -132,7 +143,7 @@ public:
     bool OutputWaiting(int bytes, double seconds = 20) {
         for (auto until = Clock::now() + std::chrono::milliseconds(long(seconds * 1000)); Clock::now() < until; usleep(10 * 1000)) {
             int waiting = 0;
-            if (ioctl(out_, FIONREAD, &waiting) == 0 && waiting >= bytes) return true;
+            if (ioctl(out_, FIONREAD, &waiting) == 0 && size_t(waiting) >= skip_ + size_t(bytes)) return true;
         }
         return false;
     }
@@ -188,7 +199,11 @@ private:
         char chunk[4096];
         ssize_t n = read(out_, chunk, sizeof chunk);
         if (n <= 0) return false;
-        for (char c : std::string_view(chunk, size_t(n)))
+        std::string_view read(chunk, size_t(n));
+        const size_t skipped = std::min(skip_, read.size());
+        read.remove_prefix(skipped);
+        skip_ -= skipped;
+        for (char c : read)
             if (c != '\r') output_ += c;
         return true;
     }
@@ -198,6 +213,7 @@ private:
     int out_ = -1;  // what the tool writes comes from here (at a terminal the same)
     pid_t pid_ = -1;
     bool exited_ = false;
+    size_t skip_ = 0;  // filler in the output pipe, ahead of the tool's output
     std::string output_;
     size_t seen_ = 0;
 };
@@ -330,19 +346,34 @@ TEST(TerminalRun, APlainMessageTakesALineTypedAhead) {
     }
 }
 
-// From a pipe a plain message takes its line like any other prompt, however late the line comes.
-TEST(TerminalRun, FromAPipeAPlainMessageWaitsForItsLine) {
-    Terminal t({"run", "dencal_a"}, Answers::FromPipe);
-    ASSERT_TRUE(t.Started());
-    ASSERT_TRUE(t.Type("ok\nok\nok\n"));
-    ASSERT_TRUE(t.WaitFor("Message: Calibration in Progress...\n")) << t.Output();
-    usleep(500 * 1000);  // the line comes well after the message was shown
-    ASSERT_TRUE(t.Type("abort\n"));
-    ASSERT_TRUE(t.WaitFor("  > ")) << t.Output();
-    EXPECT_EQ(t.RestOfLine(), "abort") << t.Output();
-    t.EndOfInput();
-    EXPECT_EQ(t.Exit(), 3) << t.Output();
-    EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+// From a pipe a plain or timed message takes its line like any other prompt, however late the line
+// comes: well after the message was shown, or after the timed message's time has passed (an abort
+// there sends no release command 40).
+TEST(TerminalRun, FromAPipeAMessageWaitsForItsLine) {
+    struct Case {
+        const char* method;
+        std::string typed, shown;
+        int waitMilliseconds;
+    };
+    const Case cases[] = {
+        {"dencal_a", "ok\nok\nok\n", "Message: Calibration in Progress...\n", 500},
+        {"leave_fixed_current_mode", "", "Delay 3 s: Returning fld dev to original output\n", 3500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        Terminal t({"run", c.method}, Answers::FromPipe);
+        ASSERT_TRUE(t.Started());
+        ASSERT_TRUE(t.Type(c.typed));
+        ASSERT_TRUE(t.WaitFor(c.shown)) << t.Output();
+        usleep(useconds_t(c.waitMilliseconds) * 1000);
+        ASSERT_TRUE(t.Type("abort\n"));
+        ASSERT_TRUE(t.WaitFor("  > ")) << t.Output();
+        EXPECT_EQ(t.RestOfLine(), "abort") << t.Output();
+        t.EndOfInput();
+        EXPECT_EQ(t.Exit(), 3) << t.Output();
+        EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+        EXPECT_EQ(t.Output().find("Send 40 "), std::string::npos) << t.Output();
+    }
 }
 
 // A script of its own, removed at the end.

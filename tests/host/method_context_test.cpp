@@ -369,6 +369,8 @@ const BadLine kBadLines[] = {
     {"SetWithoutAName", "device set =1\n", "script line 1: 'device set' needs NAME=VALUE"},
     {"SetBeyondADouble", "device set U16_Value=1e400\n",
      "script line 1: 'device set' U16_Value: the value '1e400' is beyond the range of a number"},
+    {"SetBeyondADoubleALongName", "device set " + std::string(1000, 'n') + "\x1B=1e400\n",
+     "script line 1: 'device set' " + std::string(200, 'n') + "... (1001 bytes): the value '1e400' is beyond the range of a number"},
     {"SetHexadecimalWholeNumber", "device set transmitter_variable_code=0x10\n",
      "script line 1: 'device set': the value does not fit the type of transmitter_variable_code: a decimal whole number of 1 byte"},
 };

@@ -281,6 +281,10 @@ const FitCase kFitCases[] = {
     {"PackedRightToLeftOverride", u"sensor_model", "AB\xE2\x80\xAE" "CD", std::nullopt, kPacked},
     {"PackedControlCharacter", u"tag", "A\x1B" "B", std::nullopt, kPacked},
     {"PackedBelowSpace", u"sensor_model", "A\x1F", std::nullopt, kPacked},
+    // What is given for a text variable is its text, also when it reads as a number.
+    {"PackedNumberIsItsText", u"tag", "123", Text(u"123"), ""},
+    {"PackedNumberAsWritten", u"tag", "1e3", Text(u"1E3"), ""},
+    {"PackedNumberBeyondItsSize", u"tag", "123456789", std::nullopt, kEightCharacters},
     {"PackedEveryLowerCaseLetter", u"message", "abcdefghijklmnopqrstuvwxyz", Text(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"), ""},
     // An ASCII variable keeps its case and holds printable characters of one byte, ISO Latin-1.
     {"AsciiKeepsItsText", u"sp_mass_rate_text", "abc~{}", Text(u"abc~{}"), ""},
@@ -293,6 +297,9 @@ const FitCase kFitCases[] = {
     {"AsciiEscape", u"sp_mass_rate_text", "A\x1B", std::nullopt, kAscii},
     {"AsciiDelete", u"sp_mass_rate_text", "A\x7F", std::nullopt, kAscii},
     {"AsciiC1Control", u"sp_mass_rate_text", "A\xC2\x85", std::nullopt, kAscii},
+    {"AsciiLastC1Control", u"sp_mass_rate_text", "A\xC2\x9F", std::nullopt, kAscii},
+    {"AsciiNumberIsItsText", u"sp_mass_rate_text", "+5", Text(u"+5"), ""},
+    {"AsciiNumberBeyondItsSize", u"sp_mass_rate_text", "123456789", std::nullopt, kEightCharacters},
     {"AsciiRightToLeftOverride", u"sp_mass_rate_text", "A\xE2\x80\xAE", std::nullopt, kAscii},
     {"AsciiByteOrderMark", u"sp_mass_rate_text", "\xEF\xBB\xBF" "A", std::nullopt, kAscii},
 };

@@ -26,6 +26,15 @@ TEST(CutShort, KeepsWholeCharactersWithinTheLimitAndNotesTheSize) {
         {"a letter across the limit", a199 + "\xC3\xA4" "b", a199 + "... (202 bytes)", "'" + a199 + "...' (202 bytes)"},
         {"a letter ending at the limit", std::string(198, 'a') + "\xC3\xA4" "b", std::string(198, 'a') + "\xC3\xA4... (201 bytes)",
          "'" + std::string(198, 'a') + "\xC3\xA4...' (201 bytes)"},
+        // Only the one character the limit cuts is left out: three or four bytes, cut after the first ones.
+        {"a three-byte character across the limit", a199 + "\xE2\x82\xAC", a199 + "... (202 bytes)", "'" + a199 + "...' (202 bytes)"},
+        {"a four-byte character across the limit", std::string(197, 'a') + "\xF0\x9F\x98\x80" "b",
+         std::string(197, 'a') + "... (202 bytes)", "'" + std::string(197, 'a') + "...' (202 bytes)"},
+        // Bytes that begin no character (stray continuation bytes, Latin-1 text) stay up to the limit.
+        {"stray continuation bytes", "a" + std::string(299, '\x80'), "a" + std::string(199, '\x80') + "... (300 bytes)",
+         "'a" + std::string(199, '\x80') + "...' (300 bytes)"},
+        {"a character then stray bytes", std::string(196, 'a') + "\xC3\xA4" + std::string(10, '\xB0'),
+         std::string(196, 'a') + "\xC3\xA4\xB0\xB0... (208 bytes)", "'" + std::string(196, 'a') + "\xC3\xA4\xB0\xB0...' (208 bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
