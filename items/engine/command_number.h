@@ -1,6 +1,6 @@
 // A command's number, made where the command-number headers name it: a bare literal handed to a
-// builder's Number or a method's send does not build, and tools/check_rules refuses Maker::Make
-// elsewhere, so both read the same constant for the same command.
+// builder's Number or a method's send does not build, and tools/check_rules refuses any mention of
+// Maker elsewhere, so both read the same constant for the same command.
 #pragma once
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 namespace qz::component::command_numbers {
 
 // Makes the command numbers of this header and of the device's (items/device/command_numbers.h);
-// tools/check_rules refuses a call of it anywhere else.
+// tools/check_rules refuses any mention of it anywhere else in the component.
 struct Maker {
     static consteval CommandNumber Make(int32_t value) { return CommandNumber(value); }
 };
