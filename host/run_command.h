@@ -24,9 +24,9 @@ constexpr int kRunEndedThroughAbortMethods = 4;
 
 // Runs the method with a simulated device that holds `values` too (the frame holds them already)
 // and that the frame has read, unless asked for an empty frame; the device checks the values it is
-// given with `check`. Answers the exit status of how it ended. Errors raise. Wherever the answers come from (a terminal, a pipe or a script), the first
-// Ctrl-C aborts at the current or next prompt as an abort answer does; a second one ends the tool at
-// once.
+// given with `check`. Answers the exit status of how it ended. Errors raise. Wherever the answers
+// come from (a terminal, a pipe or a script), the first Ctrl-C aborts at the current or next prompt
+// as an abort answer does; a second one ends the tool at once.
 int RunMethod(Host& host, ValueCheck& check, const RunOptions& options,
               const std::vector<std::pair<std::u16string, Variant>>& values);
 
