@@ -64,25 +64,36 @@ struct TempCleanup : ::testing::Environment {
 };
 const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempCleanup);
 
+// In a child process: replaces it with ddhost and the given arguments (exit 127 when it cannot).
+[[noreturn]] void ExecTool(const std::vector<std::string>& args) {
+    const std::string tool = Tool();
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(tool.c_str(), argv.data());
+    _exit(127);
+}
+
+// Waits for the child: its exit code (128 + the signal when a signal ended it), -1 when there is none.
+int ExitCode(pid_t pid) {
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // Runs ddhost with the given arguments; `env` entries override the inherited environment. Standard
 // output goes to `output` when one is named (and is not read back).
 Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                const fs::path& output = {}) {
-    const std::string tool = Tool();
     const fs::path outFile = output.empty() ? TempDir() / "stdout.txt" : output, errFile = TempDir() / "stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
+        ExecTool(args);
     }
     Outcome r;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.code = ExitCode(pid);
     if (output.empty()) r.out = ReadFile(outFile);
     r.err = ReadFile(errFile);
     return r;
@@ -109,16 +120,11 @@ Outcome DdhostIntoANonBlockingPipe(const std::vector<std::string>& args) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return r;
     fcntl(pipeEnds[0], F_SETPIPE_SZ, int(sysconf(_SC_PAGESIZE)));
     fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);  // the tool's descriptor shares this open pipe end
-    const std::string tool = Tool();
     const fs::path errFile = TempDir() / "stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         if (dup2(pipeEnds[1], 1) != 1 || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
+        ExecTool(args);
     }
     close(pipeEnds[1]);
     char piece[1000];
@@ -127,8 +133,7 @@ Outcome DdhostIntoANonBlockingPipe(const std::vector<std::string>& args) {
         else if (errno != EINTR) break;
     }
     close(pipeEnds[0]);
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.code = ExitCode(pid);
     r.err = ReadFile(errFile);
     return r;
 }
