@@ -159,17 +159,6 @@ struct GivenValue {
     long readsBefore = 0;
 };
 
-// The given text as a value (see ValueOfText); a number beyond Double's range is refused.
-Variant ParseValue(const GivenValue& given) {
-    std::optional<Variant> value = ValueOfText(given.text);
-    if (!value) Refuse("--set " + given.name + ": " + BeyondRange(given.text));
-    return *value;
-}
-
-// Where values given with --set go: to the frame alone (dump, trace: any number, so that what the
-// component does with an odd value stays reachable), or to the simulated device too (run).
-enum class GivenTo { Frame, FrameAndDevice };
-
 std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vector<std::string>& sets, GivenTo to) {
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
@@ -177,17 +166,16 @@ std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vect
         if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + ShownInput(s));
         GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
-        value.value = ParseValue(value);
-        check.Give(value.variable->name, value.value);
+        check.GiveAsWritten(value.variable->name, value.text);
         given.push_back(std::move(value));
     }
-    // A text must fit its variable, and so must any value the device holds too, as the variable's type
-    // is once every value is given; the variable then holds the value as it fits. The check reads the
-    // types from a frame of its own, so the frame computes nothing earlier than it would.
+    // Each value is read by its variable's type as the type is once every value is given; the
+    // variable then holds the value as it fits. The check reads the types from a frame of its own,
+    // so the frame computes nothing earlier than it would.
     for (GivenValue& g : given) {
-        const std::u16string& name = g.variable->name;
-        std::string why = to == GivenTo::FrameAndDevice ? check.DeviceUnfit(name, g.value, g.text) : check.FrameUnfit(name, g.value, g.text);
-        if (!why.empty()) Refuse("--set " + g.name + ": " + why);
+        Reading read = check.Read(g.name, g.text, to);
+        if (!read.why.empty()) Refuse("--set " + g.name + ": " + read.why);
+        g.value = std::move(read.value);
     }
     for (GivenValue& g : given) host.SetValue(*g.variable, g.value);
     return given;

@@ -157,18 +157,10 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         const size_t eq = assignment.find('=');
         if (eq == std::string::npos || eq == 0 || assignment.find_first_of(kBlanks) < eq) Fail(line, "'device set' needs NAME=VALUE");
         const std::string name = assignment.substr(0, eq), given = assignment.substr(eq + 1);
-        std::optional<Variant> value = ValueOfText(given);
-        if (!value) Fail(line, "'device set' " + Printable(name, kShownInputBytes) + ": " + BeyondRange(given));
-        const std::u16string variable = FromUtf8(name);
-        std::string why;
-        try {
-            why = device_->Unfit(variable, *value, given);
-        } catch (const ComError& e) {
-            // A value that cannot be checked is not taken.
-            why = "the value of " + ShownInput(name) + " cannot be checked: " + ToUtf8(e.Info().description);
-        }
-        if (!why.empty()) Fail(line, "'device set': " + why);
-        device_->SetValue(variable, *value);
+        const Reading read = device_->Read(name, given);
+        if (read.beyondRange) Fail(line, "'device set' " + Printable(name, kShownInputBytes) + ": " + read.why);
+        if (!read.why.empty()) Fail(line, "'device set': " + read.why);
+        device_->SetValue(FromUtf8(name), read.value);
         return std::nullopt;
     }
     if (first == "verification") {

@@ -56,11 +56,9 @@ public:
     void Script(int32_t command, DeviceReply reply);
     // The value the device holds for a variable (the value checks read the types as they are with it).
     void SetValue(std::u16string_view name, const Variant& value);
-    // Why the device cannot hold the value for the named variable (see ValueCheck::DeviceUnfit);
-    // empty when it can, and then `value` is as the device holds it.
-    std::string Unfit(std::u16string_view name, Variant& value, std::string_view given) {
-        return check_.DeviceUnfit(name, value, given);
-    }
+    // A value given as written for the variable named as given, as the device holds it, or why the
+    // device cannot hold it (see ValueCheck::Read).
+    Reading Read(std::string_view name, std::string_view given) { return check_.Read(name, given, GivenTo::FrameAndDevice); }
     // How the next meter verification goes (a pass after four reads unless planned).
     void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
     const Variant* Value(std::u16string_view name) const;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace qz::host {
@@ -31,36 +30,7 @@ std::optional<Variant> ValueOfText(std::string_view text) {
     return Variant::Str(BStr::FromUtf8(std::string(text)));
 }
 
-namespace {
-// Characters that only steer how a terminal shows text: the C0 and C1 controls, DEL, and the format
-// characters that mark or embed a direction or are a byte-order mark (invisible, and able to reorder
-// what follows them on the line).
-bool SteersTheTerminal(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// The printable form of the whole text.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
-        if (sequence.valid && !SteersTheTerminal(sequence.code)) {
-            out.append(text.substr(i, sequence.length));
-            i += sequence.length;
-            continue;
-        }
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
-        out += escaped;
-        ++i;
-    }
-    return out;
-}
-}  // namespace
-
-std::string Printable(std::string_view text, size_t limit) { return CutShort(text, limit, &Escaped); }
+std::string Printable(std::string_view text, size_t limit) { return CutShort(text, limit); }
 
 std::string PrintableLines(std::string_view text) {
     std::string out;
@@ -73,7 +43,7 @@ std::string PrintableLines(std::string_view text) {
     }
 }
 
-std::string ShownInput(std::string_view input) { return QuotedShort(input, '\'', kShownInputBytes, &Escaped); }
+std::string ShownInput(std::string_view input) { return QuotedShort(input, '\'', kShownInputBytes); }
 
 std::string BeyondRange(std::string_view given) { return "the value " + ShownInput(given) + " is beyond the range of a number"; }
 

@@ -14,10 +14,8 @@ namespace qz::host {
 // beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
 
-// Text safe for a terminal line: control characters (C0, DEL, C1), the direction marks, embeddings,
-// overrides and isolates (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF
-// and bytes that are no UTF-8 escaped as \xNN a byte, and cut short after `limit` bytes of the text
-// as CutShort cuts it ("start... (N bytes)").
+// Text safe for a terminal line, escaped as every echo is (see Escaped) and cut short after `limit`
+// bytes of the text as CutShort cuts it ("start... (N bytes)").
 std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
 // As Printable, but line breaks (LF) stay: lines of several lines safe for a terminal.
 std::string PrintableLines(std::string_view text);

@@ -139,31 +139,55 @@ void ValueCheck::Hold(std::u16string_view name, const Variant& value) {
     if (Entry* var = frame_->FindEntry(name, ITEM_VARIABLE)) frame_->SetValue(*var, value);
 }
 
-std::string ValueCheck::FrameUnfit(std::u16string_view name, Variant& value, std::string_view given) {
-    return Check(name, value, given, true);
+void ValueCheck::GiveAsWritten(std::u16string_view name, std::string_view given) {
+    Give(name, ValueOfText(given).value_or(Variant::Str(BStr::FromUtf8(std::string(given)))));
 }
 
-std::string ValueCheck::DeviceUnfit(std::u16string_view name, Variant& value, std::string_view given) {
-    if (!host_.FindEntry(name, ITEM_VARIABLE)) return "no variable named " + ShownInput(ToUtf8(name));
-    return Check(name, value, given, false);
-}
-
-std::string ValueCheck::Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly) {
+Host& ValueCheck::Frame() {
     if (!frame_) {
         frame_ = std::make_unique<Host>(host_.Library());
         frame_->RegisterAll();
         for (const auto& [variable, held] : given_) Hold(variable, held);
         given_.clear();
     }
-    Entry* var = frame_->FindEntry(name, ITEM_VARIABLE);
-    if (!var) return {};
+    return *frame_;
+}
+
+Entry* ValueCheck::Typed(std::u16string_view name) {
+    Entry* var = Frame().FindEntry(name, ITEM_VARIABLE);
+    if (var) frame_->EnsureComputed(*var);
+    return var;
+}
+
+Reading ValueCheck::Read(std::string_view name, std::string_view given, GivenTo to) {
+    const std::u16string variable = FromUtf8(name);
+    Reading r;
+    Entry* var = nullptr;
     try {
-        frame_->EnsureComputed(*var);
-    } catch (const ComError&) {
-        return {};  // a type that cannot be known takes any value
+        var = Typed(variable);
+    } catch (const ComError& e) {
+        r.why = "the value of " + ShownInput(name) + " cannot be checked: " + ToUtf8(e.Info().description);
+        return r;
     }
-    if (!TypeOf(*var)) return {};
-    return Unfit(*var, value, given, textsOnly);
+    const int32_t code = var ? TypeCodeOf(*var) : -1;
+    if (code == TYPE_PACKED_ASCII || code == TYPE_ASCII) {
+        r.value = Variant::Str(BStr::FromUtf8(std::string(given)));
+    } else {
+        std::optional<Variant> number = ValueOfText(given);
+        if (!number) {
+            r.why = BeyondRange(given);
+            r.beyondRange = true;
+            return r;
+        }
+        r.value = std::move(*number);
+    }
+    if (to == GivenTo::FrameAndDevice && !host_.FindEntry(variable, ITEM_VARIABLE)) {
+        r.why = "no variable named " + ShownInput(name);
+        return r;
+    }
+    // A variable without a type takes any value.
+    if (var && TypeOf(*var)) r.why = Unfit(*var, r.value, given, to == GivenTo::Frame);
+    return r;
 }
 
 }  // namespace qz::host

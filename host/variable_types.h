@@ -62,6 +62,18 @@ bool IsAsciiText(std::u16string_view text);
 // a float what an IEEE single holds (nan, inf, -inf and no finite number beyond its range).
 std::string Unfit(Entry& var, Variant& value, std::string_view given, bool textsOnly);
 
+// Who a value given by the user is for: the frame alone (dump, trace: any number for a variable that
+// holds no text, so that what the component does with an odd value stays reachable), or the simulated
+// device too (run, a script's device set).
+enum class GivenTo { Frame, FrameAndDevice };
+
+// A value given as written, read by its variable's type.
+struct Reading {
+    Variant value;             // as the variable holds it, when taken
+    std::string why;           // why it is refused; empty when taken
+    bool beyondRange = false;  // refused as a number beyond a Double's range (`why` names no variable)
+};
+
 // Checks values given for variables against their types, read from a frame of the check's own
 // (made when first needed, of the library the host has loaded, never opened again): computing a
 // variable there never changes what the frame of a run or a dump computes, or when. One check
@@ -75,16 +87,26 @@ public:
 
     // A value the frame holds: the types are read as they are once every value is given.
     void Give(std::u16string_view name, const Variant& value);
-    // Why the frame cannot take the value for the named variable: a text it cannot hold (see Unfit;
-    // the frame alone takes any number for a variable of another type). Empty when it can, and then
-    // `value` is as it holds it.
-    std::string FrameUnfit(std::u16string_view name, Variant& value, std::string_view given);
-    // Why the device cannot hold the value: the component defines no such variable, or its type
-    // cannot hold the value (see Unfit). A variable whose type is not known takes any value.
-    std::string DeviceUnfit(std::u16string_view name, Variant& value, std::string_view given);
+    // A value given as written, held before the types are read: a number as ValueOfText reads it, else
+    // (a text, or a number beyond a Double's range) its text.
+    void GiveAsWritten(std::u16string_view name, std::string_view given);
+
+    // The one reading of a value given as written (`given`) for a variable named as given (`name`,
+    // echoed as its bytes): by the variable's type first. An ASCII or packed-ASCII variable takes it
+    // as its text, whatever it reads as (see Unfit); for another, it is a number or a text as
+    // ValueOfText reads it, and a number beyond a Double's range is refused. For the device, the
+    // component must define the variable and its type must hold the value (see Unfit); the frame
+    // alone takes any number. A variable whose type cannot be read, because computing it in the
+    // check's frame raises an error, is refused, naming the variable and the error: a value that
+    // cannot be checked is never taken.
+    Reading Read(std::string_view name, std::string_view given, GivenTo to);
+
+    // The check's own frame, made when first needed (tests inject faults into it).
+    Host& Frame();
 
 private:
-    std::string Check(std::u16string_view name, Variant& value, std::string_view given, bool textsOnly);
+    // The variable as the check's frame has computed it; null when the frame has none.
+    Entry* Typed(std::u16string_view name);
     // Gives the check's own frame the value.
     void Hold(std::u16string_view name, const Variant& value);
 

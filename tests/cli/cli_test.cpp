@@ -154,6 +154,15 @@ void ExpectOneLineError(const Outcome& r, const std::string& needle) {
     EXPECT_NE(lines[0].find(needle), std::string::npos) << "stderr: " << r.err << "\nexpected to contain: " << needle;
 }
 
+// As ExpectOneLineError; an `echo` that ends with a line break is the end of the line.
+void ExpectOneLineEnding(const Outcome& r, const std::string& echo) {
+    const bool atEnd = !echo.empty() && echo.back() == '\n';
+    ExpectOneLineError(r, atEnd ? echo.substr(0, echo.size() - 1) : echo);
+    if (atEnd) {
+        EXPECT_TRUE(r.err.ends_with(echo)) << r.err;
+    }
+}
+
 // Writes a script (or any file) into the temporary folder; answers its path.
 std::string WriteScript(const std::string& name, const std::string& text) {
     const fs::path path = TempDir() / name;
@@ -689,6 +698,66 @@ TEST_F(CliTest, EveryEchoOfInputIsCutShort) {
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.err.find(c.whole), std::string::npos) << r.err;
     }
+}
+
+// Paths the platform names, and a script's `device set` name, are echoed as the bytes given: stray and
+// Latin-1 bytes as \xNN (never U+FFFD), cut only past 200 bytes, with the size given.
+TEST_F(CliTest, EchoesShowTheBytesGivenWithTheirTrueSize) {
+    const std::string library = "/nonexistent/a" + std::string(240, '\x80');
+    const fs::path store = TempDir() / ("\xFF" + std::string(250, 'f'));
+    fs::create_directories(store);
+    const std::string storeShown = TempDir().string() + "/\\xFF" + std::string(200 - TempDir().string().size() - 2, 'f') + "... (" +
+                                   std::to_string(store.string().size()) + " bytes)";
+    const std::string name200 = std::string(198, 'n') + "\xFF\xFF";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string echo;
+    };
+    const std::vector<Case> cases = {
+        {"--library", {"--library", library, "info"}, {},
+         "cannot load component library /nonexistent/a" + Repeated("\\x80", 186) + "... (254 bytes): "},
+        {"QZ_COMPONENT_LIBRARY", {"info"}, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/caf\xE9.so"}},
+         "cannot load component library /nonexistent/caf\\xE9.so: "},
+        {"QZ_REGISTRY_FILE", {"register"}, {{"QZ_REGISTRY_FILE", store.string()}}, "the registration store " + storeShown + ": "},
+        {"a stray byte in a device set name", {"run", "self_test", "--script", WriteScript("stray-name.txt", "device set ab\xFF" "c=1\n")}, {},
+         "stray-name.txt line 1: 'device set': no variable named 'ab\\xFFc'\n"},
+        {"a device set name of 200 bytes", {"run", "self_test", "--script", WriteScript("name-200.txt", "device set " + name200 + "=1\n")}, {},
+         "'device set': no variable named '" + std::string(198, 'n') + "\\xFF\\xFF'\n"},
+        {"a device set name of 251 bytes",
+         {"run", "self_test", "--script", WriteScript("name-251.txt", "device set " + std::string(251, 'n') + "=1\n")}, {},
+         "'device set': no variable named '" + std::string(200, 'n') + "...' (251 bytes)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome r = Ddhost(c.args, c.env);
+        ExpectOneLineEnding(r, c.echo);
+        EXPECT_EQ(r.err.find("\xEF\xBF\xBD"), std::string::npos) << r.err;
+    }
+}
+
+// What is given for a text variable is its text, also a number beyond a Double's range; another
+// variable still refuses such a number, by --set and in a script.
+TEST_F(CliTest, ATextVariableTakesANumberBeyondRangeAsItsText) {
+    for (const auto& [name, given, text] : {std::tuple{"tag", "1e400", "1E400"}, std::tuple{"sp_mass_rate_text", "-1e999", "-1e999"}}) {
+        SCOPED_TRACE(name);
+        Outcome dump = Ddhost({"dump", name, "--set", std::string(name) + "=" + given});
+        ASSERT_EQ(dump.code, 0) << dump.err;
+        EXPECT_EQ(json::parse(dump.out)["items"][0]["attributes"]["Value"], json({{"type", "String"}, {"value", text}}));
+        const std::string answers = "ok\nok\nok\n";
+        Outcome set = Ddhost({"run", "self_test", "--set", std::string(name) + "=" + given, "--script", WriteScript("text.txt", answers)});
+        EXPECT_EQ(set.code, 0) << set.err;
+        EXPECT_EQ(set.err, "");
+        Outcome script = Ddhost({"run", "self_test", "--script", WriteScript("device-text.txt", "device set " + std::string(name) + "=" + given + "\n" + answers)});
+        EXPECT_EQ(script.code, 0) << script.err;
+        EXPECT_EQ(script.err, "");
+    }
+    const std::string beyond = "the value '1e400' is beyond the range of a number\n";
+    ExpectOneLineEnding(Ddhost({"run", "self_test", "--set", "rt_zero=1e400"}), "(ddhost): --set rt_zero: " + beyond);
+    ExpectOneLineEnding(Ddhost({"dump", "rt_zero", "--set", "rt_zero=1e400"}), "(ddhost): --set rt_zero: " + beyond);
+    ExpectOneLineEnding(Ddhost({"run", "self_test", "--script", WriteScript("beyond.txt", "device set rt_zero=1e400\n")}),
+                       "beyond.txt line 1: 'device set' rt_zero: " + beyond);
 }
 
 // A method that is not there is one error naming it, before the transcript has begun.

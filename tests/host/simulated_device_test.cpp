@@ -311,9 +311,9 @@ TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
     Host host{Host::DefaultLibraryPath()};
     host.RegisterAll();
     SimulatedDevice device(host);
-    std::optional<Variant> value = ValueOfText(c.given);
-    ASSERT_TRUE(value);
-    const std::string why = device.Unfit(c.variable, *value, c.given);
+    const Reading read = device.Read(ToUtf8(c.variable), c.given);
+    const std::string& why = read.why;
+    const Variant* value = &read.value;
     if (!c.held) {
         EXPECT_EQ(why, "the value does not fit the type of " + ToUtf8(c.variable) + ": " + c.holds + " (given " +
                            ShownInput(c.given) + ")");
@@ -360,13 +360,11 @@ TEST(GivenValues, ACheckComputesNothingInTheFrame) {
     Host host{Host::DefaultLibraryPath()};
     host.RegisterAll();
     SimulatedDevice device(host);
-    Variant one = Variant::I2(1);
-    EXPECT_EQ(device.Unfit(u"analog_output_code", one, "1"), "");
-    Variant text = Text(u"abc");
-    EXPECT_EQ(device.Unfit(u"tag", text, "abc"), "");
-    EXPECT_EQ(text, Text(u"ABC"));
-    Variant beyond = Variant::I4(256);
-    EXPECT_NE(device.Unfit(u"analog_output_code", beyond, "256"), "");
+    EXPECT_EQ(device.Read("analog_output_code", "1").why, "");
+    const Reading text = device.Read("tag", "abc");
+    EXPECT_EQ(text.why, "");
+    EXPECT_EQ(text.value, Text(u"ABC"));
+    EXPECT_NE(device.Read("analog_output_code", "256").why, "");
     for (const Entry& e : host.Entries()) EXPECT_FALSE(e.computed) << ToUtf8(e.name);
 }
 
@@ -374,8 +372,7 @@ TEST(GivenValues, AVariableTheComponentDoesNotDefineIsNamed) {
     Host host{Host::DefaultLibraryPath()};
     host.RegisterAll();
     SimulatedDevice device(host);
-    Variant one = Variant::I2(1);
-    EXPECT_EQ(device.Unfit(u"no_such_variable", one, "1"), "no variable named 'no_such_variable'");
+    EXPECT_EQ(device.Read("no_such_variable", "1").why, "no variable named 'no_such_variable'");
 }
 
 }  // namespace

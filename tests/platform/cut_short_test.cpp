@@ -8,6 +8,12 @@
 namespace qz {
 namespace {
 
+std::string Repeated(std::string_view text, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 // One rule, quoted or not: the cut counts the text's own bytes, and a quoted start ends with "..."
 // inside its quotes, the whole size after them.
 TEST(CutShort, KeepsWholeCharactersWithinTheLimitAndNotesTheSize) {
@@ -30,20 +36,26 @@ TEST(CutShort, KeepsWholeCharactersWithinTheLimitAndNotesTheSize) {
         {"a three-byte character across the limit", a199 + "\xE2\x82\xAC", a199 + "... (202 bytes)", "'" + a199 + "...' (202 bytes)"},
         {"a four-byte character across the limit", std::string(197, 'a') + "\xF0\x9F\x98\x80" "b",
          std::string(197, 'a') + "... (202 bytes)", "'" + std::string(197, 'a') + "...' (202 bytes)"},
-        // Bytes that begin no character (stray continuation bytes, Latin-1 text) stay up to the limit.
-        {"stray continuation bytes", "a" + std::string(299, '\x80'), "a" + std::string(199, '\x80') + "... (300 bytes)",
-         "'a" + std::string(199, '\x80') + "...' (300 bytes)"},
+        // What is kept is shown escaped: bytes that begin no character (stray continuation bytes, Latin-1
+        // text) stay up to the limit, each as \xNN, as do control and format characters.
+        {"stray continuation bytes", "a" + std::string(299, '\x80'), "a" + Repeated("\\x80", 199) + "... (300 bytes)",
+         "'a" + Repeated("\\x80", 199) + "...' (300 bytes)"},
         {"a character then stray bytes", std::string(196, 'a') + "\xC3\xA4" + std::string(10, '\xB0'),
-         std::string(196, 'a') + "\xC3\xA4\xB0\xB0... (208 bytes)", "'" + std::string(196, 'a') + "\xC3\xA4\xB0\xB0...' (208 bytes)"},
+         std::string(196, 'a') + "\xC3\xA4\\xB0\\xB0... (208 bytes)", "'" + std::string(196, 'a') + "\xC3\xA4\\xB0\\xB0...' (208 bytes)"},
+        // An encoded surrogate (ED A0 80) is no character: the bytes of it that the limit keeps stay.
+        {"an encoded surrogate cut after its first byte", a199 + "\xED\xA0\x80" "b", a199 + "\\xED... (203 bytes)",
+         "'" + a199 + "\\xED...' (203 bytes)"},
+        {"an encoded surrogate cut after its second byte", std::string(198, 'a') + "\xED\xA0\x80" "b",
+         std::string(198, 'a') + "\\xED\\xA0... (202 bytes)", "'" + std::string(198, 'a') + "\\xED\\xA0...' (202 bytes)"},
+        {"a short text with a stray byte", "ab\xFF" "c", "ab\\xFFc", "'ab\\xFFc'"},
+        {"control and format characters", "a\x1B[2J\xE2\x80\xAE" "b\x7F", "a\\x1B[2J\\xE2\\x80\\xAEb\\x7F",
+         "'a\\x1B[2J\\xE2\\x80\\xAEb\\x7F'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CutShort(c.text), c.shown);
         EXPECT_EQ(QuotedShort(c.text, '\''), c.quoted);
     }
-    // What a message shows of the start kept may differ from it (escaped); the cut is the text's.
-    auto doubled = [](std::string_view start) { return std::string(start) + std::string(start); };
-    EXPECT_EQ(CutShort(std::string(201, 'a'), kShownBytes, doubled), std::string(400, 'a') + "... (201 bytes)");
 }
 
 }  // namespace
