@@ -1,13 +1,25 @@
 // `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, a bad
-// script line, piped lines at the cap, and closed standard descriptors.
+// script line, piped lines at the cap, closed standard descriptors, and the data models a run makes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "frame/model.h"
 
 // Built with the address sanitizer (GCC names it one way, Clang another).
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,6 +78,45 @@ protected:
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(dir_ / "out"), Read(dir_ / "err")};
     }
+    // Runs ddhost with the arguments, stdout and stderr to files (stderr closed when `errorClosed`) and
+    // stdin a pipe: `feed` is given the pipe's write end and the tool's process id, and the pipe is
+    // closed once it returns.
+    Result DdhostFed(const std::vector<std::string>& args, const std::function<void(int input, pid_t tool)>& feed,
+                     bool errorClosed = false) {
+        const fs::path out = dir_ / "out", err = dir_ / "err";
+        fs::remove(out);
+        fs::remove(err);
+        int input[2] = {-1, -1};
+        if (pipe2(input, O_CLOEXEC) != 0) return {};
+        std::vector<std::string> argv = {std::getenv("QZ_DDHOST")};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> raw;
+        for (std::string& a : argv) raw.push_back(a.data());
+        raw.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const int errFd = errorClosed ? -1 : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (outFd < 0 || dup2(input[0], 0) != 0 || dup2(outFd, 1) != 1) _exit(126);
+            if (errorClosed ? close(2) != 0 : dup2(errFd, 2) != 2) _exit(126);
+            execv(raw[0], raw.data());
+            _exit(127);
+        }
+        close(input[0]);
+        const auto previous = signal(SIGPIPE, SIG_IGN);  // feeding a tool that has ended fails instead of ending the test
+        if (pid > 0) feed(input[1], pid);
+        close(input[1]);
+        signal(SIGPIPE, previous);
+        int status = 0;
+        const bool waited = pid > 0 && waitpid(pid, &status, 0) == pid;
+        return {waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+    }
+    // Waits until the run's output holds `text`; false after 60 seconds.
+    bool OutputHolds(const std::string& text) {
+        for (int tries = 0; tries < 3000; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+            if (Read(dir_ / "out").find(text) != std::string::npos) return true;
+        return false;
+    }
     // The README's example script, as written there.
     static std::string ReadmeExample() {
         std::string readme = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
@@ -101,7 +152,8 @@ TEST_F(RunCommand, AFloatGivenWithSetIsHeldAsTheSingleItRoundsTo) {
 
 // A value given with --set that the device can hold changes the run by that value alone: checking it
 // computes nothing in the frame before the frame has read the device (these methods reach their
-// output through an array whose element the frame selects by a value read from the device).
+// output through an array whose element the frame selects by a value read from the device). The
+// methods assign the value themselves, so the whole transcript is the same.
 TEST_F(RunCommand, AValueThatFitsChangesNothingElseOfTheRun) {
     std::string answers;
     for (int i = 0; i < 40; ++i) answers += "ok\nchoose 0\n";
@@ -112,6 +164,7 @@ TEST_F(RunCommand, AValueThatFitsChangesNothingElseOfTheRun) {
         Result given = Ddhost(std::string("run ") + method + " --set analog_output_code=1", input);
         EXPECT_EQ(given.code, plain.code) << given.err;
         EXPECT_EQ(given.err, plain.err);
+        EXPECT_EQ(given.out, plain.out);
         EXPECT_EQ(given.err.find("selects none"), std::string::npos) << given.err;
     }
 }
@@ -284,18 +337,63 @@ TEST_F(RunCommand, APipedLineOfTheCapIsALineAndOneByteMoreIsTooLong) {
             EXPECT_TRUE(r.out.ends_with("\nAcknowledge: WARN-Loop should be removed from automatic control\nMethod ended with an error\n")) << r.out;
         }
     }
+    // The CR and the LF of a line of the cap come in two reads of a pipe: once the tool has read the
+    // CR (the pipe holds nothing more), the LF ends the line, which is then as from a file.
+    const Result file = Ddhost("run zov_auto_zero", Write("cap.txt", std::string(4194304, 'x') + "\r\nok\r\n"));
+    bool readApart = false;
+    Result r = DdhostFed({"run", "zov_auto_zero"}, [&](int input, pid_t) {
+        auto write = [input](const std::string& text) {
+            for (size_t at = 0; at < text.size();) {
+                const ssize_t n = ::write(input, text.data() + at, text.size() - at);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return false;
+                at += size_t(n);
+            }
+            return true;
+        };
+        if (!write(std::string(4194304, 'x') + "\r")) return;
+        for (int tries = 0, waiting = 1; tries < 3000 && waiting > 0; ++tries) {
+            if (ioctl(input, FIONREAD, &waiting) != 0) return;
+            if (waiting > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            readApart = waiting == 0;
+        }
+        if (readApart) write("\nok\r\n");
+    });
+    ASSERT_TRUE(readApart) << "the tool did not read the CR";
+    EXPECT_EQ(r.code, 3) << r.err.substr(0, 1000);
+    EXPECT_EQ(r.err, file.err);
+    EXPECT_EQ(r.out, file.out);
 }
 
-// The last line of piped answers or of a file is an answer though no line end follows it.
+// The last line of piped answers or of a file is an answer though no line end follows it, however
+// short: the run goes as with the line ended. A one-byte line is an unknown answer, asked again.
 TEST_F(RunCommand, TheLastLineWithoutALineEndIsAnAnswer) {
-    const fs::path file = Write("ok.txt", "ok");
-    for (bool pipe : {false, true}) {
-        SCOPED_TRACE(pipe ? "piped from cat" : "< file");
-        Result r = pipe ? DdhostRedirected("run self_test", "", "cat '" + file.string() + "'")
-                        : DdhostRedirected("run self_test", "< '" + file.string() + "'");
-        EXPECT_EQ(r.code, 0) << r.out;
-        EXPECT_EQ(r.err, kPipedHint);
-        EXPECT_TRUE(r.out.ends_with("\nAcknowledge: No Device Problems seen during Selftest\n  > ok\nMethod ended\n")) << r.out;
+    const std::string prompt = "\nAcknowledge: No Device Problems seen during Selftest\n";
+    struct Case {
+        std::string answer;
+        int code;
+        std::string last, err;  // the transcript's end, and stderr
+    };
+    const Case cases[] = {
+        {"ok", 0, prompt + "  > ok\nMethod ended\n", kPipedHint},
+        {"x", 3, prompt + "  > (end of input)\nAbort: the abort methods run: (none)\nMethod aborted by the user\n",
+         kPipedHint + "input line 1: unknown answer 'x' (ok, choose N, cancel, value X, abort or device ...)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const Result ended = Ddhost("run self_test", Write("ended.txt", c.answer + "\n"));
+        EXPECT_EQ(ended.code, c.code) << ended.err;
+        EXPECT_TRUE(ended.out.ends_with(c.last)) << ended.out;
+        EXPECT_EQ(ended.err, c.err);
+        const fs::path file = Write("unended.txt", c.answer);
+        for (bool pipe : {false, true}) {
+            SCOPED_TRACE(pipe ? "piped from cat" : "< file");
+            Result r = pipe ? DdhostRedirected("run self_test", "", "cat '" + file.string() + "'")
+                            : DdhostRedirected("run self_test", "< '" + file.string() + "'");
+            EXPECT_EQ(r.code, c.code);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.out, ended.out);
+        }
     }
 }
 
@@ -311,13 +409,50 @@ TEST_F(RunCommand, ADeviceValueIsCheckedAgainstTheLibraryLoadedThoughItsFileIsGo
         fs::copy_file(built, library, fs::copy_options::overwrite_existing);
         fs::remove(dir_ / "out");
         // The lines come once the run shows its first prompt, after the file is removed.
-        const std::string feed = "(until grep -q 'WARN-Loop' '" + (dir_ / "out").string() + "' 2>/dev/null; do sleep 0.05; done; rm '" +
+        // The wait ends after 30 seconds: a run that ends before its first prompt fails the test.
+        const std::string feed = "(end=$(($(date +%s) + 30)); until grep -q 'WARN-Loop' '" + (dir_ / "out").string() +
+                                 "' 2>/dev/null; do [ $(date +%s) -lt $end ] || exit 1; sleep 0.05; done; rm '" +
                                  library.string() + "'; printf 'ok\\ndevice set rt_zero=7\\nok\\nok\\nok\\nok\\n')";
         Result r = DdhostRedirected("run zov_auto_zero --library '" + library.string() + "'" + sets, "", feed);
         EXPECT_FALSE(fs::exists(library));
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, kPipedHint);
         EXPECT_NE(r.out.find("\nZero:  7.00\n"), std::string::npos) << r.out;
+    }
+}
+
+// A run makes its frame's data model and, when a value is first checked, one for the check's frame,
+// which serves every value of the run: those given with --set and a script's device set alike. The
+// data models are counted as the class objects the tool asks of the component, through a library
+// that logs each request and passes it on.
+TEST_F(RunCommand, OneCheckFrameServesEveryValueOfARun) {
+    const char* counter = QZ_CLASS_OBJECT_COUNTER;
+    const char* built = std::getenv("QZ_COMPONENT_LIBRARY");
+    ASSERT_NE(built, nullptr);
+    const fs::path log = dir_ / "class-objects.txt";
+    struct Case {
+        const char* what;
+        std::string sets, script;
+        int dataModels;
+    };
+    const Case cases[] = {
+        {"no value given", "", "ok\nok\nok\nok\nok\n", 1},
+        {"a device set", "", "ok\ndevice set rt_zero=7\nok\nok\nok\nok\n", 2},
+        {"--set and a device set", " --set rt_sigma=0.5", "ok\ndevice set rt_zero=7\nok\nok\nok\nok\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(log);
+        setenv("QZ_CLASS_OBJECT_LOG", log.c_str(), 1);
+        setenv("QZ_COUNTED_LIBRARY", built, 1);
+        Result r = Ddhost("--library '" + std::string(counter) + "' run zov_auto_zero --script '" + Write("script.txt", c.script).string() + "'" + c.sets);
+        unsetenv("QZ_CLASS_OBJECT_LOG");
+        unsetenv("QZ_COUNTED_LIBRARY");
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::istringstream requests(Read(log));
+        int dataModels = 0;
+        for (std::string line; std::getline(requests, line);) dataModels += line == qz::ToString(qz::frame::clsid::DDDataModel);
+        EXPECT_EQ(dataModels, c.dataModels) << Read(log);
     }
 }
 
@@ -333,6 +468,19 @@ TEST_F(RunCommand, AClosedStandardDescriptorIsEmptyInputOrOutputThatFails) {
     r = DdhostRedirected("run self_test", "< /dev/null >&-");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, kPipedHint + "ddhost: error 0x80004005 (ddhost): cannot write the output: Bad file descriptor\n");
+
+    // Closed stderr is /dev/null while the run waits at its prompt, and the run is as with stderr open.
+    const Result open = Ddhost("run self_test", Write("ok.txt", "ok\n"));
+    std::string errorGoesTo = "(not read)";
+    r = DdhostFed({"run", "self_test"}, [&](int input, pid_t tool) {
+        if (!OutputHolds("\nAcknowledge: No Device Problems seen during Selftest\n")) return;
+        std::error_code ec;
+        errorGoesTo = fs::read_symlink(fs::path("/proc") / std::to_string(tool) / "fd" / "2", ec).string();
+        (void)!write(input, "ok\n", 3);
+    }, true);
+    EXPECT_EQ(errorGoesTo, "/dev/null");
+    EXPECT_EQ(r.code, open.code);
+    EXPECT_EQ(r.out, open.out);
 }
 
 // A number with a fraction at an integer prompt, and NaN at a float prompt, end a script naming the
