@@ -99,7 +99,7 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
     const Variant& v = value.Deref();
     if (code == TYPE_PACKED_ASCII || code == TYPE_ASCII) {
         // What is given for a text variable is its text, also when it reads as a number ("123").
-        std::u16string text(v.ValueType() == VT_BSTR ? v.GetStr().View() : BStr::FromUtf8(std::string(given)).View());
+        std::u16string text(BStr::FromUtf8(std::string(given)).View());
         if (code == TYPE_PACKED_ASCII) {
             std::optional<std::u16string> held = AsPackedAscii(text);
             if (!held) return DoesNotFit(name, kPackedAsciiHolds, given);
@@ -169,10 +169,10 @@ Reading ValueCheck::Read(std::string_view name, std::string_view given, GivenTo 
         r.why = "the value of " + ShownInput(name) + " cannot be checked: " + ToUtf8(e.Info().description);
         return r;
     }
+    // A text variable's value is the text given (see Unfit); another's is read as a number where it
+    // reads as one.
     const int32_t code = var ? TypeCodeOf(*var) : -1;
-    if (code == TYPE_PACKED_ASCII || code == TYPE_ASCII) {
-        r.value = Variant::Str(BStr::FromUtf8(std::string(given)));
-    } else {
+    if (code != TYPE_PACKED_ASCII && code != TYPE_ASCII) {
         std::optional<Variant> number = ValueOfText(given);
         if (!number) {
             r.why = BeyondRange(given);
