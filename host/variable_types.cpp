@@ -25,6 +25,11 @@ std::optional<Variant> AsSingle(const Variant& value) {
     }
 }
 
+// Gives a value to the check's own frame: to the variable of that name, when it has one.
+void Hold(Host& frame, std::u16string_view name, const Variant& value) {
+    if (Entry* var = frame.FindEntry(name, ITEM_VARIABLE)) frame.SetValue(*var, value);
+}
+
 // The characters of a text: a surrogate pair is one.
 size_t Characters(std::u16string_view text) {
     return size_t(std::count_if(text.begin(), text.end(), [](char16_t c) { return c < 0xDC00 || c > 0xDFFF; }));
@@ -131,12 +136,8 @@ std::string Unfit(Entry& var, Variant& value, std::string_view given, bool texts
 ValueCheck::~ValueCheck() = default;
 
 void ValueCheck::Give(std::u16string_view name, const Variant& value) {
-    if (frame_) Hold(name, value);
+    if (frame_) Hold(*frame_, name, value);
     else given_.emplace_back(name, value);
-}
-
-void ValueCheck::Hold(std::u16string_view name, const Variant& value) {
-    if (Entry* var = frame_->FindEntry(name, ITEM_VARIABLE)) frame_->SetValue(*var, value);
 }
 
 void ValueCheck::GiveAsWritten(std::u16string_view name, std::string_view given) {
@@ -144,12 +145,20 @@ void ValueCheck::GiveAsWritten(std::u16string_view name, std::string_view given)
 }
 
 Host& ValueCheck::Frame() {
-    if (!frame_) {
-        frame_ = std::make_unique<Host>(host_.Library());
-        frame_->RegisterAll();
-        for (const auto& [variable, held] : given_) Hold(variable, held);
-        given_.clear();
+    if (frame_) return *frame_;
+    if (unmade_) throw ComError(*unmade_);
+    // Kept only once whole; a frame that fails on the way is dropped, and its error kept.
+    try {
+        auto frame = std::make_unique<Host>(host_.Library());
+        if (beforeRegistering_) beforeRegistering_(*frame);
+        frame->RegisterAll();
+        for (const auto& [variable, held] : given_) Hold(*frame, variable, held);
+        frame_ = std::move(frame);
+    } catch (const ComError& e) {
+        unmade_ = e.Info();
+        throw;
     }
+    given_.clear();
     return *frame_;
 }
 

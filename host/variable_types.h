@@ -2,6 +2,7 @@
 // device or assigned by a method, and the frame of its own that checks read the types from.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,7 +81,10 @@ struct Reading {
 // serves a process: the values given with --set and those the simulated device holds.
 class ValueCheck {
 public:
-    explicit ValueCheck(Host& host) : host_(host) {}
+    // What is done to the check's own frame once it is made, before it registers its items (tests
+    // inject faults into that registration); none by default.
+    using FrameHook = std::function<void(Host& frame)>;
+    explicit ValueCheck(Host& host, FrameHook beforeRegistering = {}) : host_(host), beforeRegistering_(std::move(beforeRegistering)) {}
     ~ValueCheck();
     ValueCheck(const ValueCheck&) = delete;
     ValueCheck& operator=(const ValueCheck&) = delete;
@@ -101,17 +105,19 @@ public:
     // cannot be checked is never taken.
     Reading Read(std::string_view name, std::string_view given, GivenTo to);
 
-    // The check's own frame, made when first needed (tests inject faults into it).
+    // The check's own frame, made whole when first needed: its items registered, every value given so
+    // far held (tests inject faults into it). When it cannot be made so, it raises the error, and the
+    // same error on every later call: no value is checked against a frame made in part.
     Host& Frame();
 
 private:
     // The variable as the check's frame has computed it; null when the frame has none.
     Entry* Typed(std::u16string_view name);
-    // Gives the check's own frame the value.
-    void Hold(std::u16string_view name, const Variant& value);
 
     Host& host_;
+    FrameHook beforeRegistering_;
     std::unique_ptr<Host> frame_;                            // made when a check first needs it
+    std::optional<ErrorInfo> unmade_;                        // why it could not be made, once it could not
     std::vector<std::pair<std::u16string, Variant>> given_;  // values given before it was made
 };
 

@@ -95,6 +95,40 @@ TEST_F(ValueChecks, AValueWhoseTypeCannotBeComputedIsRefusedNamingTheVariable) {
     }
 }
 
+// A check whose frame fails to register its items keeps no frame made in part: the value then and
+// every later one, of any variable, for the frame or the device, meet the same refusal, whichever
+// call of the registration fails (the first, one in the middle, the last).
+TEST_F(ValueChecks, AfterTheFrameFailsToRegisterEveryValueIsRefused) {
+    long calls = 0;
+    {
+        ValueCheck check(host, [](Host& frame) { frame.CallRecorder().ResetCount(); });
+        calls = check.Frame().CallRecorder().Calls();
+    }
+    ASSERT_GT(calls, 2);
+    struct Value {
+        const char* name;
+        const char* given;
+        GivenTo to;
+    };
+    // A text for a float (which its type refuses), then a fitting number, then a text variable.
+    const Value values[] = {
+        {"rt_zero", "abc", GivenTo::FrameAndDevice},
+        {"rt_zero", "abc", GivenTo::FrameAndDevice},
+        {"rt_zero", "5", GivenTo::FrameAndDevice},
+        {"tag", "abc", GivenTo::Frame},
+    };
+    for (const long at : {1L, calls / 2, calls}) {
+        SCOPED_TRACE("failing registration call " + std::to_string(at));
+        ValueCheck check(host, [at](Host& frame) { frame.CallRecorder().FailAt(at, kInjected); });
+        for (const Value& v : values) {
+            SCOPED_TRACE(std::string(v.name) + "=" + v.given);
+            const Reading read = check.Read(v.name, v.given, v.to);
+            EXPECT_EQ(read.why, "the value of '" + std::string(v.name) + "' cannot be checked: injected");
+        }
+        EXPECT_THROW(check.Frame(), ComError);
+    }
+}
+
 // A script's `device set` meets the same refusal, naming its line; the device does not take the value.
 TEST_F(ValueChecks, AScriptValueThatCannotBeCheckedRefusesItsLine) {
     ValueCheck check(host);
