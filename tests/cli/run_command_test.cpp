@@ -456,6 +456,43 @@ TEST_F(RunCommand, OneCheckFrameServesEveryValueOfARun) {
     }
 }
 
+// A check whose frame cannot be made (the component refuses the check's data model, the second
+// class object a run or a dump asks for, while the frame of the run or dump itself loads) refuses
+// every value given, naming the variable: with --set of run and of dump, and each piped `device set`
+// line, the second as the first. A value that would fit is not taken: nothing of the run changes.
+TEST_F(RunCommand, AValueThatCannotBeCheckedIsRefusedByEveryGiver) {
+    const char* built = std::getenv("QZ_COMPONENT_LIBRARY");
+    ASSERT_NE(built, nullptr);
+    const std::string counter = QZ_CLASS_OBJECT_COUNTER;
+    const std::string refused = "the value of 'rt_zero' cannot be checked: " + counter + ": DllGetClassObject failed for class " +
+                                qz::ToString(qz::frame::clsid::DDDataModel) + ": 0x80040111 (class not available)\n";
+    const Result plain = Ddhost("run zov_auto_zero", Write("answers.txt", "ok\nok\nok\nok\nok\n"));
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    struct Case {
+        const char* what;
+        std::string args, feed;  // no feed: stdin is /dev/null
+        int code;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        {"run --set", "run zov_auto_zero --set rt_zero=5", "", 1, "", "ddhost: error 0x80070057 (ddhost): --set rt_zero: " + refused},
+        {"dump --set", "dump rt_zero --set rt_zero=5", "", 1, "", "ddhost: error 0x80070057 (ddhost): --set rt_zero: " + refused},
+        {"device set, piped twice", "run zov_auto_zero", "printf 'ok\\ndevice set rt_zero=5\\ndevice set rt_zero=5\\nok\\nok\\nok\\nok\\n'", 0,
+         plain.out, kPipedHint + "input line 2: 'device set': " + refused + "input line 3: 'device set': " + refused},
+    };
+    setenv("QZ_COUNTED_LIBRARY", built, 1);
+    setenv("QZ_REFUSED_CLASS_OBJECT", "2", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = DdhostRedirected("--library '" + counter + "' " + c.args, c.feed.empty() ? "< /dev/null" : "", c.feed);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, c.out);
+    }
+    unsetenv("QZ_COUNTED_LIBRARY");
+    unsetenv("QZ_REFUSED_CLASS_OBJECT");
+}
+
 // A closed standard descriptor is no hole a file the tool opens could fill: closed stdin is input
 // that ends at once, and closed stdout is output that cannot be written.
 TEST_F(RunCommand, AClosedStandardDescriptorIsEmptyInputOrOutputThatFails) {
