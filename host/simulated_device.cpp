@@ -85,8 +85,6 @@ HostObjectBase* SimulatedDevice::ChooseTransaction(HostObjectBase* command, int3
     return first;
 }
 
-SimulatedDevice::SimulatedDevice(Host& host) : host_(host), ownCheck_(std::make_unique<ValueCheck>(host)), check_(*ownCheck_) {}
-
 SimulatedDevice::SimulatedDevice(Host& host, ValueCheck& check) : host_(host), check_(check) {}
 
 SimulatedDevice::~SimulatedDevice() {

@@ -2,7 +2,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +35,8 @@ constexpr int32_t kTooFewDataBytes = 5;
 class SimulatedDevice {
 public:
     // Answers the host's registered commands; each command's definition is read (computed once)
-    // when the device first needs it. The values it is given are checked by `check` (the process's
-    // one check, also of the values given with --set), else by a check of its own.
-    explicit SimulatedDevice(Host& host);
+    // when the device first needs it. The values it is given are checked by `check`, the process's
+    // one check, also of the values given with --set; it outlives the device.
     SimulatedDevice(Host& host, ValueCheck& check);
 
     ~SimulatedDevice();
@@ -106,7 +104,6 @@ private:
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;
     MeterVerification verification_;
-    std::unique_ptr<ValueCheck> ownCheck_;  // null when the check is shared
     ValueCheck& check_;
     bool connected_ = false;
 };

@@ -35,6 +35,7 @@ protected:
         for (int i = 0; i < reads; ++i) device.Send(166);
     }
     Host host{Host::DefaultLibraryPath()};
+    ValueCheck check{host};  // the one check, which each device shares as `ddhost run` makes it
 };
 
 TEST_F(VerifyingDevice, EachPlannedOutcome) {
@@ -54,7 +55,7 @@ TEST_F(VerifyingDevice, EachPlannedOutcome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SimulatedDevice device(host);
+        SimulatedDevice device(host, check);
         device.PlanVerification(c.plan);
         StartAndRead(device, 1, 1);
         EXPECT_EQ(Value(u"algorithm_state_at_abort"), 1) << "running after the first read";
@@ -71,14 +72,14 @@ TEST_F(VerifyingDevice, EachPlannedOutcome) {
 
 // Mode 0 stops a running verification with the manual abort; a refused start starts nothing.
 TEST_F(VerifyingDevice, StopAndRefusal) {
-    SimulatedDevice device(host);
+    SimulatedDevice device(host, check);
     device.PlanVerification({VerificationPlan::Outcome::Never, 4, 0});
     StartAndRead(device, 1, 1);
     StartAndRead(device, 0, 1);
     EXPECT_EQ(Value(u"abort_code"), 1);
     EXPECT_EQ(Value(u"algorithm_state_at_abort"), 1);
 
-    SimulatedDevice refusing(host);
+    SimulatedDevice refusing(host, check);
     refusing.Script(245, DeviceReply{16, 0, {}});
     Set(u"abort_code", 0);
     Set(u"algorithm_state_at_abort", 0);
@@ -87,7 +88,7 @@ TEST_F(VerifyingDevice, StopAndRefusal) {
 }
 
 TEST_F(VerifyingDevice, ScriptLines) {
-    SimulatedDevice device(host);
+    SimulatedDevice device(host, check);
     std::istringstream good("device verification fail-right after 3\n");
     ScriptedUser::FromStream(good, "script", device);
     StartAndRead(device, 1, 3);

@@ -17,10 +17,12 @@
 #include "host/method_context.h"
 #include "platform/collection.h"
 #include "platform/runtime.h"
+#include "tests/support/device_run.h"
 #include "tests/support/leak_check.h"
 
 using namespace qz;
 using namespace qz::host;
+using qz::testing_support::DeviceRun;
 
 namespace method_context_test {
 namespace {
@@ -71,17 +73,24 @@ protected:
         host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
         host_->RegisterAll();
         host_->SetValue(*host_->FindEntry(u"primary_variable_code", ITEM_VARIABLE), Variant::I2(0));
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        MakeDevice();
         std::istringstream in(script);
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(in, "script", *device_));
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);
         context_ = session_->OpenContext(u"scaled_dac_trim");
+    }
+    // The device as `ddhost run` makes it: with the one value check made from the frame.
+    void MakeDevice() {
+        device_.reset();
+        check_ = std::make_unique<ValueCheck>(*host_);
+        device_ = std::make_unique<SimulatedDevice>(*host_, *check_);
     }
     void TearDown() override {
         context_ = nullptr;
         session_.reset();
         user_.reset();
         device_.reset();
+        check_.reset();
         host_.reset();
         LeakChecked::TearDown();
     }
@@ -97,6 +106,7 @@ protected:
     std::string Last() const { return session_->Transcript().back(); }
 
     std::unique_ptr<Host> host_;
+    std::unique_ptr<ValueCheck> check_;
     std::unique_ptr<SimulatedDevice> device_;
     std::unique_ptr<ScriptedUser> user_;
     std::unique_ptr<MethodSession> session_;
@@ -376,9 +386,8 @@ const BadLine kBadLines[] = {
 };
 class BadScriptTest : public testing_support::LeakChecked<::testing::TestWithParam<BadLine>> {};
 TEST_P(BadScriptTest, NamesTheLine) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     std::istringstream in(GetParam().script);
     try {
         ScriptedUser::FromStream(in, "script", device);
@@ -453,7 +462,7 @@ TEST_F(MethodContextTest, AFractionForAnIntegerVariableIsRefused) {
 TEST_F(MethodContextTest, AtTheTerminalABadLineIsReportedAndAskedAgain) {
     host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
     host_->RegisterAll();
-    device_ = std::make_unique<SimulatedDevice>(*host_);
+    MakeDevice();
     std::istringstream in("choose 1\nhello\nok\n");
     std::ostringstream errors;
     user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(PipedLines(in.str()), errors, *device_));
@@ -472,9 +481,8 @@ namespace {
 // A list of N options takes choose 0 to choose N-1; choose N names no option, in a script and at
 // the terminal alike.
 TEST(ListAnswers, TheOptionNumbersAreThoseOfTheList) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     struct Case {
         std::string line;
         bool fits;
@@ -504,9 +512,8 @@ TEST(ListAnswers, TheOptionNumbersAreThoseOfTheList) {
 // A value a value prompt cannot take: in a script, one error naming the line; at the terminal,
 // reported with its source and asked again.
 TEST(ValueAnswers, AValueThatDoesNotFitIsAskedAgainAtTheTerminal) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const PromptShown floatPrompt{.kind = PromptKind::EditValue, .shown = "Enter value", .valueType = VT_R4};
 
     std::istringstream script("ok\nvalue fast\n");
@@ -545,9 +552,8 @@ namespace {
 // A number with a fraction where a whole number goes, and NaN where a float goes, are refused as any
 // value the prompt cannot take: nothing rounded or NaN is entered.
 TEST(ValueAnswers, NoFractionForAWholeNumberAndNoNanForAFloat) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const PromptShown integerLocal{.kind = PromptKind::EditValue, .valueType = VT_I4};
     const PromptShown floatLocal{.kind = PromptKind::EditValue, .valueType = VT_R4};
     const PromptShown doubleLocal{.kind = PromptKind::EditValue, .valueType = VT_R8};
@@ -592,9 +598,8 @@ TEST(ValueAnswers, NoFractionForAWholeNumberAndNoNanForAFloat) {
 
 // At the terminal each prompt that waits ends with the marker naming the answers it takes.
 TEST(TerminalMarkers, EachPromptEndsWithTheAnswersItTakes) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     struct Case {
         PromptShown prompt;
         std::string typed;
@@ -626,9 +631,8 @@ TEST(TerminalMarkers, EachPromptEndsWithTheAnswersItTakes) {
 // of no time, waiting for no line; in a script or from a pipe it keeps its line, so that the run stays
 // the same each time and can abort there.
 TEST(PlainMessages, PassAtOnceAtTheTerminalAndKeepTheirLineElsewhere) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const PromptShown message{.kind = PromptKind::Message, .shown = "Message: Calibration in Progress..."};
 
     // Nothing is typed: a read that waits for a line meets the end of input, which would abort.
@@ -660,9 +664,8 @@ TEST(PlainMessages, PassAtOnceAtTheTerminalAndKeepTheirLineElsewhere) {
 // the answers of the same source, and once it is used up, abort as at the end of input and take
 // their defaults.
 TEST(Interrupts, AnInterruptAbortsAtTheNextPromptFromAScriptAndFromAPipe) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const PromptShown acknowledge{.kind = PromptKind::Acknowledge}, list{.kind = PromptKind::Select, .options = 3};
     struct Step {
         const char* what;
@@ -710,9 +713,8 @@ TEST(Interrupts, AnInterruptAbortsAtTheNextPromptFromAScriptAndFromAPipe) {
 // error naming it; every echo of a line is cut after 200 bytes. Reading stops at the cap, so the
 // error shows the line's start without a size.
 TEST(PipedAnswers, TheEndAbortsAndALineHasTheLengthOfAScriptAtTheMost) {
-    Host host(Host::DefaultLibraryPath());
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const std::string shown(200, 'x');
 
     std::istringstream ending("ok\n");

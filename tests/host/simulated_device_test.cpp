@@ -10,12 +10,14 @@
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/value_text.h"
+#include "tests/support/device_run.h"
 
 namespace simulated_device_test {
 namespace {
 
 using namespace qz;
 using namespace qz::host;
+using testing_support::DeviceRun;
 
 struct TransactionCase {
     const char* what;
@@ -33,6 +35,7 @@ protected:
         return v ? *v : Variant();
     }
     Host host{Host::DefaultLibraryPath()};
+    ValueCheck check{host};  // the one check, which the device shares as `ddhost run` makes it
 };
 
 // A read brings D1, K1, D2, K2 and the valid coefficient; a write sends them.
@@ -40,7 +43,7 @@ TEST_P(TwoTransactions, TheValidCoefficientTravels) {
     const TransactionCase& c = GetParam();
     host.RegisterAll();
     Set(u"sens_type_code", c.sensorType);
-    SimulatedDevice device(host);
+    SimulatedDevice device(host, check);
     for (const char16_t* name : {u"D1", u"K1", u"D2", u"K2", u"DCoef", u"DT"}) device.SetValue(name, Variant::R8(2.5));
     Set(u"DCoef", Variant::R8(7));
     Set(u"DT", Variant::R8(7));
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Sensors, TwoTransactions, ::testing::ValuesIn(kCases),
 TEST_P(TwoTransactions, ASensorChangeBetweenSendsChangesTheTransaction) {
     host.RegisterAll();
     Set(u"sens_type_code", Variant::I2(0));
-    SimulatedDevice device(host);
+    SimulatedDevice device(host, check);
     device.SetValue(u"DCoef", Variant::R8(1));
     device.SetValue(u"DT", Variant::R8(2));
     device.Send(198);
@@ -98,9 +101,8 @@ void ExpectHolds(const Variant* held, const Variant& value) {
 // The device starts from a plausible value for each variable it answers with: the first entry of
 // an enumeration, 0 for a number, an empty text for a text.
 TEST(DeviceStart, EveryVariableARepliesCarryHoldsAValueOfItsType) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     struct Case {
         int command;
         const char16_t* variable;
@@ -121,9 +123,8 @@ TEST(DeviceStart, EveryVariableARepliesCarryHoldsAValueOfItsType) {
 // A request item without a value makes the request short: the device refuses it with code 5 and
 // stores nothing; the scripted reply waits for a complete request.
 TEST(DeviceStart, ARequestItemWithoutAValueIsAShortRequest) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     device.Script(185, DeviceReply{.responseCode = 9});
     host.SetValue(*host.FindEntry(u"point_code", ITEM_VARIABLE), Variant::I2(1));
     SentCommand shortRequest = device.Send(185);
@@ -139,9 +140,8 @@ TEST(DeviceStart, ARequestItemWithoutAValueIsAShortRequest) {
 // the device held on connecting, else the one it starts from; what the device is given later stays
 // in the device, and what the frame holds stays as it is.
 TEST(ConnectedFrame, TakesTheDevicesValuesAsTheyWereOnConnecting) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     device.SetValue(u"rt_zero", Variant::R4(0.25f));
     host.SetValue(*host.FindEntry(u"rt_sigma", ITEM_VARIABLE), Variant::R4(0.5f));
     device.ConnectFrame();
@@ -174,12 +174,13 @@ TEST(ConnectedFrame, TakesTheDevicesValuesAsTheyWereOnConnecting) {
 TEST(ConnectedFrame, WithoutADeviceReadTheFrameTakesNothing) {
     Host host{Host::DefaultLibraryPath()};
     host.RegisterAll();
+    ValueCheck check(host);
     {
-        SimulatedDevice unread(host);
+        SimulatedDevice unread(host, check);
         EXPECT_EQ(host.Value(*host.FindEntry(u"rt_zero", ITEM_VARIABLE)), nullptr);
     }
     {
-        SimulatedDevice read(host);
+        SimulatedDevice read(host, check);
         read.ConnectFrame();
     }
     EXPECT_EQ(host.Value(*host.FindEntry(u"tag", ITEM_VARIABLE)), nullptr);
@@ -188,10 +189,9 @@ TEST(ConnectedFrame, WithoutADeviceReadTheFrameTakesNothing) {
 // The device reads a command's definition when it first needs it: made, it has computed none; a
 // send computes the commands registered up to the one sent, not those after it.
 TEST(DeviceStart, ACommandsDefinitionIsReadWhenFirstNeeded) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
+    DeviceRun run;
+    auto& [host, check, device] = run;
     auto computed = [&](std::u16string_view command) { return host.FindEntry(command, ITEM_COMMAND)->computed; };
-    SimulatedDevice device(host);
     for (const Entry& e : host.Entries()) EXPECT_FALSE(e.kind == ITEM_COMMAND && e.computed) << ToUtf8(e.name);
     EXPECT_EQ(device.Send(13).reply.responseCode, 0);
     EXPECT_FALSE(computed(u"read_meter_verification_indexed_data"));
@@ -308,9 +308,8 @@ class DeviceValues : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
     const FitCase& c = GetParam();
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const Reading read = device.Read(ToUtf8(c.variable), c.given);
     const std::string& why = read.why;
     const Variant* value = &read.value;
@@ -332,9 +331,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DeviceValues, ::testing::ValuesIn(kFitCases),
 // A script's `device set` gives the device the value as it holds it: everything after the first '=',
 // spaces included (a line's CR LF end aside), a packed-ASCII text upper-cased, a float as a single.
 TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     const std::pair<std::string, Variant> cases[] = {
         {"tag=tag_1", Text(u"TAG_1")},
         {"tag=A B", Text(u"A B")},
@@ -357,9 +355,8 @@ TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt)
 // nothing for it, so what it computes later, and when, is as without the check (a variable computed
 // before the frame has read the device would keep an array element that selects none).
 TEST(GivenValues, ACheckComputesNothingInTheFrame) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     EXPECT_EQ(device.Read("analog_output_code", "1").why, "");
     const Reading text = device.Read("tag", "abc");
     EXPECT_EQ(text.why, "");
@@ -369,9 +366,8 @@ TEST(GivenValues, ACheckComputesNothingInTheFrame) {
 }
 
 TEST(GivenValues, AVariableTheComponentDoesNotDefineIsNamed) {
-    Host host{Host::DefaultLibraryPath()};
-    host.RegisterAll();
-    SimulatedDevice device(host);
+    DeviceRun run;
+    auto& [host, check, device] = run;
     EXPECT_EQ(device.Read("no_such_variable", "1").why, "no variable named 'no_such_variable'");
 }
 

@@ -117,7 +117,7 @@ TEST_F(AbortSweep, EveryFailingFrameCallEndsTheRunWithItsError) {
         const long calls = Recorder::Get().Calls();
         for (long n = 1; n <= calls; ++n) {
             session_.reset();
-            device_ = std::make_unique<SimulatedDevice>(*host_);
+            MakeDevice();
             user_ = std::make_unique<ScriptedUser>(ScriptedUser::Defaults(*device_));
             session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
             Recorder::Get().FailAt(n, injected);

@@ -256,7 +256,7 @@ TEST_P(MethodLocals, TheTableHoldsEveryLocalInDeclarationOrder) {
             }
         }
     };
-    device_ = std::make_unique<SimulatedDevice>(*host_);
+    MakeDevice();
     std::istringstream script("abort\nok\n");  // the second answer for an abort method's note
     user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(script, "script", *device_));
     session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);

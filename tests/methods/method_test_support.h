@@ -17,6 +17,7 @@ namespace qz::methods_test {
 #include "host/names.inc"
 using ::qz::host::MethodSession;
 using ::qz::host::SimulatedDevice;
+using ::qz::host::ValueCheck;
 using ::qz::host::ScriptedUser;
 using ::qz::host::DeviceReply;
 using ::qz::host::SentCommand;
@@ -77,9 +78,15 @@ protected:
         session_->AbortAtInteraction(abortAt);
         return Start(method, false, "en", false);
     }
+    // A device as `ddhost run` makes one, with the one value check made from the frame.
+    void MakeDevice() {
+        device_.reset();
+        check_ = std::make_unique<ValueCheck>(*host_);
+        device_ = std::make_unique<SimulatedDevice>(*host_, *check_);
+    }
     // A device that holds the values given to the frame.
     void NewDevice() {
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        MakeDevice();
         for (const auto& [name, value] : given_) device_->SetValue(name, value);
         if (readsDevice_) device_->ConnectFrame();
     }
@@ -87,6 +94,7 @@ protected:
         session_.reset();
         user_.reset();
         device_.reset();
+        check_.reset();
         host_.reset();
         LeakChecked::TearDown();
     }
@@ -110,6 +118,7 @@ protected:
     }
 
     std::unique_ptr<Host> host_;
+    std::unique_ptr<ValueCheck> check_;
     std::unique_ptr<SimulatedDevice> device_;
     std::unique_ptr<ScriptedUser> user_;
     std::unique_ptr<MethodSession> session_;
@@ -123,6 +132,7 @@ private:
         session_.reset();
         user_.reset();
         device_.reset();
+        check_.reset();
         host_ = std::make_unique<Host>(Host::DefaultLibraryPath());
         host_->RegisterAll();
         given_.clear();

@@ -44,7 +44,7 @@ TEST_F(SetupMethodEntry, AnAbortEntryNoItemAnswersEndsTheRun) {
     for (const auto& [method, fails] : cases) {
         SCOPED_TRACE(ToUtf8(method));
         Frame();
-        device_ = std::make_unique<SimulatedDevice>(*host_);
+        MakeDevice();
         std::istringstream script("abort\n");
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::FromStream(script, "script", *device_));
         session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);

@@ -364,7 +364,8 @@ TEST(AlarmAndEventCommands, EachIndexedItemResolvesItsArrayAndReadsItsIndexAnew)
 // is set, fills three different entries: the command is built anew before each send.
 TEST(AlarmAndEventCommands, AlarmLogEntriesReadOneByOneLandInTheirOwnVariables) {
     auto host = MakeHost();
-    host::SimulatedDevice device(*host);
+    host::ValueCheck check(*host);  // the one check, which the device shares as `ddhost run` makes it
+    host::SimulatedDevice device(*host, check);
     // Every command computed once first (as the device computes those it passes while it looks for
     // 186), so that only the reads' own messages count.
     for (host::Entry& e : host->Entries())
