@@ -612,6 +612,35 @@ TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
     }
 }
 
+// Of several bad --set values the first fault is told: the form and the name of every --set come
+// first, then each value in the order given.
+TEST_F(CliTest, BadSetValuesAreToldFormAndNameFirstThenEachValueInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const std::string chanB = "ddhost: error 0x80070057 (ddhost): --set chan_b: the value does not fit the type of chan_b: a decimal "
+                              "whole number of 1 byte, 0 to 255 (given '2.5')\n";
+    const std::string rtZero = "ddhost: error 0x80070057 (ddhost): --set rt_zero: the value '1e400' is beyond the range of a number\n";
+    const Case cases[] = {
+        {"a bad form after a bad value", {"run", "self_test", "--set", "rt_zero=1e400", "--set", "noequals"}, 2,
+         "ddhost: --set: expected NAME=VALUE, got 'noequals' (run with --help for usage)\n"},
+        {"an unknown name after a bad value", {"dump", "rt_zero", "--set", "rt_zero=1e400", "--set", "no_such=1"}, 1,
+         "ddhost: error 0x80070057 (ddhost): no item named 'no_such' of kind variable\n"},
+        {"two bad values", {"run", "set_chana", "--set", "chan_b=2.5", "--set", "rt_zero=1e400"}, 1, chanB},
+        {"the same two the other way round", {"run", "set_chana", "--set", "rt_zero=1e400", "--set", "chan_b=2.5"}, 1, rtZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Ddhost(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(CliTest, EchoedInputIsShortenedAndControlCharactersEscaped) {
     const std::string longName(128 * 1000, 'n');
     const std::vector<std::vector<std::string>> cases = {
