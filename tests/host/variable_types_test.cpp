@@ -13,7 +13,8 @@ namespace {
 using namespace qz::host;
 
 // A value holds 0 to the highest the bytes hold; a method's assignment to 4 bytes carries a 32-bit
-// integer, so a negative one is its 32-bit pattern, down to the lowest 32-bit integer and no lower.
+// integer, so a negative one is its 32-bit pattern, down to the lowest 32-bit integer and no lower;
+// to fewer bytes a negative number is held by none.
 TEST(HeldWhole, HoldsWhatTheBytesHoldAsTheGiverAllows) {
     struct Case {
         int32_t bytes;
@@ -40,6 +41,19 @@ TEST(HeldWhole, HoldsWhatTheBytesHoldAsTheGiverAllows) {
         {2, -1, GivenBy::Assignment, std::nullopt},
         {2, 65535, GivenBy::Assignment, 65535u},
         {2, 65536, GivenBy::Assignment, std::nullopt},
+        // Each side of each range end of 1 and 3 bytes, as either giver.
+        {1, -1, GivenBy::Assignment, std::nullopt},
+        {1, 0, GivenBy::Assignment, 0u},
+        {1, 255, GivenBy::Assignment, 255u},
+        {1, 256, GivenBy::Assignment, std::nullopt},
+        {3, -1, GivenBy::Value, std::nullopt},
+        {3, 0, GivenBy::Value, 0u},
+        {3, 16777215, GivenBy::Value, 16777215u},
+        {3, 16777216, GivenBy::Value, std::nullopt},
+        {3, -1, GivenBy::Assignment, std::nullopt},
+        {3, 0, GivenBy::Assignment, 0u},
+        {3, 16777215, GivenBy::Assignment, 16777215u},
+        {3, 16777216, GivenBy::Assignment, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " to " << c.bytes << " bytes as " << (c.by == GivenBy::Value ? "a value" : "an assignment"));
