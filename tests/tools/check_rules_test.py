@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""tools/check_rules over small source trees of its own: each breach named by file, line and rule, with
-a failing exit status; a clean tree passes.
+"""tools/check_rules over small source trees of its own: each breach of each rule named by file, line
+and rule, with a failing exit status; a tree that keeps the rules passes.
 
   check_rules_test.py CHECK_RULES
 """
@@ -11,7 +11,11 @@ import tempfile
 import unittest
 
 CHECK_RULES = None
+RAW_REFCOUNT = "raw-refcount: AddRef/Release by hand; let ComPtr hold the reference"
+USING_NAMESPACE = "using-namespace: `using namespace` in an item file or a header"
 MAKER = "command-number: Maker outside the command-number headers; name the command there"
+PUT_NUMBER = "command-number: put_Number outside the command builder; use CmdBuilder::Number with a named command"
+SAME_TYPE_AS = "same-type-as: {call} on a ComPtr<{held}>; use Required or test for null"
 
 
 def run(files):
@@ -25,32 +29,73 @@ def run(files):
         return done.returncode, done.stdout
 
 
+# A tree of one breach a row: its name, its files and the lines check_rules prints for it.
+BREACHES = [
+    ("AddRef by ->", {"host/keep.cpp": "void Keep(IDDItem* item) { item->AddRef(); }\n"},
+     ["host/keep.cpp:1: " + RAW_REFCOUNT]),
+    ("Release by ->", {"items/drop.cpp": "void Drop(IDDItem* item) {\n    item -> Release();\n}\n"},
+     ["items/drop.cpp:2: " + RAW_REFCOUNT]),
+    ("AddRef by .", {"component/keep.cpp": "void Keep(IDDItem& item) { item.AddRef(); }\n"},
+     ["component/keep.cpp:1: " + RAW_REFCOUNT]),
+    ("Release by .", {"host/drop.h": "inline void Drop(IDDItem& item) { item.Release(); }\n"},
+     ["host/drop.h:1: " + RAW_REFCOUNT]),
+    ("using namespace in an item file", {"items/menus/x.cpp": "#include \"frame/model.h\"\nusing namespace qz::frame;\n"},
+     ["items/menus/x.cpp:2: " + USING_NAMESPACE]),
+    ("using namespace in a header", {"host/x.h": "#pragma once\nusing namespace qz;\n"},
+     ["host/x.h:2: " + USING_NAMESPACE]),
+    ("Maker under an alias", {"items/x.cpp": "#include \"items/engine/command_number.h\"\n"
+                                             "using M = command_numbers::Maker;\n"
+                                             "const auto kRead = M::Make(185);\n"},
+     ["items/x.cpp:2: " + MAKER]),
+    ("Maker split across lines", {"component/y.cpp": "const auto kRead = command_numbers::\n"
+                                                     "    Maker::Make(185);\n"},
+     ["component/y.cpp:2: " + MAKER]),
+    ("put_Number in an item file", {"items/engine/x.cpp": "void Number(IDDCommand* cmd) { cmd->put_Number(185); }\n"},
+     ["items/engine/x.cpp:1: " + PUT_NUMBER]),
+    ("put_Number in the component", {"component/y.cpp": "void Number(IDDCommand* cmd) {\n    cmd->put_Number(185);\n}\n"},
+     ["component/y.cpp:2: " + PUT_NUMBER]),
+    ("as<> of its own type", {"items/x.cpp": "ComPtr<IDDItem> item = Find();\nauto same = item.as<IDDItem>();\n"},
+     ["items/x.cpp:2: " + SAME_TYPE_AS.format(call="item.as<IDDItem>()", held="IDDItem")]),
+    ("as<> of its own type, qualified", {"host/x.cpp": "ComPtr<IDDItem> item = Find();\nauto same = item.as<qz::frame::IDDItem>();\n"},
+     ["host/x.cpp:2: " + SAME_TYPE_AS.format(call="item.as<qz::frame::IDDItem>()", held="IDDItem")]),
+    ("as<> of its own type, declared qualified", {"host/x.cpp": "ComPtr<frame::IDDItem> item = Find();\nauto same = item.as<IDDItem>();\n"},
+     ["host/x.cpp:2: " + SAME_TYPE_AS.format(call="item.as<IDDItem>()", held="frame::IDDItem")]),
+]
+
+# A tree a row that keeps the rules, though it holds what a rule forbids elsewhere: its name and files.
+CLEAN = [
+    ("AddRef and Release in platform/", {"platform/com_ptr.h": "void Swap(T* p) { p->AddRef(); ptr_->Release(); }\n",
+                                         "platform/variant.cpp": "void Copy(T& t) { t.AddRef(); }\n"}),
+    ("using namespace in a host .cpp", {"host/main.cpp": "using namespace qz::host;\n"}),
+    ("Maker where it is declared and used, in a comment, a text and outside the component's code", {
+        "items/engine/command_number.h": "struct Maker { static int Make(int n); };\n",
+        "items/library/command_numbers.h": "constexpr auto kReadUniqueIdentifier = Maker::Make(0);\n",
+        "items/device/command_numbers.h": "constexpr auto kReadDeviceVariables = Maker::Make(185);\n",
+        "items/x.cpp": "// No Maker here: the command is named.\nconst char* kText = \"Maker\";\n"
+                       "const auto kRead = command_numbers::kReadUniqueIdentifier;\n",
+        "host/z.cpp": "using M = command_numbers::Maker;\n",
+    }),
+    ("put_Number in the command builder and outside the component's code", {
+        "items/engine/cmd_builder.cpp": "void CmdBuilder::Number(Cmd n) { cmd_->put_Number(n.value); }\n",
+        "tests/fixture/test_component.cpp": "void Number(IDDCommand* cmd) { cmd->put_Number(3); }\n",
+    }),
+    ("as<> of another type", {"items/x.cpp": "ComPtr<IDDItem> item = Find();\nauto variable = item.as<IDDVariable>();\n",
+                              "host/x.cpp": "ComPtr<frame::IDDItem> item = Find();\nauto variable = item.as<frame::IDDVariable>();\n"}),
+]
+
+
 class CheckRules(unittest.TestCase):
-    def test_a_mention_of_maker_in_the_components_code_is_a_breach(self):
-        cases = [
-            ("under an alias", {"items/x.cpp": "#include \"items/engine/command_number.h\"\n"
-                                               "using M = command_numbers::Maker;\n"
-                                               "const auto kRead = M::Make(185);\n"},
-             ["items/x.cpp:2: " + MAKER]),
-            ("split across lines", {"component/y.cpp": "const auto kRead = command_numbers::\n"
-                                                       "    Maker::Make(185);\n"},
-             ["component/y.cpp:2: " + MAKER]),
-        ]
-        for name, files, breaches in cases:
+    def test_each_breach_is_named_and_fails(self):
+        for name, files, breaches in BREACHES:
             with self.subTest(name):
                 code, out = run(files)
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.splitlines(), breaches)
 
     def test_a_tree_that_keeps_the_rules_passes(self):
-        # Maker where it is declared, in a comment and a text of the component, and outside its code.
-        code, out = run({
-            "items/engine/command_number.h": "struct Maker { static int Make(int n); };\n",
-            "items/x.cpp": "// No Maker here: the command is named.\nconst char* kText = \"Maker\";\n"
-                           "const auto kRead = command_numbers::kReadUniqueIdentifier;\n",
-            "host/z.cpp": "using M = command_numbers::Maker;\n",
-        })
-        self.assertEqual((code, out), (0, ""))
+        for name, files in CLEAN:
+            with self.subTest(name):
+                self.assertEqual(run(files), (0, ""))
 
 
 if __name__ == "__main__":
