@@ -1,5 +1,6 @@
 // `ddhost run` as a user runs it: the README's example script, answers typed at the terminal, a bad
-// script line, piped lines at the cap, closed standard descriptors, and the data models a run makes.
+// script line, piped lines at the cap, closed standard descriptors, the data models a run makes, and
+// a fed tool that ends with its test.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +55,55 @@ std::string Read(const fs::path& p) {
     return s.str();
 }
 
+// A tool the test started: killed (SIGKILL) and reaped when it goes before the tool was waited for,
+// so the tool never outlives its test, however the test ends (a failed assertion that throws, an
+// exception).
+class Tool {
+public:
+    explicit Tool(pid_t pid) : pid_(pid) {}
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
+    ~Tool() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    // The process id: 0 in the child, below 0 when none was started.
+    pid_t Pid() const { return pid_; }
+    // Waits for the tool to end: its exit code, -1 when it did not exit.
+    int Wait() {
+        int status = 0;
+        pid_t waited = -1;
+        while (pid_ > 0 && (waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        const bool exited = waited == pid_ && WIFEXITED(status);
+        pid_ = -1;
+        return exited ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// Feeding a tool through a pipe: SIGPIPE ignored, so that writing to a tool that has ended fails
+// instead of ending the test; at the end, however it ends, the pipe's write end is closed (the tool's
+// input ends) and SIGPIPE is handled as before.
+class Feeding {
+public:
+    explicit Feeding(int input) : input_(input), previous_(signal(SIGPIPE, SIG_IGN)) {}
+    Feeding(const Feeding&) = delete;
+    Feeding& operator=(const Feeding&) = delete;
+    ~Feeding() {
+        close(input_);
+        signal(SIGPIPE, previous_);
+    }
+
+private:
+    int input_;
+    decltype(SIG_IGN) previous_;
+};
+
 class RunCommand : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,7 +131,7 @@ protected:
     }
     // Runs ddhost with the arguments, stdout and stderr to files (stderr closed when `errorClosed`) and
     // stdin a pipe: `feed` is given the pipe's write end and the tool's process id, and the pipe is
-    // closed once it returns.
+    // closed once it returns. When `feed` throws, the tool is killed and reaped as the exception leaves.
     Result DdhostFed(const std::vector<std::string>& args, const std::function<void(int input, pid_t tool)>& feed,
                      bool errorClosed = false) {
         const fs::path out = dir_ / "out", err = dir_ / "err";
@@ -93,8 +144,8 @@ protected:
         std::vector<char*> raw;
         for (std::string& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0) {
+        Tool tool(fork());
+        if (tool.Pid() == 0) {
             const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             const int errFd = errorClosed ? -1 : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (outFd < 0 || dup2(input[0], 0) != 0 || dup2(outFd, 1) != 1) _exit(126);
@@ -103,13 +154,12 @@ protected:
             _exit(127);
         }
         close(input[0]);
-        const auto previous = signal(SIGPIPE, SIG_IGN);  // feeding a tool that has ended fails instead of ending the test
-        if (pid > 0) feed(input[1], pid);
-        close(input[1]);
-        signal(SIGPIPE, previous);
-        int status = 0;
-        const bool waited = pid > 0 && waitpid(pid, &status, 0) == pid;
-        return {waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+        {
+            const Feeding feeding(input[1]);
+            if (tool.Pid() > 0) feed(input[1], tool.Pid());
+        }
+        const int code = tool.Wait();
+        return {code, Read(out), Read(err)};
     }
     // Waits until the run's output holds `text`; false after 60 seconds.
     bool OutputHolds(const std::string& text) {
@@ -582,6 +632,21 @@ TEST_F(RunCommand, TheFrameHoldsTheDevicesValuesUnlessAskedForAnEmptyOne) {
         EXPECT_NE(r.out.find(c.send51), std::string::npos) << r.out;
         EXPECT_TRUE(r.out.ends_with(c.last)) << r.out;
     }
+}
+
+// A fed tool never outlives its test: when feeding throws, the tool, waiting at its prompt for input,
+// is gone, killed and reaped, by the time the exception reaches the test.
+TEST_F(RunCommand, AFedToolEndsWhenFeedingItThrows) {
+    pid_t started = -1;
+    bool atPrompt = false;
+    EXPECT_THROW(DdhostFed({"run", "self_test"}, [&](int, pid_t tool) {
+        started = tool;
+        atPrompt = OutputHolds("\nAcknowledge: No Device Problems seen during Selftest\n");
+        throw std::runtime_error("feeding failed");
+    }), std::runtime_error);
+    ASSERT_GT(started, 0);
+    EXPECT_TRUE(atPrompt) << Read(dir_ / "out");
+    EXPECT_TRUE(kill(started, 0) == -1 && errno == ESRCH) << "the tool still runs or waits to be reaped";
 }
 
 TEST_F(RunCommand, AMethodThatDoesNotExistIsNamed) {
