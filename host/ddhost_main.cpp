@@ -22,6 +22,7 @@
 #include "host/simulated_device.h"
 #include "host/value_text.h"
 #include "host/variable_types.h"
+#include "platform/echo.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -55,7 +56,7 @@ constexpr char kLanguageCodes[] = "{en,de,fr,kt}";
 
 // The check of --lang: a language code; anything else is named, cut short.
 const CLI::Validator kLanguageCode(
-    [](std::string& code) { return LanguageNamed(code) ? std::string() : ShownInput(code) + " not in " + kLanguageCodes; },
+    [](std::string& code) { return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes; },
     kLanguageCodes);
 
 // The check of a flag's value (--empty-frame=VALUE): one the parser reads as true or false; anything
@@ -66,7 +67,7 @@ const CLI::Validator kFlagValue(
             (void)CLI::detail::to_flag_value(value);
             return std::string();
         } catch (const std::exception&) {
-            return ShownInput(value) + " is not true or false";
+            return QuotedShort(value) + " is not true or false";
         }
     },
     "");
@@ -74,7 +75,7 @@ const CLI::Validator kFlagValue(
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
     auto it = kKinds.find(kind);
-    if (it == kKinds.end()) throw CLI::ValidationError(argument, "unknown kind " + ShownInput(kind) + " (one of: " + KindNames() + ")");
+    if (it == kKinds.end()) throw CLI::ValidationError(argument, "unknown kind " + QuotedShort(kind) + " (one of: " + KindNames() + ")");
     return it->second;
 }
 
@@ -146,7 +147,7 @@ int List(Host& host, const std::string& kind) {
 
 Entry& Named(Host& host, const std::string& name, int32_t kind) {
     Entry* e = host.FindEntry(FromUtf8(name), kind);
-    if (!e) Refuse("no item named " + ShownInput(name) + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
+    if (!e) Refuse("no item named " + QuotedShort(name) + (kind >= 0 ? std::string(" of kind ") + ItemKindName(kind) : ""));
     return *e;
 }
 
@@ -163,7 +164,7 @@ std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vect
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
         size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + ShownInput(s));
+        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + QuotedShort(s));
         GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
         check.GiveAsWritten(value.variable->name, value.text);
@@ -208,7 +209,7 @@ void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
         std::string context = "computing " + std::string(ItemKindName(entry.kind)) + " " + ToUtf8(entry.name);
         for (const GivenValue& g : given)
             if (host.ValueReads(*g.variable) != g.readsBefore)
-                context += ", which read the value " + ShownInput(g.text) + " given for " + g.name;
+                context += ", which read the value " + QuotedShort(g.text) + " given for " + g.name;
         info.description += FromUtf8(" (" + context + ")");
         throw ComError(std::move(info));
     }
@@ -284,19 +285,19 @@ int Trace(Host& host, const std::string& kind, const std::string& name, const st
 int Registration(bool add) {
     auto library = ComponentLibrary::Load(Host::DefaultLibraryPath());
     Check(add ? library->RegisterServer() : library->UnregisterServer());
-    std::cout << (add ? "registered " : "unregistered ") << Printable(library->Path()) << "\n";
+    std::cout << (add ? "registered " : "unregistered ") << Escaped(library->Path()) << "\n";
     return 0;
 }
 
 // The arguments the parser did not expect, each cut short, in the parser's own words.
 std::string NotExpected(const std::vector<std::string>& arguments) {
     std::string message = arguments.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
-    for (const std::string& argument : arguments) message += " " + Printable(argument, kShownInputBytes);
+    for (const std::string& argument : arguments) message += " " + CutShort(argument);
     return message;
 }
 
 // Every error reaches the user as one line on stderr.
-void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", Printable(text, kErrorLineBytes).c_str()); }
+void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", CutShort(text, kErrorLineBytes).c_str()); }
 
 int ReportError(const ErrorInfo& info) {
     std::string source = info.source.empty() ? "no source" : ToUtf8(info.source);
@@ -367,7 +368,7 @@ int Run(int argc, char** argv) {
         // Usage errors are one line; a word that is no subcommand is named as such.
         std::string message = e.what();
         std::vector<std::string> rest = app.remaining();
-        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + ShownInput(rest.front());
+        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + QuotedShort(rest.front());
         else if (dynamic_cast<const CLI::ExtrasError*>(&e)) message = NotExpected(app.remaining(true));
         PrintLine(message + kUsageHint);
         return kUsageError;

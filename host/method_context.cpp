@@ -8,6 +8,7 @@
 #include "host/prompt_text.h"
 #include "host/variable_types.h"
 #include "host/value_text.h"
+#include "platform/echo.h"
 
 namespace qz::host {
 
@@ -342,7 +343,7 @@ private:
         locals_ = nullptr;
         Say(prompt.shown);
         ScriptAnswer a = session_->User().Next(prompt);
-        Say("  > " + Printable(a.text, kShownInputBytes));
+        Say("  > " + CutShort(a.text));
         if (a.kind == ScriptAnswer::Kind::Abort) run_->aborted = run_->userAborted = true;
         return a;
     }

@@ -8,6 +8,7 @@
 
 #include "host/value_text.h"
 #include "host/variable_types.h"
+#include "platform/echo.h"
 
 namespace qz::host {
 
@@ -44,7 +45,7 @@ std::string ShowValue(const Variant& value, const std::string& displayFormat, bo
     char buf[64];
     switch (v.ValueType()) {
         case VT_EMPTY: return "(no value)";
-        case VT_BSTR: return Printable(v.GetStr().Utf8());
+        case VT_BSTR: return Escaped(v.GetStr().Utf8());
         case VT_R4:
         case VT_R8: {
             double d = v.ToR8();
@@ -149,7 +150,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
     if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {
         HostObjectBase* h = HostOf(v.GetObject().get());
         const Variant* text = h ? h->Find("Text") : nullptr;
-        return text && text->ValueType() == VT_BSTR ? Printable(text->GetStr().Utf8()) : std::string();
+        return text && text->ValueType() == VT_BSTR ? Escaped(text->GetStr().Utf8()) : std::string();
     }
     return ShowValue(v);
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "host/value_text.h"
+#include "platform/echo.h"
 
 namespace qz::host {
 
@@ -59,7 +60,7 @@ ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, Simu
 
 ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& device) {
     auto refuse = [&](const std::string& why) {
-        Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8("cannot use the script " + ShownInput(path) + ": " + why));
+        Throw(E_INVALIDARG, u"ScriptedUser", FromUtf8("cannot use the script " + QuotedShort(path) + ": " + why));
     };
     // What the path names is checked before it is opened (a device is not opened at all) and
     // again on the descriptor that is read.
@@ -93,7 +94,7 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
     }
     ::close(fd);
     std::istringstream in(text);
-    return FromStream(in, Printable(path, kShownInputBytes), device);
+    return FromStream(in, CutShort(path), device);
 }
 
 ScriptedUser ScriptedUser::Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device) {
@@ -146,7 +147,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         a.value = rest;
         return a;
     }
-    if (word != "device") Fail(line, "unknown answer " + ShownInput(word) + " (" + kAnswers + ")");
+    if (word != "device") Fail(line, "unknown answer " + QuotedShort(word) + " (" + kAnswers + ")");
     std::istringstream args(rest);
     std::string first;
     args >> first;
@@ -158,7 +159,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
         if (eq == std::string::npos || eq == 0 || assignment.find_first_of(kBlanks) < eq) Fail(line, "'device set' needs NAME=VALUE");
         const std::string name = assignment.substr(0, eq), given = assignment.substr(eq + 1);
         const Reading read = device_->Read(name, given);
-        if (read.beyondRange) Fail(line, "'device set' " + Printable(name, kShownInputBytes) + ": " + read.why);
+        if (read.beyondRange) Fail(line, "'device set' " + CutShort(name) + ": " + read.why);
         if (!read.why.empty()) Fail(line, "'device set': " + read.why);
         device_->SetValue(FromUtf8(name), read.value);
         return std::nullopt;
@@ -196,7 +197,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     std::string key;
     while (args >> key) {
         std::string value;
-        if (!(args >> value)) Fail(line, ShownInput(key) + " needs a value");
+        if (!(args >> value)) Fail(line, QuotedShort(key) + " needs a value");
         if (key == "code" || key == "status") {
             auto n = Number(value, 0, 255);
             if (!n) Fail(line, "'" + key + "' needs a byte 0-255");
@@ -208,7 +209,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
             if (!index || !byte) Fail(line, "'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255");
             reply.bytes[*index] = uint8_t(*byte);
         } else {
-            Fail(line, "unknown device setting " + ShownInput(key) + " (code, status or byte)");
+            Fail(line, "unknown device setting " + QuotedShort(key) + " (code, status or byte)");
         }
     }
     device_->Script(*command, reply);
@@ -272,13 +273,14 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         }
         // Reading stopped at the cap, so the line's whole size is not known.
         if (got == InputRead::TooLong)
-            Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " + ShownStart(text) + ")");
+            Fail(++lines_, "the line is longer than " + std::to_string(kMostLineBytes) + " bytes (it starts " +
+                               QuotedShort(text, '\'', kShownBytes, WholeSize::Unknown) + ")");
         // The end of input (Ctrl-D at the terminal) and an interrupt (Ctrl-C) abort at this prompt.
         if (got == InputRead::End || got == InputRead::Interrupt) return Aborting(got);
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
-            *errors_ << Printable(ToUtf8(e.Info().description)) << "\n";
+            *errors_ << Escaped(ToUtf8(e.Info().description)) << "\n";
         }
         if (out_) Marker(prompt);
     }
@@ -306,7 +308,7 @@ std::string ScriptedUser::Problem(ScriptAnswer& a, const PromptShown& prompt) co
     if (a.kind == ScriptAnswer::Kind::Value) {
         // The value in the type that receives it; never NaN for a float, nor rounded to a whole number.
         Variant v = ValueOfText(a.value).value_or(Variant::Str(BStr::FromUtf8(a.value)));
-        const std::string refused = ShownInput(a.value) + " is not a value this prompt takes";
+        const std::string refused = QuotedShort(a.value) + " is not a value this prompt takes";
         const bool whole = prompt.whole || prompt.valueType == VT_I4 || prompt.valueType == VT_I2;
         if (whole || prompt.valueType == VT_R4 || prompt.valueType == VT_R8) {
             std::optional<double> number;
@@ -341,7 +343,7 @@ ScriptAnswer ScriptedUser::Next(const PromptShown& prompt) {
             return *a;
         }
         if (!read_) Fail(a->line, problem);
-        *errors_ << Printable(source_ + " line " + std::to_string(a->line) + ": " + problem) << "\n";
+        *errors_ << Escaped(source_ + " line " + std::to_string(a->line) + ": " + problem) << "\n";
     }
 }
 

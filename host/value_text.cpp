@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/echo.h"
+
 namespace qz::host {
 
 std::optional<Variant> ValueOfText(std::string_view text) {
@@ -30,31 +32,22 @@ std::optional<Variant> ValueOfText(std::string_view text) {
     return Variant::Str(BStr::FromUtf8(std::string(text)));
 }
 
-std::string Printable(std::string_view text, size_t limit) { return CutShort(text, limit); }
-
 std::string PrintableLines(std::string_view text) {
     std::string out;
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
-        out += Printable(text.substr(start, end - start));
+        out += Escaped(text.substr(start, end - start));
         if (end == std::string_view::npos) return out;
         out += '\n';
         start = end + 1;
     }
 }
 
-std::string ShownInput(std::string_view input) { return QuotedShort(input, '\'', kShownInputBytes); }
-
-std::string BeyondRange(std::string_view given) { return "the value " + ShownInput(given) + " is beyond the range of a number"; }
+std::string BeyondRange(std::string_view given) { return "the value " + QuotedShort(given) + " is beyond the range of a number"; }
 
 std::string DoesNotFit(std::string_view variable, std::string_view holds, std::string_view given) {
     return "the value does not fit the type of " + std::string(variable) + ": " + std::string(holds) + " (given " +
-           ShownInput(given) + ")";
-}
-
-std::string ShownStart(std::string_view start) {
-    const size_t kept = ShownLength(start, kShownInputBytes);
-    return "'" + Escaped(start.substr(0, kept)) + (kept < start.size() ? "..." : "") + "'";
+           QuotedShort(given) + ")";
 }
 
 }  // namespace qz::host

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/error.h"
 #include "platform/variant.h"
 
 namespace qz::host {
@@ -14,20 +13,9 @@ namespace qz::host {
 // beyond Double's range.
 std::optional<Variant> ValueOfText(std::string_view text);
 
-// Text safe for a terminal line, escaped as every echo is (see Escaped) and cut short after `limit`
-// bytes of the text as CutShort cuts it ("start... (N bytes)").
-std::string Printable(std::string_view text, size_t limit = std::string_view::npos);
-// As Printable, but line breaks (LF) stay: lines of several lines safe for a terminal.
+// Lines of text safe for a terminal: each line escaped as every echo is (see Escaped), the line
+// breaks (LF) between them kept.
 std::string PrintableLines(std::string_view text);
-
-// What one input echoed in a message shows at the most, in bytes, before it is cut short.
-constexpr size_t kShownInputBytes = kShownBytes;
-// Input from the user, quoted, as messages echo it: printable and cut short after kShownInputBytes
-// as QuotedShort cuts it ("'start...' (N bytes)").
-std::string ShownInput(std::string_view input);
-// The start of input whose whole size is not known (reading stopped at a cap), quoted as ShownInput
-// quotes it, but cut short with "..." alone.
-std::string ShownStart(std::string_view start);
 
 // Why a number given as `given` is refused: it is beyond the range of a number (a Double's).
 std::string BeyondRange(std::string_view given);

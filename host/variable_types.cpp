@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/value_text.h"
+#include "platform/echo.h"
 
 namespace qz::host {
 
@@ -175,7 +176,7 @@ Reading ValueCheck::Read(std::string_view name, std::string_view given, GivenTo 
     try {
         var = Typed(variable);
     } catch (const ComError& e) {
-        r.why = "the value of " + ShownInput(name) + " cannot be checked: " + ToUtf8(e.Info().description);
+        r.why = "the value of " + QuotedShort(name) + " cannot be checked: " + ToUtf8(e.Info().description);
         return r;
     }
     // A text variable's value is the text given (see Unfit); another's is read as a number where it
@@ -191,7 +192,7 @@ Reading ValueCheck::Read(std::string_view name, std::string_view given, GivenTo 
         r.value = std::move(*number);
     }
     if (to == GivenTo::FrameAndDevice && !host_.FindEntry(variable, ITEM_VARIABLE)) {
-        r.why = "no variable named " + ShownInput(name);
+        r.why = "no variable named " + QuotedShort(name);
         return r;
     }
     // A variable without a type takes any value.

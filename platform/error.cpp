@@ -1,7 +1,6 @@
 // The thread's error object and the conversion between failing results and exceptions.
 #include "platform/error.h"
 
-#include <cstdio>
 #include <new>
 #include <optional>
 
@@ -26,60 +25,6 @@ bool TakeErrorInfo(ErrorInfo& out) {
     out = std::move(*tCurrentError);
     tCurrentError.reset();
     return true;
-}
-
-size_t ShownLength(std::string_view text, size_t limit) {
-    if (text.size() <= limit) return text.size();
-    // Only the one character the limit cuts through is left out, whole; bytes that are no character
-    // (stray continuation bytes) stay, for the message to show escaped.
-    for (size_t back = 1; back <= 3 && back <= limit; ++back) {
-        if ((static_cast<unsigned char>(text[limit - back]) & 0xC0) == 0x80) continue;
-        const Utf8Sequence sequence = DecodeUtf8(text.substr(limit - back));
-        return sequence.valid && sequence.length > back ? limit - back : limit;
-    }
-    return limit;
-}
-
-namespace {
-// Characters that only steer how a terminal shows text: the C0 and C1 controls, DEL, and the format
-// characters that mark or embed a direction or are a byte-order mark (invisible, and able to reorder
-// what follows them on the line).
-bool SteersTheTerminal(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-std::string Kept(std::string_view text, size_t limit) { return Escaped(text.substr(0, ShownLength(text, limit))); }
-
-std::string SizeNote(size_t size) { return " (" + std::to_string(size) + " bytes)"; }
-}  // namespace
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
-        if (sequence.valid && !SteersTheTerminal(sequence.code)) {
-            out.append(text.substr(i, sequence.length));
-            i += sequence.length;
-            continue;
-        }
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
-        out += escaped;
-        ++i;
-    }
-    return out;
-}
-
-std::string CutShort(std::string_view text, size_t limit) {
-    std::string shown = Kept(text, limit);
-    return text.size() <= limit ? shown : shown + "..." + SizeNote(text.size());
-}
-
-std::string QuotedShort(std::string_view text, char quote, size_t limit) {
-    std::string shown = quote + Kept(text, limit);
-    return text.size() <= limit ? shown + quote : shown + "..." + quote + SizeNote(text.size());
 }
 
 ComError::ComError(ErrorInfo info) : info_(std::move(info)), what_(Describe(info_)) {}

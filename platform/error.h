@@ -59,22 +59,6 @@ HRESULT Guard(F&& f) noexcept {
     }
 }
 
-// What a message shows at the most, in bytes, of one text it echoes (a name, a value, a path).
-constexpr size_t kShownBytes = 200;
-// The one rule of echoing a text in a message, on the bytes given, before any conversion: control
-// characters (C0, DEL, C1), the direction marks, embeddings, overrides and isolates (U+200E, U+200F,
-// U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF and bytes that are no UTF-8 are escaped
-// as \xNN a byte, so what is shown is valid UTF-8 and safe for a terminal line.
-std::string Escaped(std::string_view text);
-// Cutting an echoed text short: whole when it has at most `limit` bytes, else its whole characters
-// within its first `limit` bytes, then "..." and its whole size in bytes; the start kept is shown
-// escaped. CutShort gives "start... (N bytes)"; QuotedShort puts the start in quotes,
-// "'start...' (N bytes)".
-std::string CutShort(std::string_view text, size_t limit = kShownBytes);
-std::string QuotedShort(std::string_view text, char quote, size_t limit = kShownBytes);
-// The length of the start such a cut keeps: whole characters within the first `limit` bytes.
-size_t ShownLength(std::string_view text, size_t limit = kShownBytes);
-
 // Gives the thread's error object for `hr` the source `source` when it has none.
 void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept;
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/echo.h"
 #include "platform/error.h"
 
 namespace qz {

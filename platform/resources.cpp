@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/bstr.h"
+#include "platform/echo.h"
 #include "platform/error.h"
 
 namespace qz {

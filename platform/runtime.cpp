@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/echo.h"
 #include "platform/registry_store.h"
 #include "platform/server_registration.h"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/echo.h"
 #include "platform/error.h"
 
 namespace qz {

@@ -10,6 +10,7 @@
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/value_text.h"
+#include "platform/echo.h"
 #include "tests/support/device_run.h"
 
 namespace simulated_device_test {
@@ -315,7 +316,7 @@ TEST_P(DeviceValues, HoldsOnlyWhatTheVariablesTypeCan) {
     const Variant* value = &read.value;
     if (!c.held) {
         EXPECT_EQ(why, "the value does not fit the type of " + ToUtf8(c.variable) + ": " + c.holds + " (given " +
-                           ShownInput(c.given) + ")");
+                           QuotedShort(c.given) + ")");
         return;
     }
     EXPECT_EQ(why, "");

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "host/value_text.h"
+#include "platform/echo.h"
 
 namespace qz::host {
 namespace {
 
 // Format characters that reorder or hide what follows them on a line are escaped as control
 // characters are; their neighbours, and other characters beyond ASCII, stay as they are.
-TEST(Printable, FormatCharactersAreEscapedByteByByte) {
+TEST(PrintableLines, FormatCharactersAreEscapedByteByByte) {
     struct Case {
         const char* name;
         std::string text;
@@ -37,9 +38,9 @@ TEST(Printable, FormatCharactersAreEscapedByteByByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Printable(c.text), c.shown);
+        EXPECT_EQ(Escaped(c.text), c.shown);
         EXPECT_EQ(PrintableLines(c.text + "\n" + c.text), c.shown + "\n" + c.shown);
-        EXPECT_EQ(ShownInput(c.text), "'" + c.shown + "'");
+        EXPECT_EQ(QuotedShort(c.text), "'" + c.shown + "'");
     }
 }
 

@@ -1,9 +1,9 @@
-// Texts echoed in messages: whole up to 200 bytes, else cut short between whole characters.
+// The echo rule: texts cut short between whole characters, with their size or without it.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/error.h"
+#include "platform/echo.h"
 
 namespace qz {
 namespace {
@@ -56,6 +56,14 @@ TEST(CutShort, KeepsWholeCharactersWithinTheLimitAndNotesTheSize) {
         EXPECT_EQ(CutShort(c.text), c.shown);
         EXPECT_EQ(QuotedShort(c.text, '\''), c.quoted);
     }
+}
+
+// The start of a text whose whole size is not known is cut by the same rule, and ends with "..." alone.
+TEST(CutShort, AStartOfUnknownSizeEndsWithTheEllipsisAlone) {
+    const std::string a199(199, 'a');
+    EXPECT_EQ(QuotedShort(std::string(200, 'a'), '\'', kShownBytes, WholeSize::Unknown), "'" + std::string(200, 'a') + "'");
+    EXPECT_EQ(QuotedShort(a199 + "\xC3\xA4" "b", '\'', kShownBytes, WholeSize::Unknown), "'" + a199 + "...'");
+    EXPECT_EQ(CutShort("a" + std::string(299, '\x80'), kShownBytes, WholeSize::Unknown), "a" + Repeated("\\x80", 199) + "...");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The echo rule: escaping what could steer a terminal or is no UTF-8, and cutting long texts short.
+#include "platform/echo.h"
+
+#include <cstdio>
+
+#include "platform/bstr.h"
+
+namespace qz {
+
+namespace {
+// Characters that only steer how a terminal shows text: the C0 and C1 controls, DEL, the characters
+// that mark, embed, override or isolate a direction, and the byte-order mark (invisible, and able to
+// reorder what follows them on the line).
+bool SteersTheTerminal(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// An escape as Escaped writes it: a backslash, "x" and two hexadecimal digits.
+constexpr size_t kEscapeBytes = 4;
+constexpr char kEllipsis[] = "...";
+}  // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
+        if (sequence.valid && !SteersTheTerminal(sequence.code)) {
+            out.append(text.substr(i, sequence.length));
+            i += sequence.length;
+            continue;
+        }
+        char escaped[kEscapeBytes + 1];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
+        out += escaped;
+        ++i;
+    }
+    return out;
+}
+
+namespace {
+// The length of the start a cut keeps: whole characters within the first `limit` bytes.
+size_t ShownLength(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    // Only the one character the limit cuts through is left out, whole; bytes that are no character
+    // (stray continuation bytes) stay, for the message to show escaped.
+    for (size_t back = 1; back <= 3 && back <= limit; ++back) {
+        if ((static_cast<unsigned char>(text[limit - back]) & 0xC0) == 0x80) continue;
+        const Utf8Sequence sequence = DecodeUtf8(text.substr(limit - back));
+        return sequence.valid && sequence.length > back ? limit - back : limit;
+    }
+    return limit;
+}
+
+// The one cut of an echoed text, between the quotes given (none when empty).
+std::string Cut(std::string_view text, std::string_view quote, size_t limit, WholeSize size) {
+    std::string shown = std::string(quote) + Escaped(text.substr(0, ShownLength(text, limit)));
+    if (text.size() > limit) shown += kEllipsis;
+    shown += quote;
+    if (text.size() > limit && size == WholeSize::Known) shown += " (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+}  // namespace
+
+std::string CutShort(std::string_view text, size_t limit, WholeSize size) { return Cut(text, {}, limit, size); }
+
+std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSize size) {
+    return Cut(text, std::string_view(&quote, 1), limit, size);
+}
+}  // namespace qz

@@ -1,0 +1,29 @@
+// The echo rule: how a message shows a text it quotes (a name, a value, a path, another library's message).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// What a message shows at the most, in bytes, of one text it echoes.
+constexpr size_t kShownBytes = 200;
+
+// The one rule of echoing a text in a message, on the bytes given, before any conversion: control
+// characters (C0, DEL, C1), the direction marks, embeddings, overrides and isolates (U+200E, U+200F,
+// U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF and bytes that are no UTF-8 are escaped
+// as \xNN a byte, so what is shown is valid UTF-8 and safe for a terminal line.
+std::string Escaped(std::string_view text);
+
+// What a cut says after "...": the text's whole size in bytes, or nothing, for the start of a text
+// whose whole size is not known (reading stopped at a cap).
+enum class WholeSize { Known, Unknown };
+
+// Cutting an echoed text short: whole when it has at most `limit` bytes, else its whole characters
+// within its first `limit` bytes, then "..." and (when known) its whole size; what is kept is shown
+// escaped. CutShort gives "start... (N bytes)"; QuotedShort puts the start in quotes (single ones
+// unless told otherwise), "'start...' (N bytes)".
+std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
+std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
+
+}  // namespace qz
