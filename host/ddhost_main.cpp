@@ -389,7 +389,7 @@ int Run(int argc, char** argv) {
         PrintLine(e.what() + std::string(kUsageHint));
         return kUsageError;
     } catch (const std::exception& e) {
-        return ReportError({E_UNEXPECTED, kSource, FromUtf8(e.what())});
+        return ReportError({E_UNEXPECTED, kSource, FromUtf8(CutShort(e.what()))});
     }
     return 0;
 }

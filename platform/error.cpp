@@ -4,6 +4,8 @@
 #include <new>
 #include <optional>
 
+#include "platform/echo.h"
+
 namespace qz {
 
 namespace {
@@ -60,7 +62,8 @@ HRESULT ReturnCurrentException() noexcept {
         SetErrorInfo({E_OUTOFMEMORY, u"", u"out of memory"});
         return E_OUTOFMEMORY;
     } catch (const std::exception& e) {
-        SetErrorInfo({E_UNEXPECTED, u"", FromUtf8(e.what())});
+        // What another library's exception says may quote its input: it is echoed as a text given.
+        SetErrorInfo({E_UNEXPECTED, u"", FromUtf8(CutShort(e.what()))});
         return E_UNEXPECTED;
     } catch (...) {
         SetErrorInfo({E_UNEXPECTED, u"", u"unknown failure"});

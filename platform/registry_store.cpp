@@ -304,13 +304,14 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         try {
             j = Json::parse(text, limitDepth);
         } catch (const Json::exception& e) {
-            // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged store.
-            throw CorruptStore{std::string("it is not valid JSON (") + e.what() + ")"};
+            // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged
+            // store; its message quotes the file's bytes, so it is echoed as a text given.
+            throw CorruptStore{"it is not valid JSON (" + CutShort(e.what()) + ")"};
         }
         if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
         const Json& version = j["version"];
         if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)
-            throw CorruptStore{"its format version " + version.dump() + " is not " + std::to_string(kFormatVersion)};
+            throw CorruptStore{"its format version " + CutShort(version.dump()) + " is not " + std::to_string(kFormatVersion)};
         ReadNode(j, *root, "", true);
     } catch (const CorruptStore& e) {
         Fail(E_FAIL, "the registration store " + CutShort(path) + " is damaged: " + e.what);
@@ -327,7 +328,7 @@ std::string Encode(const Node& root) {
     try {
         text = j.dump() + "\n";
     } catch (const Json::exception& e) {
-        Fail(REGDB_E_WRITEREGDB, std::string("cannot encode the registration store: ") + e.what());
+        Fail(REGDB_E_WRITEREGDB, "cannot encode the registration store: " + CutShort(e.what()));
     }
     if (text.size() > RegistryStore::kMaxFileBytes)
         Fail(REGDB_E_WRITEREGDB, "the registration store would be larger than " + kSizeLimitText + " (" +

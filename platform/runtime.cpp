@@ -174,8 +174,9 @@ std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path
     const std::string checked = "/proc/self/fd/" + std::to_string(file.fd);
     lib->handle_ = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib->handle_) {
+        // The loader's message quotes names from the file (a dependency's), so it is echoed as a text given.
         const char* why = dlerror();
-        CannotLoad(E_FILENOTFOUND, path, why ? why : "unknown reason");
+        CannotLoad(E_FILENOTFOUND, path, why ? CutShort(why) : "unknown reason");
     }
     std::swap(lib->fd_, file.fd);
     auto find = [&](const char* name) {

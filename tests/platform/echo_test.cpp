@@ -1,9 +1,12 @@
-// The echo rule: texts cut short between whole characters, with their size or without it.
+// The echo rule: texts cut short between whole characters, with their size or without it; the
+// message of another library's exception echoed by it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/echo.h"
+#include "platform/error.h"
 
 namespace qz {
 namespace {
@@ -64,6 +67,16 @@ TEST(CutShort, AStartOfUnknownSizeEndsWithTheEllipsisAlone) {
     EXPECT_EQ(QuotedShort(std::string(200, 'a'), '\'', kShownBytes, WholeSize::Unknown), "'" + std::string(200, 'a') + "'");
     EXPECT_EQ(QuotedShort(a199 + "\xC3\xA4" "b", '\'', kShownBytes, WholeSize::Unknown), "'" + a199 + "...'");
     EXPECT_EQ(CutShort("a" + std::string(299, '\x80'), kShownBytes, WholeSize::Unknown), "a" + Repeated("\\x80", 199) + "...");
+}
+
+// Another library's exception may quote what it was given: its message reaches the error object by
+// the rule, escaped and cut before it is converted.
+TEST(Guard, AnExceptionsMessageIsEchoedByTheRule) {
+    const std::string message = "bad input 'ab\x80" + std::string(300, 'c') + "'";
+    EXPECT_EQ(Guard([&] { throw std::runtime_error(message); }), E_UNEXPECTED);
+    ErrorInfo info;
+    ASSERT_TRUE(TakeErrorInfo(info));
+    EXPECT_EQ(ToUtf8(info.description), "bad input 'ab\\x80" + std::string(186, 'c') + "... (315 bytes)");
 }
 
 }  // namespace
