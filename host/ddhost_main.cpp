@@ -34,7 +34,7 @@ constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
 // The exit code of every usage error.
 constexpr int kUsageError = 2;
-// What one whole error line may take at the most.
+// What one whole error line shows at the most, in bytes, escapes counted as shown.
 constexpr size_t kErrorLineBytes = 2000;
 
 const std::map<std::string, int32_t> kKinds = {
@@ -297,7 +297,7 @@ std::string NotExpected(const std::vector<std::string>& arguments) {
 }
 
 // Every error reaches the user as one line on stderr.
-void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", CutShort(text, kErrorLineBytes).c_str()); }
+void PrintLine(const std::string& text) { std::fprintf(stderr, "ddhost: %s\n", ShownLine(text, kErrorLineBytes).c_str()); }
 
 int ReportError(const ErrorInfo& info) {
     std::string source = info.source.empty() ? "no source" : ToUtf8(info.source);

@@ -19,6 +19,13 @@ bool SteersTheTerminal(char32_t c) {
 // An escape as Escaped writes it: a backslash, "x" and two hexadecimal digits.
 constexpr size_t kEscapeBytes = 4;
 constexpr char kEllipsis[] = "...";
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+bool EscapeAt(std::string_view shown, size_t at) {
+    return shown.size() - at >= kEscapeBytes && shown[at] == '\\' && shown[at + 1] == 'x' && IsHexDigit(shown[at + 2]) &&
+           IsHexDigit(shown[at + 3]);
+}
 }  // namespace
 
 std::string Escaped(std::string_view text) {
@@ -68,4 +75,17 @@ std::string CutShort(std::string_view text, size_t limit, WholeSize size) { retu
 std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSize size) {
     return Cut(text, std::string_view(&quote, 1), limit, size);
 }
+
+std::string ShownLine(std::string_view line, size_t limit) {
+    const std::string shown = Escaped(line);
+    if (shown.size() <= limit) return shown;
+    size_t kept = 0;
+    while (kept < shown.size()) {
+        const size_t unit = EscapeAt(shown, kept) ? kEscapeBytes : DecodeUtf8(std::string_view(shown).substr(kept)).length;
+        if (kept + unit > limit) break;
+        kept += unit;
+    }
+    return shown.substr(0, kept) + kEllipsis;
+}
+
 }  // namespace qz

@@ -26,4 +26,9 @@ enum class WholeSize { Known, Unknown };
 std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 
+// A line made of echoes, at most `limit` bytes of it shown: escaped (what is escaped already stays),
+// cut only between whole characters and whole escapes, and ended by "..." alone when cut, as a
+// line's size is the size of no text it names.
+std::string ShownLine(std::string_view line, size_t limit);
+
 }  // namespace qz

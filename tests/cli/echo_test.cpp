@@ -1,5 +1,5 @@
-// Echoes through the tool: texts quoted from elsewhere (the store's parser, the loader), each checked
-// as the whole line on stderr.
+// Echoes through the tool: texts quoted from elsewhere (the store's parser, the loader) and a line of
+// several echoes, each checked as the whole line on stderr.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,6 +87,16 @@ TEST_F(CliTest, TheLoadersMessageShowsAStrayByteEscaped) {
     ExpectErrorLine(Ddhost({"--library", copy, "info"}), 1,
                     "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + copy +
                         ": libqzplatfor\\xE9.so: cannot open shared object file: No such file or directory\n");
+}
+
+// Three arguments of 200 stray bytes each, 800 bytes each when escaped: the line is cut within its
+// 2,000 bytes between whole escapes, and states no size, as it names no text of that size.
+TEST_F(CliTest, ALineOfSeveralEchoesIsCutBetweenEscapesWithNoSize) {
+    const std::string stray(200, '\x80');
+    const std::string shown = Repeated("\\x80", 200);
+    const std::string start = "The following arguments were not expected: " + shown + " " + shown + " ";
+    ExpectErrorLine(Ddhost({"info", stray, stray, stray}), 2,
+                    "ddhost: " + start + Repeated("\\x80", (2000 - start.size()) / 4) + "...\n");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The echo rule: texts cut short between whole characters, with their size or without it; the
-// message of another library's exception echoed by it.
+// The echo rule: texts cut short between whole characters, with their size or without it; lines of
+// echoes cut between whole escapes; the message of another library's exception echoed by it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -67,6 +67,29 @@ TEST(CutShort, AStartOfUnknownSizeEndsWithTheEllipsisAlone) {
     EXPECT_EQ(QuotedShort(std::string(200, 'a'), '\'', kShownBytes, WholeSize::Unknown), "'" + std::string(200, 'a') + "'");
     EXPECT_EQ(QuotedShort(a199 + "\xC3\xA4" "b", '\'', kShownBytes, WholeSize::Unknown), "'" + a199 + "...'");
     EXPECT_EQ(CutShort("a" + std::string(299, '\x80'), kShownBytes, WholeSize::Unknown), "a" + Repeated("\\x80", 199) + "...");
+}
+
+// A line of echoes keeps whole characters and whole escapes within its limit, then "..." with no size.
+TEST(ShownLine, CutsBetweenWholeEscapesAndCharactersAndStatesNoSize) {
+    struct Case {
+        const char* name;
+        std::string line;
+        size_t limit;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"within the limit", "a\x1B" "b", 6, "a\\x1Bb"},
+        {"escapes already made", "\\x80\\x80\\x80", 10, "\\x80\\x80..."},
+        {"bytes escaped first", "\x80\x80\x80", 10, "\\x80\\x80..."},
+        {"an escape ending at the limit", "ab\\x80cd", 6, "ab\\x80..."},
+        {"a letter across the limit", "ab\xC3\xA4" "c", 3, "ab..."},
+        {"a letter ending at the limit", "ab\xC3\xA4" "c", 4, "ab\xC3\xA4..."},
+        {"a backslash that begins no escape", "a\\xZ0bc", 3, "a\\x..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShownLine(c.line, c.limit), c.shown);
+    }
 }
 
 // Another library's exception may quote what it was given: its message reaches the error object by
