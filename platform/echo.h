@@ -10,9 +10,10 @@ namespace qz {
 constexpr size_t kShownBytes = 200;
 
 // The one rule of echoing a text in a message, on the bytes given, before any conversion: control
-// characters (C0, DEL, C1), the direction marks, embeddings, overrides and isolates (U+200E, U+200F,
-// U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF and bytes that are no UTF-8 are escaped
-// as \xNN a byte, so what is shown is valid UTF-8 and safe for a terminal line.
+// characters (C0, DEL, C1), the twelve characters Unicode marks Bidi_Control (U+061C, U+200E,
+// U+200F, U+202A-U+202E, U+2066-U+2069), the byte-order mark U+FEFF and bytes that are no UTF-8 are
+// escaped as \xNN a byte, so what is shown is valid UTF-8 and safe for a terminal line. Text already
+// escaped stays as it is.
 std::string Escaped(std::string_view text);
 
 // What a cut says after "...": the text's whole size in bytes, or nothing, for the start of a text

@@ -1,5 +1,5 @@
-// Echoes through the tool: texts quoted from elsewhere (the store's parser, the loader) and a line of
-// several echoes, each checked as the whole line on stderr.
+// Echoes through the tool: texts quoted from elsewhere (the store's parser, the loader), a line of
+// several echoes, and every direction control, each checked as the whole line on stderr.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +97,18 @@ TEST_F(CliTest, ALineOfSeveralEchoesIsCutBetweenEscapesWithNoSize) {
     const std::string start = "The following arguments were not expected: " + shown + " " + shown + " ";
     ExpectErrorLine(Ddhost({"info", stray, stray, stray}), 2,
                     "ddhost: " + start + Repeated("\\x80", (2000 - start.size()) / 4) + "...\n");
+}
+
+// Every character that controls a direction is escaped, U+061C as the eleven others.
+TEST_F(CliTest, EveryDirectionControlIsEscaped) {
+    const std::string controls =
+        "\xD8\x9C" "\xE2\x80\x8E" "\xE2\x80\x8F" "\xE2\x80\xAA" "\xE2\x80\xAB" "\xE2\x80\xAC" "\xE2\x80\xAD" "\xE2\x80\xAE"
+        "\xE2\x81\xA6" "\xE2\x81\xA7" "\xE2\x81\xA8" "\xE2\x81\xA9";
+    const std::string shown =
+        "\\xD8\\x9C" "\\xE2\\x80\\x8E" "\\xE2\\x80\\x8F" "\\xE2\\x80\\xAA" "\\xE2\\x80\\xAB" "\\xE2\\x80\\xAC" "\\xE2\\x80\\xAD"
+        "\\xE2\\x80\\xAE" "\\xE2\\x81\\xA6" "\\xE2\\x81\\xA7" "\\xE2\\x81\\xA8" "\\xE2\\x81\\xA9";
+    ExpectErrorLine(Ddhost({"run", "a" + controls + "b"}), 1,
+                    "ddhost: error 0x80070057 (ddhost): no item named 'a" + shown + "b' of kind method\n");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The echo rule: texts cut short between whole characters, with their size or without it; lines of
-// echoes cut between whole escapes; the message of another library's exception echoed by it.
+// The echo rule: what is escaped, at either side of each range's end; texts cut short between whole
+// characters; lines of echoes cut between whole escapes; another library's message echoed by it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -67,6 +67,56 @@ TEST(CutShort, AStartOfUnknownSizeEndsWithTheEllipsisAlone) {
     EXPECT_EQ(QuotedShort(std::string(200, 'a'), '\'', kShownBytes, WholeSize::Unknown), "'" + std::string(200, 'a') + "'");
     EXPECT_EQ(QuotedShort(a199 + "\xC3\xA4" "b", '\'', kShownBytes, WholeSize::Unknown), "'" + a199 + "...'");
     EXPECT_EQ(CutShort("a" + std::string(299, '\x80'), kShownBytes, WholeSize::Unknown), "a" + Repeated("\\x80", 199) + "...");
+}
+
+// Each end of a range the rule escapes, with the character on either side of it: C0 and space, DEL and
+// its neighbours, C1 and the no-break space, each of the twelve direction controls and the characters
+// next to them, the byte-order mark and its neighbours.
+TEST(Escaped, EscapesEachRangeUpToItsEndAndNothingBeyond) {
+    struct Case {
+        const char* name;
+        std::string character;
+        std::string shown;  // empty: the character stays as it is
+    };
+    const Case cases[] = {
+        {"U+0000", std::string(1, '\0'), "\\x00"},
+        {"U+001F", "\x1F", "\\x1F"},
+        {"U+0020", " ", ""},
+        {"U+007E", "~", ""},
+        {"U+007F", "\x7F", "\\x7F"},
+        {"U+0080", "\xC2\x80", "\\xC2\\x80"},
+        {"U+009F", "\xC2\x9F", "\\xC2\\x9F"},
+        {"U+00A0", "\xC2\xA0", ""},
+        {"U+061B", "\xD8\x9B", ""},
+        {"U+061C", "\xD8\x9C", "\\xD8\\x9C"},
+        {"U+061D", "\xD8\x9D", ""},
+        {"U+200D", "\xE2\x80\x8D", ""},
+        {"U+200E", "\xE2\x80\x8E", "\\xE2\\x80\\x8E"},
+        {"U+200F", "\xE2\x80\x8F", "\\xE2\\x80\\x8F"},
+        {"U+2010", "\xE2\x80\x90", ""},
+        {"U+2029", "\xE2\x80\xA9", ""},
+        {"U+202A", "\xE2\x80\xAA", "\\xE2\\x80\\xAA"},
+        {"U+202B", "\xE2\x80\xAB", "\\xE2\\x80\\xAB"},
+        {"U+202C", "\xE2\x80\xAC", "\\xE2\\x80\\xAC"},
+        {"U+202D", "\xE2\x80\xAD", "\\xE2\\x80\\xAD"},
+        {"U+202E", "\xE2\x80\xAE", "\\xE2\\x80\\xAE"},
+        {"U+202F", "\xE2\x80\xAF", ""},
+        {"U+2065", "\xE2\x81\xA5", ""},
+        {"U+2066", "\xE2\x81\xA6", "\\xE2\\x81\\xA6"},
+        {"U+2067", "\xE2\x81\xA7", "\\xE2\\x81\\xA7"},
+        {"U+2068", "\xE2\x81\xA8", "\\xE2\\x81\\xA8"},
+        {"U+2069", "\xE2\x81\xA9", "\\xE2\\x81\\xA9"},
+        {"U+206A", "\xE2\x81\xAA", ""},
+        {"U+FEFE", "\xEF\xBB\xBE", ""},
+        {"U+FEFF", "\xEF\xBB\xBF", "\\xEF\\xBB\\xBF"},
+        {"U+FF00", "\xEF\xBC\x80", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown = c.shown.empty() ? c.character : c.shown;
+        EXPECT_EQ(Escaped("a" + c.character + "b"), "a" + shown + "b");
+        EXPECT_EQ(Escaped("a" + shown + "b"), "a" + shown + "b") << "what is escaped already stays";
+    }
 }
 
 // A line of echoes keeps whole characters and whole escapes within its limit, then "..." with no size.
