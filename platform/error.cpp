@@ -52,7 +52,10 @@ void NameErrorSource(HRESULT hr, std::u16string_view source) noexcept {
     }
 }
 
-HRESULT ReturnCurrentException() noexcept {
+namespace {
+// Records the exception being handled as the thread's error object; answers its result. Raises
+// std::bad_alloc when there is no room to record it.
+HRESULT RecordCurrentException() {
     try {
         throw;
     } catch (const ComError& e) {
@@ -68,6 +71,17 @@ HRESULT ReturnCurrentException() noexcept {
     } catch (...) {
         SetErrorInfo({E_UNEXPECTED, u"", u"unknown failure"});
         return E_UNEXPECTED;
+    }
+}
+}  // namespace
+
+HRESULT ReturnCurrentException() noexcept {
+    try {
+        return RecordCurrentException();
+    } catch (const std::bad_alloc&) {
+        // No room for the error object: the result alone says out of memory.
+        ClearErrorInfo();
+        return E_OUTOFMEMORY;
     }
 }
 

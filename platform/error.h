@@ -45,7 +45,8 @@ inline HRESULT Check(HRESULT hr) {
 }
 
 // The one catch-all of an interface boundary: call inside `catch (...)`; sets the error object and
-// answers the result to return.
+// answers the result to return. With no room left to record the error, it answers E_OUTOFMEMORY and
+// leaves no error object.
 HRESULT ReturnCurrentException() noexcept;
 
 // Runs f at an interface boundary: S_OK or the failure it raised.
