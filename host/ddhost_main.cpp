@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ const CLI::Validator kFlagValue(
         try {
             (void)CLI::detail::to_flag_value(value);
             return std::string();
-        } catch (const std::exception&) {
+        } catch (const std::logic_error&) {  // a value it does not read (a lack of memory is passed on)
             return QuotedShort(value) + " is not true or false";
         }
     },
@@ -85,7 +86,8 @@ bool HasBuilder(Host& host, Entry& entry) {
     r.ResetCount();
     try {
         host.Compute(entry);
-    } catch (const ComError&) {
+    } catch (const ComError& e) {
+        if (OutOfMemory(e.Number())) throw;
         return true;
     }
     return r.Calls() > 0;

@@ -145,7 +145,10 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
         return Shown(var, value);
     }
     Variant local;
-    if (!locals || Failed(locals->Item(Variant::Str(BStr(key)), &local))) return std::nullopt;
+    if (!locals) return std::nullopt;
+    const HRESULT found = locals->Item(Variant::Str(BStr(key)), &local);
+    if (OutOfMemory(found)) ThrowFailed(found);
+    if (Failed(found)) return std::nullopt;
     const Variant& v = local.Deref();
     if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {
         HostObjectBase* h = HostOf(v.GetObject().get());

@@ -280,6 +280,7 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
+            if (OutOfMemory(e.Number())) throw;
             *errors_ << Escaped(ToUtf8(e.Info().description)) << "\n";
         }
         if (out_) Marker(prompt);

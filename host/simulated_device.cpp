@@ -33,7 +33,8 @@ std::vector<std::u16string> Variables(HostObjectBase* list, int32_t number) {
 std::vector<std::u16string> VariablesOrNone(HostObjectBase* list, int32_t number) {
     try {
         return Variables(list, number);
-    } catch (const ComError&) {
+    } catch (const ComError& e) {
+        if (OutOfMemory(e.Number())) throw;
         return {};
     }
 }
@@ -50,7 +51,8 @@ Entry* ComputedVariable(Host& host, std::u16string_view name) {
     if (!var) return nullptr;
     try {
         host.EnsureComputed(*var);
-    } catch (const ComError&) {
+    } catch (const ComError& e) {
+        if (OutOfMemory(e.Number())) throw;
         return nullptr;
     }
     return var;
@@ -115,7 +117,8 @@ void SimulatedDevice::Read(Entry& entry) const {
     // A definition that cannot be built now is one the device does not know.
     try {
         host_.EnsureComputed(entry);
-    } catch (const ComError&) {
+    } catch (const ComError& e) {
+        if (OutOfMemory(e.Number())) throw;
         return;
     }
     HostObjectBase* command = HostOf(entry.object.get());
@@ -169,7 +172,8 @@ SentCommand SimulatedDevice::Send(int32_t number) {
         try {
             request = Variables(ListOf(transaction, prop::IDDTransaction::Request), number);
             reply = Variables(ListOf(transaction, prop::IDDTransaction::Reply), number);
-        } catch (const ComError&) {
+        } catch (const ComError& e) {
+            if (OutOfMemory(e.Number())) throw;
             sent.reply.responseCode = kCommandNotImplemented;
             sent_.push_back(sent);
             return sent;
