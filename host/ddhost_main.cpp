@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/descriptor_output.h"
 #include "host/host.h"
 #include "host/language.h"
+#include "host/out_of_memory.h"
 #include "host/prompt_text.h"
 #include "host/recorder.h"
 #include "host/run_command.h"
@@ -30,6 +32,10 @@ using namespace qz;
 using namespace qz::host;
 
 namespace {
+
+// Before the first allocation of the tool's own (the tables below): a failed allocation that reaches
+// std::terminate ends the tool with the error line of out of memory.
+const bool kOutOfMemoryEndsTheTool = (EndOnOutOfMemory(), true);
 
 constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
@@ -390,6 +396,8 @@ int Run(int argc, char** argv) {
     } catch (const CLI::ValidationError& e) {
         PrintLine(e.what() + std::string(kUsageHint));
         return kUsageError;
+    } catch (const std::bad_alloc&) {
+        return ReportOutOfMemory();
     } catch (const std::exception& e) {
         return ReportError({E_UNEXPECTED, kSource, FromUtf8(CutShort(e.what()))});
     }
@@ -402,7 +410,12 @@ int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
     DescriptorOutput output(STDOUT_FILENO);
     std::streambuf* standard = std::cout.rdbuf(&output);
-    int code = Run(argc, argv);
+    int code = 0;
+    try {
+        code = Run(argc, argv);
+    } catch (const std::bad_alloc&) {  // also one met while reporting an error or a usage hint
+        code = ReportOutOfMemory();
+    }
     if (!OutputWritten(output)) {
         const int error = output.Error() ? output.Error() : EIO;
         code = ReportError({E_FAIL, kSource, FromUtf8(std::string("cannot write the output: ") + std::strerror(error))});

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/address_sanitizer.h"
 
 namespace cli_test {
 namespace {
@@ -350,6 +352,51 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
         EXPECT_TRUE(("\n" + r.err).ends_with("\nddhost: error 0x80004005 (ddhost): cannot write the output: No space left on device\n"))
             << r.err;
     }
+}
+
+// Memory that runs out anywhere, also in a destructor, in the component or while an error is reported,
+// ends the tool as every error does: the whole output and status 0, or one error line and status 1,
+// with what was printed before it kept; never a signal. The limits reach from where the tool has just
+// started to where it has room for everything.
+TEST_F(CliTest, OutOfMemoryIsOneErrorLineAndStatusOne) {
+#if QZ_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
+#endif
+    const std::string ownLine = "ddhost: error 0x8007000E (ddhost): out of memory\n";
+    // Out of memory, from the tool or the component (a compute's line names the item), or a library
+    // that the loader cannot map.
+    const std::regex errorLine(
+        "ddhost: error 0x8007000E \\([^\n]+\\): out of memory( \\(computing [^\n]+\\))?\n|"
+        "ddhost: error 0x80070002 \\(ComponentLibrary\\): cannot load component library [^\n]+\n");
+    const std::string endedWithError = "Method ended with an error\n";
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", (TempDir() / "memory-registry.json").string()}};
+    const std::string script = WriteScript("memory-self-test.txt", "ok\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"info"}, {"dump", "device_type"}, {"run", "self_test", "--script", script}, {"register"}};
+    int ownLines = 0;
+    for (const auto& args : commands) {
+        const Outcome whole = Ddhost(args, env);
+        ASSERT_EQ(whole.code, 0) << whole.err;
+        for (rlim_t kb = 9000; kb <= 24000; kb += 1000) {
+            SCOPED_TRACE(args.front() + " within " + std::to_string(kb) + " KB");
+            const Outcome r = Ddhost(args, env, {}, kb);
+            // A build that needs more (a debug build) may not start at the lowest limits: the loader
+            // had no room for the libraries, and none of the tool ran.
+            if (r.code == 127 && r.err.find(": error while loading shared libraries: ") != std::string::npos) continue;
+            if (r.code == 0) {
+                EXPECT_EQ(r.out, whole.out);
+                EXPECT_EQ(r.err, whole.err);
+                continue;
+            }
+            EXPECT_EQ(r.code, 1) << r.err;
+            EXPECT_TRUE(std::regex_match(r.err, errorLine)) << r.err;
+            ownLines += r.err == ownLine;
+            std::string printed = r.out;
+            if (printed.ends_with(endedWithError)) printed.resize(printed.size() - endedWithError.size());
+            EXPECT_TRUE(whole.out.starts_with(printed)) << r.out;
+        }
+    }
+    EXPECT_GT(ownLines, 0) << "no limit met the tool's own line of out of memory";
 }
 
 // Output to a descriptor that does not block waits until it takes more: every byte arrives, in order.

@@ -2,6 +2,7 @@
 // stderr and exit code, and the checks of a one-line error.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,12 +61,18 @@ struct TempCleanup : ::testing::Environment {
 };
 inline const auto* const kCleanup = ::testing::AddGlobalTestEnvironment(new TempCleanup);
 
-// In a child process: replaces it with ddhost and the given arguments (exit 127 when it cannot).
-[[noreturn]] inline void ExecTool(const std::vector<std::string>& args) {
+// In a child process: replaces it with ddhost and the given arguments (exit 127 when it cannot), with
+// its address space limited to `addressSpaceKb` kilobytes when a limit is given (set last, so that
+// the child allocates nothing under it).
+[[noreturn]] inline void ExecTool(const std::vector<std::string>& args, std::optional<rlim_t> addressSpaceKb = {}) {
     const std::string tool = Tool();
     std::vector<char*> argv{const_cast<char*>(tool.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (addressSpaceKb) {
+        const rlimit limit{*addressSpaceKb * 1024, *addressSpaceKb * 1024};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+    }
     execv(tool.c_str(), argv.data());
     _exit(127);
 }
@@ -77,15 +85,16 @@ inline int ExitCode(pid_t pid) {
 }
 
 // Runs ddhost with the given arguments; `env` entries override the inherited environment. Standard
-// output goes to `output` when one is named (and is not read back).
+// output goes to `output` when one is named (and is not read back). The address space is limited to
+// `addressSpaceKb` kilobytes when a limit is given.
 inline Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                      const fs::path& output = {}) {
+                      const fs::path& output = {}, std::optional<rlim_t> addressSpaceKb = {}) {
     const fs::path outFile = output.empty() ? TempDir() / "stdout.txt" : output, errFile = TempDir() / "stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        ExecTool(args);
+        ExecTool(args, addressSpaceKb);
     }
     Outcome r;
     r.code = ExitCode(pid);

@@ -22,18 +22,7 @@
 #include <vector>
 
 #include "frame/model.h"
-
-// Built with the address sanitizer (GCC names it one way, Clang another).
-#if defined(__SANITIZE_ADDRESS__)
-#define QZ_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QZ_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef QZ_ADDRESS_SANITIZER
-#define QZ_ADDRESS_SANITIZER 0
-#endif
+#include "tests/support/address_sanitizer.h"
 
 namespace run_command_test {
 namespace {
