@@ -11,6 +11,7 @@
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/variable_types.h"
+#include "tests/support/device_run.h"
 
 namespace out_of_memory_test {
 namespace {
@@ -51,9 +52,8 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
          }},
         {"the device reading a command's definition",
          [](const ErrorInfo& injected) {
-             Host host(Host::DefaultLibraryPath());
-             host.RegisterAll();
-             SimulatedDevice device(host);
+             testing_support::DeviceRun run;
+             auto& [host, check, device] = run;
              host.CallRecorder().FailAt(1, injected);
              EXPECT_EQ(device.Send(13).reply.responseCode, 0);  // the first command's definition is not known
          }},
