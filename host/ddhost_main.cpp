@@ -399,7 +399,7 @@ int Run(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         return ReportOutOfMemory();
     } catch (const std::exception& e) {
-        return ReportError({E_UNEXPECTED, kSource, FromUtf8(CutShort(e.what()))});
+        return ReportError({E_UNEXPECTED, kSource, FromUtf8(Escaped(e.what()))});
     }
     return 0;
 }

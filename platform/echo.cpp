@@ -19,12 +19,30 @@ bool SteersTheTerminal(char32_t c) {
 // An escape as Escaped writes it: a backslash, "x" and two hexadecimal digits.
 constexpr size_t kEscapeBytes = 4;
 constexpr char kEllipsis[] = "...";
+// The size note after a cut text's "...": " (N bytes)".
+constexpr std::string_view kNoteOpen = " (";
+constexpr std::string_view kNoteClose = " bytes)";
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
 bool EscapeAt(std::string_view shown, size_t at) {
     return shown.size() - at >= kEscapeBytes && shown[at] == '\\' && shown[at + 1] == 'x' && IsHexDigit(shown[at + 2]) &&
            IsHexDigit(shown[at + 3]);
+}
+
+// The length of the end of a cut echo at `at`, as Cut writes it: "...", the closing quote if any, then
+// the size note " (N bytes)"; 0 when there is none.
+size_t SizeNoteAt(std::string_view shown, size_t at) {
+    std::string_view rest = shown.substr(at);
+    if (!rest.starts_with(kEllipsis)) return 0;
+    size_t i = std::string_view(kEllipsis).size();
+    if (i < rest.size() && (rest[i] == '\'' || rest[i] == '"')) ++i;
+    if (!rest.substr(i).starts_with(kNoteOpen)) return 0;
+    i += kNoteOpen.size();
+    const size_t digits = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+    if (i == digits || !rest.substr(i).starts_with(kNoteClose)) return 0;
+    return i + kNoteClose.size();
 }
 }  // namespace
 
@@ -65,7 +83,7 @@ std::string Cut(std::string_view text, std::string_view quote, size_t limit, Who
     std::string shown = std::string(quote) + Escaped(text.substr(0, ShownLength(text, limit)));
     if (text.size() > limit) shown += kEllipsis;
     shown += quote;
-    if (text.size() > limit && size == WholeSize::Known) shown += " (" + std::to_string(text.size()) + " bytes)";
+    if (text.size() > limit && size == WholeSize::Known) shown.append(kNoteOpen).append(std::to_string(text.size())).append(kNoteClose);
     return shown;
 }
 }  // namespace
@@ -76,12 +94,20 @@ std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSi
     return Cut(text, std::string_view(&quote, 1), limit, size);
 }
 
+std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote) {
+    const std::string_view input = message.substr(at, length);
+    const size_t quotes = quote ? 1 : 0;
+    return Escaped(message.substr(0, at - quotes)) + (quote ? QuotedShort(input, quote) : CutShort(input)) +
+           Escaped(message.substr(at + length + quotes));
+}
+
 std::string ShownLine(std::string_view line, size_t limit) {
     const std::string shown = Escaped(line);
     if (shown.size() <= limit) return shown;
     size_t kept = 0;
     while (kept < shown.size()) {
-        const size_t unit = EscapeAt(shown, kept) ? kEscapeBytes : DecodeUtf8(std::string_view(shown).substr(kept)).length;
+        size_t unit = SizeNoteAt(shown, kept);
+        if (unit == 0) unit = EscapeAt(shown, kept) ? kEscapeBytes : DecodeUtf8(std::string_view(shown).substr(kept)).length;
         if (kept + unit > limit) break;
         kept += unit;
     }

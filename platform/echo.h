@@ -27,9 +27,15 @@ enum class WholeSize { Known, Unknown };
 std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 
+// Another library's message (a parser's, the loader's): shown whole and escaped, for only a line's
+// limit cuts it, but for the input it quotes, message[at, at + length), which is cut short as a text
+// given, with that input's own size. `quote` is the quote the message puts around the input (none
+// when 0): "... 'start...' (N bytes) ...".
+std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote = 0);
+
 // A line made of echoes, at most `limit` bytes of it shown: escaped (what is escaped already stays),
-// cut only between whole characters and whole escapes, and ended by "..." alone when cut, as a
-// line's size is the size of no text it names.
+// cut only between whole parts (characters, escapes, and an echo's "..." with its size note), and
+// ended by "..." alone when cut, as a line's size is the size of no text it names.
 std::string ShownLine(std::string_view line, size_t limit);
 
 }  // namespace qz

@@ -65,8 +65,8 @@ HRESULT RecordCurrentException() {
         SetErrorInfo({E_OUTOFMEMORY, u"", u"out of memory"});
         return E_OUTOFMEMORY;
     } catch (const std::exception& e) {
-        // What another library's exception says may quote its input: it is echoed as a text given.
-        SetErrorInfo({E_UNEXPECTED, u"", FromUtf8(CutShort(e.what()))});
+        // What another library's exception says is shown whole, escaped by the echo rule.
+        SetErrorInfo({E_UNEXPECTED, u"", FromUtf8(Escaped(e.what()))});
         return E_UNEXPECTED;
     } catch (...) {
         SetErrorInfo({E_UNEXPECTED, u"", u"unknown failure"});

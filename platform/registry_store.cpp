@@ -45,6 +45,30 @@ struct CaseLess {
 // A name or key path in a message: quoted, and cut short when long.
 std::string Shown(std::string_view s) { return QuotedShort(s, '"'); }
 
+// The JSON library's message, shown whole; the input it quotes in single quotes (the token it last
+// read, or a number too large to hold) is cut as a text given, with its own size. What may follow
+// that input's closing quote is what the parser expected in its place, named by the library.
+std::string ParserMessage(std::string_view message) {
+    constexpr std::string_view kOpenings[] = {"; last read: '", "number overflow parsing '"};
+    constexpr std::string_view kExpected[] = {"<uninitialized>", "true literal", "false literal", "null literal",
+                                              "string literal", "number literal", "'['", "'{'", "']'", "'}'", "':'", "','",
+                                              "<parse error>", "end of input", "'[', '{', or a literal", "unknown token"};
+    for (std::string_view opening : kOpenings) {
+        const size_t at = message.find(opening);
+        if (at == std::string_view::npos) continue;
+        const size_t start = at + opening.size();
+        auto quoteUpTo = [&](std::string_view end) {
+            return QuotingMessage(message, start, message.size() - end.size() - start, '\'');
+        };
+        for (std::string_view expected : kExpected) {
+            const std::string end = "'; expected " + std::string(expected);
+            if (message.ends_with(end) && message.size() - end.size() >= start) return quoteUpTo(end);
+        }
+        if (message.ends_with('\'') && message.size() > start) return quoteUpTo("'");
+    }
+    return Escaped(message);
+}
+
 [[noreturn]] void WriteFailure(const std::string& what, int error) {
     Fail(REGDB_E_WRITEREGDB, what + ": " + std::strerror(error));
 }
@@ -305,8 +329,8 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
             j = Json::parse(text, limitDepth);
         } catch (const Json::exception& e) {
             // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged
-            // store; its message quotes the file's bytes, so it is echoed as a text given.
-            throw CorruptStore{"it is not valid JSON (" + CutShort(e.what()) + ")"};
+            // store; its message quotes the file's bytes, which are echoed as a text given.
+            throw CorruptStore{"it is not valid JSON (" + ParserMessage(e.what()) + ")"};
         }
         if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
         const Json& version = j["version"];
@@ -328,7 +352,7 @@ std::string Encode(const Node& root) {
     try {
         text = j.dump() + "\n";
     } catch (const Json::exception& e) {
-        Fail(REGDB_E_WRITEREGDB, "cannot encode the registration store: " + CutShort(e.what()));
+        Fail(REGDB_E_WRITEREGDB, "cannot encode the registration store: " + ParserMessage(e.what()));
     }
     if (text.size() > RegistryStore::kMaxFileBytes)
         Fail(REGDB_E_WRITEREGDB, "the registration store would be larger than " + kSizeLimitText + " (" +

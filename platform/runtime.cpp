@@ -53,6 +53,13 @@ constexpr char16_t kLibrarySource[] = u"ComponentLibrary";
     Throw(hr, kLibrarySource, FromUtf8("cannot load component library " + CutShort(path) + ": " + why));
 }
 
+// The loader's message, shown whole: "NAME: reason", where NAME, the file it could not load (a
+// dependency's name, from the library's own bytes), is cut as a text given, with its own size.
+std::string LoaderMessage(std::string_view message) {
+    const size_t colon = message.find(": ");
+    return colon == std::string_view::npos ? Escaped(message) : QuotingMessage(message, 0, colon);
+}
+
 // Reads exactly `size` bytes at `offset`; false when the file is shorter.
 bool ReadAt(int fd, void* into, size_t size, uint64_t offset) {
     size_t done = 0;
@@ -174,9 +181,8 @@ std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path
     const std::string checked = "/proc/self/fd/" + std::to_string(file.fd);
     lib->handle_ = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!lib->handle_) {
-        // The loader's message quotes names from the file (a dependency's), so it is echoed as a text given.
         const char* why = dlerror();
-        CannotLoad(E_FILENOTFOUND, path, why ? CutShort(why) : "unknown reason");
+        CannotLoad(E_FILENOTFOUND, path, why ? LoaderMessage(why) : "unknown reason");
     }
     std::swap(lib->fd_, file.fd);
     auto find = [&](const char* name) {

@@ -1,5 +1,5 @@
-// Echoes through the tool: texts quoted from elsewhere (the store's parser, the loader), a line of
-// several echoes, and every direction control, each checked as the whole line on stderr.
+// Echoes through the tool: messages from elsewhere (the store's parser, the loader) and the inputs they
+// quote, lines of several echoes, and every direction control, each checked as the whole line on stderr.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,42 +35,75 @@ std::string ParserMessage(const std::string& text) {
     return "";
 }
 
-// The parser's message of a store whose one key is `key`, left without its closing quote, as the
-// echo rule shows it: the start kept within 200 bytes, whole characters of `key` (each escaped as
-// `keyShown`), "..." and the message's whole size.
-std::string ShownCutAtAKey(const std::string& message, const std::string& key, const std::string& keyShown, size_t keyBytes) {
-    const size_t keyStart = message.find(key);
-    EXPECT_LT(keyStart, 200u) << message;
-    const size_t wholeCharacters = (200 - keyStart) / keyBytes;
-    return message.substr(0, keyStart) + Repeated(keyShown, wholeCharacters) + "... (" + std::to_string(message.size()) + " bytes)";
+// The text with its one `from` replaced by `to`.
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos) << text;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// The registration store's parser quotes the file's bytes: they are echoed by the rule, escaped and cut
-// to 200 bytes of the parser's message, with that message's size, whatever the key's size.
-TEST_F(CliTest, ADamagedStoreShowsTheParsersMessageByTheRule) {
+// The registration store's parser quotes the file's bytes: its message is shown whole, escaped, and the
+// input it quotes is cut to 200 bytes with that input's own size.
+TEST_F(CliTest, ADamagedStoreShowsTheParsersWholeMessageAndCutsTheInputItQuotes) {
     const std::string open = "{\"version\":1,\"keys\":{\"";
-    const std::string strayByte = "{\"ab\x80\"}";
-    const std::string longKey = open + std::string(3000, 'k');
-    const std::string overrides = open + Repeated("\xE2\x80\xAE", 600);
-    std::string strayShown = ParserMessage(strayByte);
-    ASSERT_LE(strayShown.size(), 200u) << strayShown;
-    strayShown.replace(strayShown.find('\x80'), 1, "\\x80");
+    const std::string accents = Repeated("\xC3\xA9", 30);
+    const std::string overrides = Repeated("\xE2\x80\xAE", 600);
+    const std::string nines(300, '9');
     struct Case {
         const char* what;
         std::string text;
-        std::string shown;
+        std::string quoted;  // as the parser quotes it
+        std::string shown;   // as the line shows it
     };
     const std::vector<Case> cases = {
-        {"a stray byte", strayByte, strayShown},
-        {"a key of 3,000 bytes", longKey, ShownCutAtAKey(ParserMessage(longKey), "kkk", "k", 1)},
-        {"a key of 600 overrides", overrides, ShownCutAtAKey(ParserMessage(overrides), "\xE2\x80\xAE", "\\xE2\\x80\\xAE", 3)},
+        {"a stray byte", "{\"ab\x80\"}", "'\"ab\x80'", "'\"ab\\x80'"},
+        {"30 accents before a control character", "{\"version\": 1, \"k\": \"" + accents + "\x01\"}",
+         "'\"" + accents + "<U+0001>'", "'\"" + accents + "<U+0001>'"},
+        {"a key of 199 bytes, 200 with its quote", open + std::string(199, 'k'), "'\"" + std::string(199, 'k') + "'",
+         "'\"" + std::string(199, 'k') + "'"},
+        {"a key of 200 bytes, 201 with its quote", open + std::string(200, 'k'), "'\"" + std::string(200, 'k') + "'",
+         "'\"" + std::string(199, 'k') + "...' (201 bytes)"},
+        {"a key of 3,000 bytes", open + std::string(3000, 'k'), "'\"" + std::string(3000, 'k') + "'",
+         "'\"" + std::string(199, 'k') + "...' (3001 bytes)"},
+        {"a key of 600 overrides", open + overrides, "'\"" + overrides + "'",
+         "'\"" + Repeated("\\xE2\\x80\\xAE", 66) + "...' (1801 bytes)"},
+        // What the parser expected follows the input's closing quote; it stays.
+        {"a long key before a control character", "{\"version\": 1, \"" + std::string(300, 'x') + "\x02\"}",
+         "'\"" + std::string(300, 'x') + "<U+0002>'", "'\"" + std::string(199, 'x') + "...' (309 bytes)"},
+        {"a number too large to hold", "{\"version\": 1e" + nines + "}", "'1e" + nines + "'", "'1e" + nines.substr(0, 198) + "...' (302 bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::string message = ParserMessage(c.text);
         const std::string store = WriteScript("damaged-store.json", c.text);
         ExpectErrorLine(Ddhost({"register"}, {{"QZ_REGISTRY_FILE", store}}), 1,
                         "ddhost: error 0x80004005 (RegistryStore): the registration store " + store +
-                            " is damaged: it is not valid JSON (" + c.shown + ")\n");
+                            " is damaged: it is not valid JSON (" + ReplacedOnce(message, c.quoted, c.shown) + ")\n");
+    }
+    // The parser's own words after the input: what it expected there.
+    EXPECT_TRUE(ParserMessage(cases[6].text).ends_with("'; expected string literal")) << ParserMessage(cases[6].text);
+}
+
+// A store's format version that is no number is echoed as a text given: whole up to 200 bytes, else cut
+// with its own size.
+TEST_F(CliTest, AStoresFormatVersionIsCutWithItsOwnSize) {
+    struct Case {
+        const char* what;
+        std::string version;  // as the file writes it
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"200 bytes", "\"" + std::string(198, 'v') + "\"", "\"" + std::string(198, 'v') + "\""},
+        {"201 bytes", "\"" + std::string(199, 'v') + "\"", "\"" + std::string(199, 'v') + "... (201 bytes)"},
+        {"the next version", "2", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string store = WriteScript("versioned-store.json", "{\"version\": " + c.version + ", \"keys\": {}}");
+        ExpectErrorLine(Ddhost({"register"}, {{"QZ_REGISTRY_FILE", store}}), 1,
+                        "ddhost: error 0x80004005 (RegistryStore): the registration store " + store + " is damaged: its format version " +
+                            c.shown + " is not 1\n");
     }
 }
 
@@ -89,6 +122,16 @@ TEST_F(CliTest, TheLoadersMessageShowsAStrayByteEscaped) {
                         ": libqzplatfor\\xE9.so: cannot open shared object file: No such file or directory\n");
 }
 
+// A dependency's name of 244 bytes is cut to 200 with its own size; the loader's reason stays whole.
+TEST_F(CliTest, TheLoadersMessageKeepsItsReasonAfterALongName) {
+    const std::string library = QZ_NEEDS_A_LONG_NAME;
+    const std::string name = "libqz" + std::string(236, 'd') + ".so";
+    ASSERT_EQ(name.size(), 244u);
+    ExpectErrorLine(Ddhost({"--library", library, "info"}), 1,
+                    "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + library + ": " +
+                        name.substr(0, 200) + "... (244 bytes): cannot open shared object file: No such file or directory\n");
+}
+
 // Three arguments of 200 stray bytes each, 800 bytes each when escaped: the line is cut within its
 // 2,000 bytes between whole escapes, and states no size, as it names no text of that size.
 TEST_F(CliTest, ALineOfSeveralEchoesIsCutBetweenEscapesWithNoSize) {
@@ -97,6 +140,41 @@ TEST_F(CliTest, ALineOfSeveralEchoesIsCutBetweenEscapesWithNoSize) {
     const std::string start = "The following arguments were not expected: " + shown + " " + shown + " ";
     ExpectErrorLine(Ddhost({"info", stray, stray, stray}), 2,
                     "ddhost: " + start + Repeated("\\x80", (2000 - start.size()) / 4) + "...\n");
+}
+
+// Arguments not expected, each echoed by the rule ("a..." and its size when longer than 200 bytes): a
+// line longer than 2,000 bytes is cut at the last place within them that lies between whole parts,
+// never inside an echo's "..." and size note, and ends with "..." alone. A table of argument sizes
+// and counts, the first argument of 13 bytes to move the notes against the limit.
+TEST_F(CliTest, ALineIsCutOnlyBetweenWholePartsNeverInsideASizeNote) {
+    struct Part {
+        std::string text;
+        bool whole;  // a size note with its "...": kept whole or not at all
+    };
+    for (const size_t size : {199u, 200u, 201u, 1000u}) {
+        for (const size_t count : {1u, 9u, 10u, 12u}) {
+            SCOPED_TRACE(std::to_string(count) + " arguments of " + std::to_string(size) + " bytes");
+            std::vector<std::string> args = {"info", std::string(13, 'b')};
+            std::vector<Part> parts = {{"The following arguments were not expected: " + std::string(13, 'b'), false}};
+            for (size_t i = 0; i < count; ++i) {
+                args.push_back(std::string(size, 'a'));
+                parts.push_back({" " + std::string(std::min<size_t>(size, 200), 'a'), false});
+                if (size > 200) parts.push_back({"... (" + std::to_string(size) + " bytes)", true});
+            }
+            parts.push_back({" (run with --help for usage)", false});
+            // The places a cut may fall, up to 2,000 bytes: after any byte of plain text, after a note whole.
+            std::string line;
+            size_t lastCut = 0;
+            for (const Part& p : parts) {
+                for (size_t i = 0; i < p.text.size(); ++i)
+                    if (!p.whole || i + 1 == p.text.size())
+                        if (line.size() + i + 1 <= 2000) lastCut = line.size() + i + 1;
+                line += p.text;
+            }
+            const std::string shown = line.size() <= 2000 ? line : line.substr(0, lastCut) + "...";
+            ExpectErrorLine(Ddhost(args), 2, "ddhost: " + shown + "\n");
+        }
+    }
 }
 
 // Every character that controls a direction is escaped, U+061C as the eleven others.

@@ -1,5 +1,6 @@
 // The echo rule: what is escaped, at either side of each range's end; texts cut short between whole
-// characters; lines of echoes cut between whole escapes; another library's message echoed by it.
+// characters; lines of echoes cut between whole escapes and size notes; another library's message
+// kept whole, but for the input it quotes.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -135,6 +136,19 @@ TEST(ShownLine, CutsBetweenWholeEscapesAndCharactersAndStatesNoSize) {
         {"a letter across the limit", "ab\xC3\xA4" "c", 3, "ab..."},
         {"a letter ending at the limit", "ab\xC3\xA4" "c", 4, "ab\xC3\xA4..."},
         {"a backslash that begins no escape", "a\\xZ0bc", 3, "a\\x..."},
+        // Every hexadecimal letter, in either place of an escape that the limit cuts through.
+        {"an escape with A and B cut", "a\xAB", 4, "a..."},
+        {"an escape with C and D cut", "a\xCD", 4, "a..."},
+        {"an escape with E and F cut", "a\xEF", 4, "a..."},
+        {"an escape with F first cut", "a\xFA", 4, "a..."},
+        {"an escape with digits cut", "a\x19", 4, "a..."},
+        // A cut echo's "..." and its size note are one part: the line is cut before them or after them.
+        {"a size note across the limit", "x aaa... (1000 bytes) b", 10, "x aaa..."},
+        {"a size note one byte short of the limit", "x aaa... (1000 bytes) b", 20, "x aaa..."},
+        {"a size note ending at the limit", "x aaa... (1000 bytes) b", 21, "x aaa... (1000 bytes)..."},
+        {"a quoted echo's note across the limit", "x 'aaa...' (1000 bytes) b", 15, "x 'aaa..."},
+        {"a quoted echo's note ending at the limit", "x \"aaa...\" (9 bytes) b", 20, "x \"aaa...\" (9 bytes)..."},
+        {"a parenthesis after dots that is no note", "x aaa... (note) b", 11, "x aaa... (n..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,14 +156,41 @@ TEST(ShownLine, CutsBetweenWholeEscapesAndCharactersAndStatesNoSize) {
     }
 }
 
-// Another library's exception may quote what it was given: its message reaches the error object by
-// the rule, escaped and cut before it is converted.
-TEST(Guard, AnExceptionsMessageIsEchoedByTheRule) {
-    const std::string message = "bad input 'ab\x80" + std::string(300, 'c') + "'";
+// Another library's exception: its message reaches the error object whole, escaped by the rule (a
+// line's limit is what cuts it when it is shown).
+TEST(Guard, AnExceptionsMessageIsEchoedWholeByTheRule) {
+    const std::string message = "bad input 'ab\x80" + std::string(300, 'c') + "': no such thing";
     EXPECT_EQ(Guard([&] { throw std::runtime_error(message); }), E_UNEXPECTED);
     ErrorInfo info;
     ASSERT_TRUE(TakeErrorInfo(info));
-    EXPECT_EQ(ToUtf8(info.description), "bad input 'ab\\x80" + std::string(186, 'c') + "... (315 bytes)");
+    EXPECT_EQ(ToUtf8(info.description), "bad input 'ab\\x80" + std::string(300, 'c') + "': no such thing");
+}
+
+// Another library's message keeps its own words whole, escaped; only the input it quotes is cut, by
+// the rule, with that input's own size, at either side of 200 bytes.
+TEST(QuotingMessage, CutsOnlyTheInputItQuotes) {
+    struct Case {
+        const char* name;
+        std::string message;
+        size_t at, length;
+        char quote;
+        std::string shown;
+    };
+    const std::string reason = ": cannot open shared object file: No such file or directory\x01";
+    const std::string reasonShown = ": cannot open shared object file: No such file or directory\\x01";
+    const std::string name200 = "lib" + std::string(194, 'n') + ".so", name201 = "lib" + std::string(195, 'n') + ".so";
+    const std::string token = "\"" + std::string(250, 'k');
+    const Case cases[] = {
+        {"a name of 200 bytes at the start", name200 + reason, 0, 200, 0, name200 + reasonShown},
+        {"a name of 201 bytes at the start", name201 + reason, 0, 201, 0, name201.substr(0, 200) + "... (201 bytes)" + reasonShown},
+        {"a quoted input within the words", "error - bad; last read: '" + token + "'; expected '}'", 25, 251, '\'',
+         "error - bad; last read: '" + token.substr(0, 200) + "...' (251 bytes); expected '}'"},
+        {"a short quoted input with a stray byte", "bad \x01'a\xFF" "b' here", 6, 3, '\'', "bad \\x01'a\\xFFb' here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QuotingMessage(c.message, c.at, c.length, c.quote), c.shown);
+    }
 }
 
 }  // namespace
