@@ -62,6 +62,78 @@ BREACHES = [
      ["host/x.cpp:2: " + SAME_TYPE_AS.format(call="item.as<IDDItem>()", held="frame::IDDItem")]),
 ]
 
+# Spellings C++ allows of a refcount call by hand: its name, the file host/x.cpp and the line of the verb.
+REFCOUNT_SPELLINGS = [
+    ("a blank before (", "void Drop(IDDItem* p) { p->Release (); }\n", 1),
+    ("blanks inside ( )", "void Keep(IDDItem& p) { p.AddRef ( ); }\n", 1),
+    ("a tab after .", "void Keep(IDDItem& p) { p.\tAddRef(); }\n", 1),
+    ("( on the next line", "void Drop(IDDItem* p) {\n    p->Release\n        ();\n}\n", 2),
+    ("the verb on the line after ->", "void Drop(IDDItem* p) {\n    p->\n        Release();\n}\n", 3),
+    ("-> on the next line", "void Keep(IDDItem* p) {\n    p\n        ->AddRef();\n}\n", 3),
+    ("a comment between", "void Drop(IDDItem* p) { p->/* done */Release(); }\n", 1),
+    ("a line comment between", "void Drop(IDDItem* p) {\n    p-> // done\n        Release();\n}\n", 3),
+    ("qualified", "void Drop(IDDItem* p) { p->IUnknown::Release(); }\n", 1),
+    ("qualified from the global namespace, with blanks", "void Keep(IDDItem& p) { p. :: IUnknown :: AddRef(); }\n", 1),
+]
+
+# Spellings C++ allows of `using namespace`: its name, the file host/x.h and the line of `using`.
+USING_NAMESPACE_SPELLINGS = [
+    ("two blanks", "#pragma once\nusing  namespace qz;\n", 2),
+    ("a tab", "#pragma once\nusing\tnamespace qz;\n", 2),
+    ("a newline between the words", "#pragma once\nusing\nnamespace qz;\n", 2),
+    ("a comment between the words", "#pragma once\nusing /* all of */ namespace qz;\n", 2),
+    ("from the global namespace", "#pragma once\nusing namespace ::qz;\n", 2),
+    ("no blank before ::", "#pragma once\nusing namespace::qz::frame;\n", 2),
+    ("inside a namespace", "#pragma once\nnamespace qz::host {\n    using namespace frame;\n}\n", 3),
+]
+
+# Spellings C++ allows of as<> on a ComPtr of its own type: its name, the file items/x.cpp, the line of
+# `as`, the call and the held type as check_rules prints them.
+SAME_TYPE_AS_SPELLINGS = [
+    ("by .template", "ComPtr<IDDItem> item = Find();\nauto same = item.template as<IDDItem>();\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("by ->template", "ComPtr<IDDItem> item = Find();\nauto same = item->template as<IDDItem>();\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("by ->", "ComPtr<IDDItem> item = Find();\nauto same = item->as<IDDItem>();\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("blanks between every token", "ComPtr < IDDItem > item = Find();\nauto same = item . as < IDDItem > ();\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("split across lines", "ComPtr<IDDItem> item = Find();\nauto same = item\n    .as<\n        IDDItem>();\n",
+     3, "item.as<IDDItem>()", "IDDItem"),
+    ("the type qualified with blanks", "ComPtr<::qz::frame::IDDItem> item = Find();\n"
+                                        "auto same = item.as<qz :: frame :: IDDItem>();\n",
+     2, "item.as<qz::frame::IDDItem>()", "::qz::frame::IDDItem"),
+    ("declared three lines above",
+     "ComPtr<IDDItem> item = Find();\nUse(item);\nLog();\nauto same = item.as<IDDItem>();\n",
+     4, "item.as<IDDItem>()", "IDDItem"),
+    ("declared split across lines", "ComPtr<IDDItem>\n    item = Find();\nauto same = item.as<IDDItem>();\n",
+     3, "item.as<IDDItem>()", "IDDItem"),
+    ("declared as a const reference parameter",
+     "void F(const ComPtr<IDDItem>& item) {\n    auto same = item.as<IDDItem>();\n}\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("declared as a reference parameter, const after the type",
+     "void F(ComPtr<IDDItem> const &item) {\n    auto same = item.as<IDDItem>();\n}\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("declared as an rvalue reference parameter",
+     "void F(ComPtr<IDDItem>&& item) {\n    auto same = item.as<IDDItem>();\n}\n",
+     2, "item.as<IDDItem>()", "IDDItem"),
+    ("the nearest declaration holds its type", "void F(const ComPtr<IDDVariable>& item) { Use(item); }\n"
+                                               "void G(const ComPtr<IDDItem>& item) {\n"
+                                               "    auto same = item.as<IDDItem>();\n}\n",
+     3, "item.as<IDDItem>()", "IDDItem"),
+]
+
+BREACHES += [(f"raw-refcount, {name}", {"host/x.cpp": text}, [f"host/x.cpp:{line}: " + RAW_REFCOUNT])
+             for name, text, line in REFCOUNT_SPELLINGS]
+BREACHES += [(f"using-namespace, {name}", {"host/x.h": text}, [f"host/x.h:{line}: " + USING_NAMESPACE])
+             for name, text, line in USING_NAMESPACE_SPELLINGS]
+BREACHES += [(f"same-type-as, {name}", {"items/x.cpp": text},
+              [f"items/x.cpp:{line}: " + SAME_TYPE_AS.format(call=call, held=held)])
+             for name, text, line, call, held in SAME_TYPE_AS_SPELLINGS]
+BREACHES += [
+    ("using namespace in a .inc header", {"host/x.inc": "using namespace qz;\n"}, ["host/x.inc:1: " + USING_NAMESPACE]),
+]
+
 # A tree a row that keeps the rules, though it holds what a rule forbids elsewhere: its name and files.
 CLEAN = [
     ("AddRef and Release in platform/", {"platform/com_ptr.h": "void Swap(T* p) { p->AddRef(); ptr_->Release(); }\n",
@@ -81,6 +153,23 @@ CLEAN = [
     }),
     ("as<> of another type", {"items/x.cpp": "ComPtr<IDDItem> item = Find();\nauto variable = item.as<IDDVariable>();\n",
                               "host/x.cpp": "ComPtr<frame::IDDItem> item = Find();\nauto variable = item.as<frame::IDDVariable>();\n"}),
+    ("other calls whose names hold AddRef or Release, and the calls in a comment and a text", {
+        "host/x.cpp": "void F(List* p, Lock& lock) {\n    p->ReleaseAll();\n    p->xRelease();\n    lock.AddRefs();\n"
+                      "    Release(p);\n    ::AddRef(p);\n}\n",
+        "items/x.cpp": "// p->Release() is ComPtr's job\n/* p.AddRef(); */\nconst char* kText = \"p->Release()\";\n"
+                       "const char* kRaw = R\"(p.AddRef())\";\n",
+    }),
+    ("using declarations and aliases in headers, and using namespace in a comment and a text", {
+        "host/x.h": "#pragma once\nusing qz::frame::IDDItem;\nusing Items = std::vector<IDDItem>;\n"
+                    "// using namespace qz; is not allowed here\nconst char* kText = \"using namespace\";\n",
+        "items/x.inc": "/* using\n   namespace qz; */\nusing namespace_alias = int;\n",
+    }),
+    ("as<> of another type whose name holds its type, and as<> on a name declared as another ComPtr", {
+        "items/x.cpp": "ComPtr<IDDItem> item = Find();\nauto view = item.as<IDDItemView>();\n",
+        "host/x.cpp": "ComPtr<IDDItem> items = Find();\nauto same = item.as<IDDItem>();\n",
+        "host/y.cpp": "void F(const ComPtr<IDDItem>& item) { Use(item); }\n"
+                      "void G(const ComPtr<IDDVariable>& item) {\n    auto found = item.as<IDDItem>();\n}\n",
+    }),
 ]
 
 
