@@ -93,7 +93,7 @@ bool HasBuilder(Host& host, Entry& entry) {
     try {
         host.Compute(entry);
     } catch (const ComError& e) {
-        if (OutOfMemory(e.Number())) throw;
+        if (IsOutOfMemory(e.Number())) throw;
         return true;
     }
     return r.Calls() > 0;

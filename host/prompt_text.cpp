@@ -147,7 +147,7 @@ std::optional<std::string> PromptText::Placeholder(const std::u16string& key, co
     Variant local;
     if (!locals) return std::nullopt;
     const HRESULT found = locals->Item(Variant::Str(BStr(key)), &local);
-    if (OutOfMemory(found)) ThrowFailed(found);
+    if (IsOutOfMemory(found)) ThrowFailed(found);
     if (Failed(found)) return std::nullopt;
     const Variant& v = local.Deref();
     if (v.ValueType() == VT_DISPATCH || v.ValueType() == VT_UNKNOWN) {

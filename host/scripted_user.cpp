@@ -43,7 +43,7 @@ std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high
         long long n = std::stoll(text, &used, 0);
         if (used != text.size() || n < low || n > high) return std::nullopt;
         return int32_t(n);
-    } catch (const std::exception&) {
+    } catch (const std::logic_error&) {  // no number, or one beyond a long long (a lack of memory is passed on)
         return std::nullopt;
     }
 }
@@ -280,7 +280,7 @@ std::optional<ScriptAnswer> ScriptedUser::ReadAnswer(const PromptShown& prompt) 
         try {
             if (auto answer = Parse(text, ++lines_)) return answer;
         } catch (const ComError& e) {
-            if (OutOfMemory(e.Number())) throw;
+            if (IsOutOfMemory(e.Number())) throw;
             *errors_ << Escaped(ToUtf8(e.Info().description)) << "\n";
         }
         if (out_) Marker(prompt);

@@ -34,7 +34,7 @@ std::vector<std::u16string> VariablesOrNone(HostObjectBase* list, int32_t number
     try {
         return Variables(list, number);
     } catch (const ComError& e) {
-        if (OutOfMemory(e.Number())) throw;
+        if (IsOutOfMemory(e.Number())) throw;
         return {};
     }
 }
@@ -52,7 +52,7 @@ Entry* ComputedVariable(Host& host, std::u16string_view name) {
     try {
         host.EnsureComputed(*var);
     } catch (const ComError& e) {
-        if (OutOfMemory(e.Number())) throw;
+        if (IsOutOfMemory(e.Number())) throw;
         return nullptr;
     }
     return var;
@@ -118,7 +118,7 @@ void SimulatedDevice::Read(Entry& entry) const {
     try {
         host_.EnsureComputed(entry);
     } catch (const ComError& e) {
-        if (OutOfMemory(e.Number())) throw;
+        if (IsOutOfMemory(e.Number())) throw;
         return;
     }
     HostObjectBase* command = HostOf(entry.object.get());
@@ -173,7 +173,7 @@ SentCommand SimulatedDevice::Send(int32_t number) {
             request = Variables(ListOf(transaction, prop::IDDTransaction::Request), number);
             reply = Variables(ListOf(transaction, prop::IDDTransaction::Reply), number);
         } catch (const ComError& e) {
-            if (OutOfMemory(e.Number())) throw;
+            if (IsOutOfMemory(e.Number())) throw;
             sent.reply.responseCode = kCommandNotImplemented;
             sent_.push_back(sent);
             return sent;

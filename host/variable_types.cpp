@@ -176,7 +176,7 @@ Reading ValueCheck::Read(std::string_view name, std::string_view given, GivenTo 
     try {
         var = Typed(variable);
     } catch (const ComError& e) {
-        if (OutOfMemory(e.Number())) throw;
+        if (IsOutOfMemory(e.Number())) throw;
         r.why = "the value of " + QuotedShort(name) + " cannot be checked: " + ToUtf8(e.Info().description);
         return r;
     }

@@ -82,7 +82,7 @@ struct Reading {
 class ValueCheck {
 public:
     // What is done to the check's own frame once it is made, before it registers its items (tests
-    // inject faults into that registration); none by default.
+    // inject faults into that frame's calls through it); none by default.
     using FrameHook = std::function<void(Host& frame)>;
     explicit ValueCheck(Host& host, FrameHook beforeRegistering = {}) : host_(host), beforeRegistering_(std::move(beforeRegistering)) {}
     ~ValueCheck();
@@ -105,12 +105,12 @@ public:
     // cannot be checked is never taken.
     Reading Read(std::string_view name, std::string_view given, GivenTo to);
 
+private:
     // The check's own frame, made whole when first needed: its items registered, every value given so
-    // far held (tests inject faults into it). When it cannot be made so, it raises the error, and the
-    // same error on every later call: no value is checked against a frame made in part.
+    // far held. When it cannot be made so, it raises the error, and the same error on every later
+    // call: no value is checked against a frame made in part.
     Host& Frame();
 
-private:
     // The variable as the check's frame has computed it; null when the frame has none.
     Entry* Typed(std::u16string_view name);
 

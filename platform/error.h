@@ -46,7 +46,7 @@ inline HRESULT Check(HRESULT hr) {
 
 // A lack of memory. It is never an answer (an item that cannot be built, a name that is not there):
 // code that takes a failure as an answer passes this one on.
-constexpr bool OutOfMemory(HRESULT hr) { return hr == E_OUTOFMEMORY; }
+constexpr bool IsOutOfMemory(HRESULT hr) { return hr == E_OUTOFMEMORY; }
 
 // The one catch-all of an interface boundary: call inside `catch (...)`; sets the error object and
 // answers the result to return. With no room left to record the error, it answers E_OUTOFMEMORY and

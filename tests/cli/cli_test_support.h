@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +85,50 @@ inline int ExitCode(pid_t pid) {
     if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// A ddhost process a test started: killed (SIGKILL) and reaped when the guard goes before the tool was
+// reaped, so the tool never outlives its test, however the test ends (a failed assertion that throws,
+// an exception).
+class StartedTool {
+public:
+    explicit StartedTool(pid_t pid = -1) : pid_(pid) {}
+    StartedTool(const StartedTool&) = delete;
+    StartedTool& operator=(const StartedTool&) = delete;
+    ~StartedTool() { Stop(); }
+    // Takes the process id of a start (fork's answer); one held before is stopped first.
+    void Start(pid_t pid) {
+        Stop();
+        pid_ = pid;
+    }
+    // The process id: 0 in the child, below 0 when none was started or it was reaped.
+    pid_t Pid() const { return pid_; }
+    // Waits for the tool to end: its exit code, -1 when it did not exit.
+    int Wait() {
+        int status = 0;
+        pid_t waited = -1;
+        while (pid_ > 0 && (waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        const bool exited = waited == pid_ && WIFEXITED(status);
+        pid_ = -1;
+        return exited ? WEXITSTATUS(status) : -1;
+    }
+    // Whether the tool has ended, without waiting: then it is reaped, its wait status in `status`.
+    bool Ended(int& status) {
+        if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        return true;
+    }
+
+private:
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+    pid_t pid_;
+};
 
 // Runs ddhost with the given arguments; `env` entries override the inherited environment. Standard
 // output goes to `output` when one is named (and is not read back). The address space is limited to

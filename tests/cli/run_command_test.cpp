@@ -22,12 +22,14 @@
 #include <vector>
 
 #include "frame/model.h"
+#include "tests/cli/cli_test_support.h"
 #include "tests/support/address_sanitizer.h"
 
 namespace run_command_test {
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::StartedTool;
 
 // The hint ddhost run gives on stderr when its answers come from a pipe or a file.
 const std::string kPipedHint = "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n";
@@ -43,37 +45,6 @@ std::string Read(const fs::path& p) {
     s << in.rdbuf();
     return s.str();
 }
-
-// A tool the test started: killed (SIGKILL) and reaped when it goes before the tool was waited for,
-// so the tool never outlives its test, however the test ends (a failed assertion that throws, an
-// exception).
-class Tool {
-public:
-    explicit Tool(pid_t pid) : pid_(pid) {}
-    Tool(const Tool&) = delete;
-    Tool& operator=(const Tool&) = delete;
-    ~Tool() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-    // The process id: 0 in the child, below 0 when none was started.
-    pid_t Pid() const { return pid_; }
-    // Waits for the tool to end: its exit code, -1 when it did not exit.
-    int Wait() {
-        int status = 0;
-        pid_t waited = -1;
-        while (pid_ > 0 && (waited = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
-        }
-        const bool exited = waited == pid_ && WIFEXITED(status);
-        pid_ = -1;
-        return exited ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_;
-};
 
 // Feeding a tool through a pipe: SIGPIPE ignored, so that writing to a tool that has ended fails
 // instead of ending the test; at the end, however it ends, the pipe's write end is closed (the tool's
@@ -133,7 +104,7 @@ protected:
         std::vector<char*> raw;
         for (std::string& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
-        Tool tool(fork());
+        StartedTool tool(fork());
         if (tool.Pid() == 0) {
             const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             const int errFd = errorClosed ? -1 : open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -498,7 +469,7 @@ TEST_F(RunCommand, OneCheckFrameServesEveryValueOfARun) {
 // A check whose frame cannot be made (the component refuses the check's data model, the second
 // class object a run or a dump asks for, while the frame of the run or dump itself loads) refuses
 // every value given, naming the variable: with --set of run and of dump, and each piped `device set`
-// line, the second as the first. A value that would fit is not taken: nothing of the run changes.
+// line, the second and third as the first. A value that would fit is not taken: nothing of the run changes.
 TEST_F(RunCommand, AValueThatCannotBeCheckedIsRefusedByEveryGiver) {
     const char* built = std::getenv("QZ_COMPONENT_LIBRARY");
     ASSERT_NE(built, nullptr);
@@ -516,8 +487,11 @@ TEST_F(RunCommand, AValueThatCannotBeCheckedIsRefusedByEveryGiver) {
     const Case cases[] = {
         {"run --set", "run zov_auto_zero --set rt_zero=5", "", 1, "", "ddhost: error 0x80070057 (ddhost): --set rt_zero: " + refused},
         {"dump --set", "dump rt_zero --set rt_zero=5", "", 1, "", "ddhost: error 0x80070057 (ddhost): --set rt_zero: " + refused},
-        {"device set, piped twice", "run zov_auto_zero", "printf 'ok\\ndevice set rt_zero=5\\ndevice set rt_zero=5\\nok\\nok\\nok\\nok\\n'", 0,
-         plain.out, kPipedHint + "input line 2: 'device set': " + refused + "input line 3: 'device set': " + refused},
+        // Three times: the error kept after the first is raised again each time, the frame never made again.
+        {"device set, piped three times", "run zov_auto_zero",
+         "printf 'ok\\ndevice set rt_zero=5\\ndevice set rt_zero=5\\ndevice set rt_zero=5\\nok\\nok\\nok\\nok\\n'", 0, plain.out,
+         kPipedHint + "input line 2: 'device set': " + refused + "input line 3: 'device set': " + refused + "input line 4: 'device set': " +
+             refused},
     };
     setenv("QZ_COUNTED_LIBRARY", built, 1);
     setenv("QZ_REFUSED_CLASS_OBJECT", "2", 1);

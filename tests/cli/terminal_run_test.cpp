@@ -27,6 +27,7 @@ namespace terminal_run_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using cli_test::StartedTool;
 
 // Where ddhost run takes its answers from: a terminal, or a pipe (its output then goes to another).
 enum class Answers { AtTerminal, FromPipe };
@@ -73,8 +74,8 @@ public:
         }
         std::vector<std::string> argv = {std::getenv("QZ_DDHOST")};
         argv.insert(argv.end(), args.begin(), args.end());
-        pid_ = fork();
-        if (pid_ == 0) {
+        tool_.Start(fork());
+        if (tool_.Pid() == 0) {
             setsid();
             signal(SIGINT, start.interruptIgnored ? SIG_IGN : SIG_DFL);  // kept across exec
             int fd = answers == Answers::AtTerminal ? open(slave.c_str(), O_RDWR) : output[1];
@@ -93,14 +94,10 @@ public:
             if (end >= 0) close(end);
     }
     ~Terminal() {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
         if (in_ >= 0) close(in_);
         if (out_ >= 0 && out_ != in_) close(out_);
     }
-    bool Started() const { return in_ >= 0 && out_ >= 0 && pid_ > 0; }
+    bool Started() const { return in_ >= 0 && out_ >= 0 && tool_.Pid() > 0; }
 
     // Reads until the output holds `text` after what was read before; false after `seconds`.
     bool WaitFor(const std::string& text, double seconds = 20) {
@@ -155,7 +152,7 @@ public:
     // An interrupt, as Ctrl-C gives it: typed at the terminal, or sent to the tool reading a pipe.
     void Interrupt() {
         if (answers_ == Answers::AtTerminal) TypeControl(VINTR);
-        else kill(pid_, SIGINT);
+        else kill(tool_.Pid(), SIGINT);
     }
     // Takes the terminal out of canonical mode, without echo: each byte typed reaches the tool at once,
     // and a line is as long as it is typed.
@@ -174,8 +171,7 @@ public:
         while (Clock::now() < until) {
             ReadSome(50);
             int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
+            if (tool_.Ended(status)) {
                 while (ReadSome(50)) {
                 }
                 return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
@@ -211,8 +207,7 @@ private:
     Answers answers_;
     int in_ = -1;   // what is typed goes here
     int out_ = -1;  // what the tool writes comes from here (at a terminal the same)
-    pid_t pid_ = -1;
-    bool exited_ = false;
+    StartedTool tool_;  // killed and reaped, when it has not ended, after the descriptors are closed
     size_t skip_ = 0;  // filler in the output pipe, ahead of the tool's output
     std::string output_;
     size_t seen_ = 0;

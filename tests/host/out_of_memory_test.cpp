@@ -45,8 +45,7 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
          [](const ErrorInfo& injected) {
              Host host(Host::DefaultLibraryPath());
              host.RegisterAll();
-             ValueCheck check(host);
-             check.Frame().CallRecorder().FailAt(1, injected);
+             ValueCheck check(host, testing_support::FailingAfterRegistering(1, injected));
              const Reading read = check.Read("rt_zero", "5", GivenTo::FrameAndDevice);
              EXPECT_EQ(read.why, "the value of 'rt_zero' cannot be checked: injected");
          }},
@@ -61,7 +60,7 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
          [](const ErrorInfo& injected) {
              Host host(Host::DefaultLibraryPath());
              host.RegisterAll();
-             ValueCheck check(host);
+             ValueCheck check(host, testing_support::FailingAfterRegistering(1, injected));
              SimulatedDevice device(host, check);
              std::vector<std::string> typed = {"device set rt_zero=5", "ok"};
              LineSource lines = [&typed](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
@@ -72,7 +71,6 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
              };
              std::ostringstream errors;
              ScriptedUser person = ScriptedUser::Interactive(lines, errors, device);
-             check.Frame().CallRecorder().FailAt(1, injected);
              EXPECT_EQ(person.Next({.kind = PromptKind::Acknowledge}).kind, ScriptAnswer::Kind::Ok);  // asked again
              EXPECT_EQ(errors.str(), "input line 1: 'device set': the value of 'rt_zero' cannot be checked: injected\n");
          }},

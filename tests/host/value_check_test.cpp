@@ -8,12 +8,15 @@
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/variable_types.h"
+#include "tests/support/device_run.h"
 
 namespace value_check_test {
 namespace {
 
 using namespace qz;
 using namespace qz::host;
+using testing_support::FailingAfterRegistering;
+using testing_support::RegisteringCalls;
 
 Variant Text(std::u16string_view text) { return Variant::Str(BStr(text)); }
 
@@ -24,6 +27,7 @@ protected:
     void SetUp() override { host.RegisterAll(); }
     Host host{Host::DefaultLibraryPath()};
 };
+
 
 // A text variable takes what is given as its text, a number beyond a Double's range too; another
 // variable reads it as a number, and refuses one beyond that range.
@@ -76,18 +80,21 @@ TEST_F(ValueChecks, AValueWhoseTypeCannotBeComputedIsRefusedNamingTheVariable) {
         SCOPED_TRACE(c.name);
         long calls = 0;
         {
-            ValueCheck check(host);
-            check.Frame().CallRecorder().ResetCount();
+            Host* frame = nullptr;
+            ValueCheck check(host, [&frame](Host& made) {
+                made.CallRecorder().ResetCount();
+                frame = &made;
+            });
             const Reading read = check.Read(c.name, c.given, c.to);
-            calls = check.Frame().CallRecorder().Calls();
+            ASSERT_NE(frame, nullptr);
+            calls = frame->CallRecorder().Calls() - RegisteringCalls();
             ASSERT_EQ(read.why, "");
             EXPECT_EQ(read.value, c.held);
         }
         ASSERT_GT(calls, 0);
         for (long at = 1; at <= calls; ++at) {
             SCOPED_TRACE("failing call " + std::to_string(at));
-            ValueCheck check(host);
-            check.Frame().CallRecorder().FailAt(at, kInjected);
+            ValueCheck check(host, FailingAfterRegistering(at, kInjected));
             const Reading read = check.Read(c.name, c.given, c.to);
             EXPECT_EQ(read.why, "the value of '" + std::string(c.name) + "' cannot be checked: injected");
             EXPECT_FALSE(read.beyondRange);
@@ -99,11 +106,7 @@ TEST_F(ValueChecks, AValueWhoseTypeCannotBeComputedIsRefusedNamingTheVariable) {
 // every later one, of any variable, for the frame or the device, meet the same refusal, whichever
 // call of the registration fails (the first, one in the middle, the last).
 TEST_F(ValueChecks, AfterTheFrameFailsToRegisterEveryValueIsRefused) {
-    long calls = 0;
-    {
-        ValueCheck check(host, [](Host& frame) { frame.CallRecorder().ResetCount(); });
-        calls = check.Frame().CallRecorder().Calls();
-    }
+    const long calls = RegisteringCalls();
     ASSERT_GT(calls, 2);
     struct Value {
         const char* name;
@@ -125,15 +128,13 @@ TEST_F(ValueChecks, AfterTheFrameFailsToRegisterEveryValueIsRefused) {
             const Reading read = check.Read(v.name, v.given, v.to);
             EXPECT_EQ(read.why, "the value of '" + std::string(v.name) + "' cannot be checked: injected");
         }
-        EXPECT_THROW(check.Frame(), ComError);
     }
 }
 
 // A script's `device set` meets the same refusal, naming its line; the device does not take the value.
 TEST_F(ValueChecks, AScriptValueThatCannotBeCheckedRefusesItsLine) {
-    ValueCheck check(host);
+    ValueCheck check(host, FailingAfterRegistering(1, kInjected));
     SimulatedDevice device(host, check);
-    check.Frame().CallRecorder().FailAt(1, kInjected);
     std::istringstream script("device set rt_zero=5\n");
     try {
         ScriptedUser::FromStream(script, "script", device);
