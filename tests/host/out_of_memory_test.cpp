@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "host/prompt_text.h"
 #include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/variable_types.h"
+#include "platform/collection.h"
 #include "tests/support/device_run.h"
 
 namespace out_of_memory_test {
@@ -31,6 +33,24 @@ HRESULT Raised(const std::function<void()>& act) {
     }
     return S_OK;
 }
+
+// A locals table whose every look-up fails with the error given.
+class FailingLocals final : public Implements<FailingLocals, ICollection> {
+public:
+    static constexpr const char* kClassName = "FailingLocals";
+    explicit FailingLocals(ErrorInfo error) : error_(std::move(error)) {}
+    HRESULT GetTypeInfoCount(uint32_t* count) override { return *count = 0, S_OK; }
+    HRESULT Add(const Variant&, const BStr&) override { return E_NOTIMPL; }
+    HRESULT Item(const Variant&, Variant*) override {
+        SetErrorInfo(error_);
+        return error_.number;
+    }
+    HRESULT Count(int32_t* out) override { return *out = 1, S_OK; }
+    HRESULT Remove(const Variant&) override { return E_NOTIMPL; }
+
+private:
+    ErrorInfo error_;
+};
 
 struct Case {
     const char* what;
@@ -73,6 +93,12 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
              ScriptedUser person = ScriptedUser::Interactive(lines, errors, device);
              EXPECT_EQ(person.Next({.kind = PromptKind::Acknowledge}).kind, ScriptAnswer::Kind::Ok);  // asked again
              EXPECT_EQ(errors.str(), "input line 1: 'device set': the value of 'rt_zero' cannot be checked: injected\n");
+         }},
+        {"a prompt's placeholder looked up among the locals",
+         [](const ErrorInfo& injected) {
+             Host host(Host::DefaultLibraryPath());
+             const PromptText text(host, Language::English);
+             EXPECT_EQ(text.Render(u"Zero: %{zero}", nullptr, FailingLocals::Make(injected).get()), "Zero: %{zero}");  // left as written
          }},
     };
     for (const Case& c : cases) {
