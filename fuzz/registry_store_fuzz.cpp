@@ -4,29 +4,40 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/error.h"
 #include "platform/registry_store.h"
 
 namespace {
-// One store file per process, rewritten for each input.
-const std::string& StorePath() {
-    static const std::string path = [] {
+// Ends the process on a fault of the target itself (an input it could not even hand over).
+[[noreturn]] void Stop(const char* what) {
+    std::perror(what);
+    std::exit(1);
+}
+
+// One store file per process, rewritten for each input and removed when the process ends.
+struct StoreFile {
+    StoreFile() {
         char pattern[] = "/tmp/qz-fuzz-store-XXXXXX";
         int fd = ::mkstemp(pattern);
-        if (fd >= 0) ::close(fd);
-        return std::string(pattern);
-    }();
-    return path;
+        if (fd < 0) Stop("cannot make a store file in /tmp");
+        ::close(fd);
+        path = pattern;
+    }
+    ~StoreFile() { ::unlink(path.c_str()); }
+    std::string path;
+};
+const std::string& StorePath() {
+    static const StoreFile file;
+    return file.path;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (std::FILE* f = std::fopen(StorePath().c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    std::FILE* f = std::fopen(StorePath().c_str(), "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) Stop("cannot write the store file");
     try {
         qz::RegistryStore store(StorePath());
         store.Load();
