@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/descriptor_output.h"
+#include "host/flag_value.h"
 #include "host/host.h"
 #include "host/language.h"
 #include "host/out_of_memory.h"
@@ -66,18 +67,8 @@ const CLI::Validator kLanguageCode(
     [](std::string& code) { return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes; },
     kLanguageCodes);
 
-// The check of a flag's value (--empty-frame=VALUE): one the parser reads as true or false; anything
-// else is named, cut short.
-const CLI::Validator kFlagValue(
-    [](std::string& value) {
-        try {
-            (void)CLI::detail::to_flag_value(value);
-            return std::string();
-        } catch (const std::logic_error&) {  // a value it does not read (a lack of memory is passed on)
-            return QuotedShort(value) + " is not true or false";
-        }
-    },
-    "");
+// The check of a flag's value (--empty-frame=VALUE): one the parser reads as true or false.
+const CLI::Validator kFlagValue([](std::string& value) { return FlagValueRefusal(value); }, "");
 
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
@@ -86,18 +77,6 @@ int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind
     return it->second;
 }
 
-// A registered item is counted as built when computing it makes any frame call.
-bool HasBuilder(Host& host, Entry& entry) {
-    Recorder& r = host.CallRecorder();
-    r.ResetCount();
-    try {
-        host.Compute(entry);
-    } catch (const ComError& e) {
-        if (IsOutOfMemory(e.Number())) throw;
-        return true;
-    }
-    return r.Calls() > 0;
-}
 
 int Info(Host& host) {
     ComPtr<IKernelInformation> info = host.KernelInformation();

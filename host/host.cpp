@@ -90,8 +90,14 @@ void Host::Reindex() {
             existing->computed = false;
             continue;
         }
-        index_[std::u16string(name.View())].push_back(entries_.size());
+        // Indexed only once it is held, so that a failure leaves no index to an entry that is not there.
         entries_.push_back({std::u16string(name.View()), ItemKind(kind), item->Owner()});
+        try {
+            index_[std::u16string(name.View())].push_back(entries_.size() - 1);
+        } catch (...) {
+            entries_.pop_back();
+            throw;
+        }
     }
 }
 
@@ -138,9 +144,9 @@ void Host::Compute(Entry& entry) {
     IDDKernel* k = kernel_.get();
     IDDComponentModel* cm = componentModel_.get();
     IDDDataModel* m = model_.get();
-    entry.computing = true;
+    // Marked as computing only once it is on the stack, so that a failure anywhere leaves neither mark.
     computing_.push_back(&entry);
-    kernel_->Computing(entry);
+    entry.computing = true;
     struct Done {
         Entry& e;
         std::vector<Entry*>& stack;
@@ -149,6 +155,7 @@ void Host::Compute(Entry& entry) {
             stack.pop_back();
         }
     } done{entry, computing_};
+    kernel_->Computing(entry);
     VisitKind(entry.kind, [&]<ItemKind K>() { ComputeAs<K>(entry, k, cm, m); });
     entry.computed = true;
 }
@@ -203,6 +210,18 @@ const Variant* Host::Value(Entry& variable) {
 long Host::ValueReads(const Entry& variable) const {
     auto* v = dynamic_cast<DDVariable*>(HostOf(variable.object.get()));
     return v ? v->ValueReads() : 0;
+}
+
+bool HasBuilder(Host& host, Entry& entry) {
+    Recorder& r = host.CallRecorder();
+    r.ResetCount();
+    try {
+        host.Compute(entry);
+    } catch (const ComError& e) {
+        if (IsOutOfMemory(e.Number())) throw;
+        return true;
+    }
+    return r.Calls() > 0;
 }
 
 }  // namespace qz::host

@@ -110,4 +110,8 @@ private:
     std::vector<Entry*> computing_;
 };
 
+// Whether a registered item has a builder: computing it makes a frame call, or fails (a lack of memory
+// is no answer, and is passed on).
+bool HasBuilder(Host& host, Entry& entry);
+
 }  // namespace qz::host

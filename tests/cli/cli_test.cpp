@@ -399,6 +399,40 @@ TEST_F(CliTest, OutOfMemoryIsOneErrorLineAndStatusOne) {
     EXPECT_GT(ownLines, 0) << "no limit met the tool's own line of out of memory";
 }
 
+// Memory that runs out while the tool reads its arguments, before any command runs, or while it reports
+// them as not expected, ends it with the same one line and status 1. Twelve arguments of 128 KiB each:
+// the limits reach from where the tool cannot start to where it has room to refuse them. Just above
+// what the loader needs there is no room even for the error object of a failed allocation, and the
+// C++ runtime aborts (a band of about 100 KB, before the first limit that gives the line).
+TEST_F(CliTest, OutOfMemoryWhileReadingTheArgumentsIsOneErrorLine) {
+#if QZ_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
+#endif
+    const std::string ownLine = "ddhost: error 0x8007000E (ddhost): out of memory\n";
+    std::vector<std::string> args = {"info"};
+    for (char c = 'a'; c < 'a' + 12; ++c) args.push_back(std::string(128 * 1024 - 1, c));
+    const Outcome refused = Ddhost(args);
+    ASSERT_EQ(refused.code, 2) << refused.err;
+    int ownLines = 0, refusals = 0;
+    for (rlim_t kb = 8000; kb <= 24000; kb += 256) {
+        SCOPED_TRACE("within " + std::to_string(kb) + " KB");
+        const Outcome r = Ddhost(args, {}, {}, kb);
+        if (r.code == 127) continue;  // the loader had no room: none of the tool ran
+        if (ownLines == 0 && r.code == 128 + SIGABRT && r.err == "terminate called without an active exception\n") continue;
+        EXPECT_EQ(r.out, "");
+        if (r.code == 2) {
+            EXPECT_EQ(r.err, refused.err);
+            ++refusals;
+            continue;
+        }
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, ownLine);
+        ownLines += r.err == ownLine;
+    }
+    EXPECT_GT(ownLines, 0) << "no limit met the arguments' reading";
+    EXPECT_GT(refusals, 0) << "no limit gave room to refuse the arguments";
+}
+
 // Output to a descriptor that does not block waits until it takes more: every byte arrives, in order.
 TEST_F(CliTest, OutputIntoANonBlockingPipeReadInSmallPiecesIsWhole) {
     const Outcome plain = Ddhost({"dump"});
