@@ -64,6 +64,20 @@ private:
     ErrorInfo error_;
 };
 
+// A person at the terminal who types a `device set` line, then `ok`, at an acknowledgement: the answer
+// taken (the line refused is reported to `errors`, and the prompt asked again).
+ScriptAnswer::Kind TypedSetThenOk(SimulatedDevice& device, std::ostream& errors) {
+    std::vector<std::string> typed = {"device set rt_zero=5", "ok"};
+    LineSource lines = [&typed](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
+        if (typed.empty()) return InputRead::End;
+        line = typed.front();
+        typed.erase(typed.begin());
+        return InputRead::Line;
+    };
+    ScriptedUser person = ScriptedUser::Interactive(lines, errors, device);
+    return person.Next({.kind = PromptKind::Acknowledge}).kind;
+}
+
 struct Case {
     const char* what;
     // Does what takes a failure as an answer, in a fresh host, with the first frame call that the
@@ -94,16 +108,8 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
              host.RegisterAll();
              ValueCheck check(host, testing_support::FailingAfterRegistering(1, injected));
              SimulatedDevice device(host, check);
-             std::vector<std::string> typed = {"device set rt_zero=5", "ok"};
-             LineSource lines = [&typed](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
-                 if (typed.empty()) return InputRead::End;
-                 line = typed.front();
-                 typed.erase(typed.begin());
-                 return InputRead::Line;
-             };
              std::ostringstream errors;
-             ScriptedUser person = ScriptedUser::Interactive(lines, errors, device);
-             EXPECT_EQ(person.Next({.kind = PromptKind::Acknowledge}).kind, ScriptAnswer::Kind::Ok);  // asked again
+             EXPECT_EQ(TypedSetThenOk(device, errors), ScriptAnswer::Kind::Ok);  // asked again
              EXPECT_EQ(errors.str(), "input line 1: 'device set': the value of 'rt_zero' cannot be checked: injected\n");
          }},
         {"a prompt's placeholder looked up among the locals",
@@ -182,16 +188,8 @@ const Place kPlaces[] = {
          auto made = std::make_shared<Made>();
          made->CheckFrameMade();
          return [made] {
-             std::vector<std::string> typed = {"device set rt_zero=5", "ok"};
-             LineSource lines = [&typed](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
-                 if (typed.empty()) return InputRead::End;
-                 line = typed.front();
-                 typed.erase(typed.begin());
-                 return InputRead::Line;
-             };
              std::ostringstream errors;
-             ScriptedUser person = ScriptedUser::Interactive(lines, errors, made->run.device);
-             person.Next({.kind = PromptKind::Acknowledge});
+             TypedSetThenOk(made->run.device, errors);
          };
      }},
     {"whether an item has a builder",
