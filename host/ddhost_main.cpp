@@ -77,7 +77,6 @@ int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind
     return it->second;
 }
 
-
 int Info(Host& host) {
     ComPtr<IKernelInformation> info = host.KernelInformation();
     nlohmann::json out;

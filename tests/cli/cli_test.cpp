@@ -354,6 +354,9 @@ TEST_F(CliTest, OutputThatCannotBeWrittenFailsEveryCommand) {
     }
 }
 
+// The tool's own line when its memory runs out.
+const std::string kOwnOutOfMemoryLine = "ddhost: error 0x8007000E (ddhost): out of memory\n";
+
 // Memory that runs out anywhere, also in a destructor, in the component or while an error is reported,
 // ends the tool as every error does: the whole output and status 0, or one error line and status 1,
 // with what was printed before it kept; never a signal. The limits reach from where the tool has just
@@ -362,7 +365,6 @@ TEST_F(CliTest, OutOfMemoryIsOneErrorLineAndStatusOne) {
 #if QZ_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
 #endif
-    const std::string ownLine = "ddhost: error 0x8007000E (ddhost): out of memory\n";
     // Out of memory, from the tool or the component (a compute's line names the item), or a library
     // that the loader cannot map.
     const std::regex errorLine(
@@ -390,7 +392,7 @@ TEST_F(CliTest, OutOfMemoryIsOneErrorLineAndStatusOne) {
             }
             EXPECT_EQ(r.code, 1) << r.err;
             EXPECT_TRUE(std::regex_match(r.err, errorLine)) << r.err;
-            ownLines += r.err == ownLine;
+            ownLines += r.err == kOwnOutOfMemoryLine;
             std::string printed = r.out;
             if (printed.ends_with(endedWithError)) printed.resize(printed.size() - endedWithError.size());
             EXPECT_TRUE(whole.out.starts_with(printed)) << r.out;
@@ -408,7 +410,6 @@ TEST_F(CliTest, OutOfMemoryWhileReadingTheArgumentsIsOneErrorLine) {
 #if QZ_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
 #endif
-    const std::string ownLine = "ddhost: error 0x8007000E (ddhost): out of memory\n";
     std::vector<std::string> args = {"info"};
     for (char c = 'a'; c < 'a' + 12; ++c) args.push_back(std::string(128 * 1024 - 1, c));
     const Outcome refused = Ddhost(args);
@@ -426,8 +427,8 @@ TEST_F(CliTest, OutOfMemoryWhileReadingTheArgumentsIsOneErrorLine) {
             continue;
         }
         EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.err, ownLine);
-        ownLines += r.err == ownLine;
+        EXPECT_EQ(r.err, kOwnOutOfMemoryLine);
+        ownLines += r.err == kOwnOutOfMemoryLine;
     }
     EXPECT_GT(ownLines, 0) << "no limit met the arguments' reading";
     EXPECT_GT(refusals, 0) << "no limit gave room to refuse the arguments";
