@@ -134,6 +134,69 @@ BREACHES += [
     ("using namespace in a .inc header", {"host/x.inc": "using namespace qz;\n"}, ["host/x.inc:1: " + USING_NAMESPACE]),
 ]
 
+# What may stand before a breach on its line, read as C++ reads it: its name and the code, put in
+# host/x.cpp as `Use(CODE); p->Release();` on line 2 (misread as an open literal, it hides the breach).
+BEFORE_A_BREACH = [
+    ("a text holding an escaped quote", r'"6\" wide"'),
+    ("a text ending in an escaped backslash", r'"C:\\"'),
+    ("a text holding a quote mark", '"it\'s"'),
+    ("a text holding //", '"http://host"'),
+    ("a text holding /*", '"/*"'),
+    ("a comment holding a quote mark", "/* it's */ 0"),
+    ("an escaped quote mark", r"'\''"),
+    ("an escaped backslash", r"'\\'"),
+    ("a double quote", "'\"'"),
+    ("a digit separator", "1'000"),
+    ("a separator in hex", "0xFF'FF"),
+    ("a separator in binary", "0b1010'0101"),
+    ("a separator after a digit, before a letter", "0x1'F"),
+    ("a separator in a fraction", "0.000'001"),
+    ("a separator in an exponent", "1.5e+1'0"),
+    ("a u character", "u'0'"),
+    ("a U character", "U'x'"),
+    ("an L character", "L'x'"),
+    ("a u8 character", "u8'a'"),
+    ("a u character after an identifier and a blank", "c == u'\\''"),
+    ("a u text holding a quote mark", "u\"it's\""),
+    ("a U text", 'U"x"'),
+    ("an L text", 'L"x"'),
+    ("a u8 text holding a quote mark", "u8\"'\""),
+    ("a raw text holding quotes", "R\"(a \"b\" ')\""),
+    ("a raw text holding )\" before its delimiter", "u8R\"x(a )\" ')x\""),
+    ("an LR raw text", "LR\"(')\""),
+]
+
+# Continued lines: a backslash at the end of a line joins the next to it, and each breach is named on
+# its own line. Its name, the text of host/x.cpp and the lines of its breaches.
+CONTINUED_LINES = [
+    ("after a continued text",
+     'const char* kText = "first \\\nsecond";\nvoid Drop(IDDItem* p) { p->Release(); }\n', [3]),
+    ("after a continued // comment",
+     "// first \\\nsecond\nvoid Drop(IDDItem* p) { p->Release(); }\n", [3]),
+    ("after a // comment with a backslash inside its line",
+     "// first \\ second\nvoid Drop(IDDItem* p) { p->Release(); }\n", [2]),
+    ("in a macro continued over lines, and after it",
+     "#define DROP(p) \\\n    do { \\\n        (p)->Release(); \\\n    } while (0)\n"
+     "void Keep(IDDItem* p) { p->AddRef(); }\n", [3, 5]),
+    ("the verb split by a backslash", "void Drop(IDDItem* p) { p->Rel\\\nease(); }\nvoid Keep(IDDItem* p) { p->AddRef(); }\n",
+     [1, 3]),
+    ("after a raw text over lines", 'const char* kText = R"(first\nsecond)"; void Drop(IDDItem* p) { p->Release(); }\n',
+     [2]),
+]
+
+BREACHES += [(f"raw-refcount after {name}", {"host/x.cpp": f"void Drop(IDDItem* p) {{\n    Use({code}); p->Release();\n}}\n"},
+              ["host/x.cpp:2: " + RAW_REFCOUNT]) for name, code in BEFORE_A_BREACH]
+BREACHES += [(f"raw-refcount, {name}", {"host/x.cpp": text}, [f"host/x.cpp:{line}: " + RAW_REFCOUNT for line in lines])
+             for name, text, lines in CONTINUED_LINES]
+BREACHES += [
+    ("using namespace split by a backslash", {"host/x.h": "#pragma once\nusing \\\nnamespace qz;\n"},
+     ["host/x.h:2: " + USING_NAMESPACE]),
+    ("Maker split by a backslash, and put_Number after it",
+     {"items/x.cpp": "const auto kRead = command_numbers::Mak\\\ner::Make(185);\n"
+                     "void Number(IDDCommand* cmd) { cmd->put_Number(185); }\n"},
+     ["items/x.cpp:1: " + MAKER, "items/x.cpp:3: " + PUT_NUMBER]),
+]
+
 # A tree a row that keeps the rules, though it holds what a rule forbids elsewhere: its name and files.
 CLEAN = [
     ("AddRef and Release in platform/", {"platform/com_ptr.h": "void Swap(T* p) { p->AddRef(); ptr_->Release(); }\n",
@@ -163,6 +226,16 @@ CLEAN = [
         "host/x.h": "#pragma once\nusing qz::frame::IDDItem;\nusing Items = std::vector<IDDItem>;\n"
                     "// using namespace qz; is not allowed here\nconst char* kText = \"using namespace\";\n",
         "items/x.inc": "/* using\n   namespace qz; */\nusing namespace_alias = int;\n",
+    }),
+    ("the calls in prefixed and raw texts, a continued text and a continued // comment", {
+        "host/x.cpp": 'const char16_t* kA = u"p->Release()";\nconst char32_t* kB = U"p.AddRef()";\n'
+                      'const wchar_t* kC = L"p->Release()";\nconst char8_t* kD = u8"p->Release()";\n'
+                      'const char16_t* kE = uR"(p->Release())";\nconst char8_t* kF = u8R"x()" p->Release(); ")x";\n'
+                      'const char* kG = "first \\\np->Release()";\n'
+                      "// first \\\nsecond \\\np->Release();\n"
+                      "// first \\  \np.AddRef();\n",
+        "host/x.h": "#pragma once\n// first \\\nusing namespace qz;\n",
+        "items/x.cpp": "// first \\\nconst auto kRead = Maker::Make(185);\nconst char8_t* kText = u8\"put_Number\";\n",
     }),
     ("as<> of another type whose name holds its type, and as<> on a name declared as another ComPtr", {
         "items/x.cpp": "ComPtr<IDDItem> item = Find();\nauto view = item.as<IDDItemView>();\n",
