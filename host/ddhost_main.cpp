@@ -42,7 +42,7 @@ constexpr char16_t kSource[] = u"ddhost";
 constexpr char kUsageHint[] = " (run with --help for usage)";
 // The exit code of every usage error.
 constexpr int kUsageError = 2;
-// What one whole error line shows at the most, in bytes, escapes counted as shown.
+// What an error line shows after "ddhost: " at the most, in bytes, escapes counted as shown.
 constexpr size_t kErrorLineBytes = 2000;
 
 const std::map<std::string, int32_t> kKinds = {

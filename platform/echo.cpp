@@ -2,6 +2,7 @@
 #include "platform/echo.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/bstr.h"
 
@@ -79,19 +80,19 @@ size_t ShownLength(std::string_view text, size_t limit) {
 }
 
 // The one cut of an echoed text, between the quotes given (none when empty).
-std::string Cut(std::string_view text, std::string_view quote, size_t limit, WholeSize size) {
-    std::string shown = std::string(quote) + Escaped(text.substr(0, ShownLength(text, limit)));
+std::string Cut(std::string_view text, std::string_view open, std::string_view close, size_t limit, WholeSize size) {
+    std::string shown = std::string(open) + Escaped(text.substr(0, ShownLength(text, limit)));
     if (text.size() > limit) shown += kEllipsis;
-    shown += quote;
+    shown += close;
     if (text.size() > limit && size == WholeSize::Known) shown.append(kNoteOpen).append(std::to_string(text.size())).append(kNoteClose);
     return shown;
 }
 }  // namespace
 
-std::string CutShort(std::string_view text, size_t limit, WholeSize size) { return Cut(text, {}, limit, size); }
+std::string CutShort(std::string_view text, size_t limit, WholeSize size) { return Cut(text, {}, {}, limit, size); }
 
 std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSize size) {
-    return Cut(text, std::string_view(&quote, 1), limit, size);
+    return Cut(text, std::string_view(&quote, 1), std::string_view(&quote, 1), limit, size);
 }
 
 std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote) {
@@ -99,6 +100,75 @@ std::string QuotingMessage(std::string_view message, size_t at, size_t length, c
     const size_t quotes = quote ? 1 : 0;
     return Escaped(message.substr(0, at - quotes)) + (quote ? QuotedShort(input, quote) : CutShort(input)) +
            Escaped(message.substr(at + length + quotes));
+}
+
+namespace {
+// The shapes of the loader's messages that quote names read from a file: its own words, with '@' where
+// it puts a name and, at the end, '*' where its words go on (a system error's text).
+constexpr std::string_view kLoaderShapes[] = {
+    "@: cannot open shared object file: *",
+    "@: undefined symbol: @",
+    "@: undefined symbol: @, version @",
+    "@: version `@' not found (required by @)",
+};
+
+enum class Reading { None, One, Several };
+// Where a name lies in a message: [begin, end).
+struct NamePlace {
+    size_t begin, end;
+};
+
+// How the message reads as the shape: not at all, in one way only, or perhaps in several (words between
+// two names found more than once in it, as a name may hold them). The names' places go to `names`.
+Reading ReadAs(std::string_view shape, std::string_view message, std::vector<NamePlace>& names) {
+    constexpr size_t npos = std::string_view::npos;
+    const bool goesOn = shape.ends_with('*');
+    if (goesOn) shape.remove_suffix(1);
+    size_t hole = shape.find('@');
+    if (!message.starts_with(shape.substr(0, hole))) return Reading::None;
+    Reading reading = Reading::One;
+    size_t begin = hole;
+    while (hole != npos) {
+        const size_t next = shape.find('@', hole + 1);
+        const std::string_view words = shape.substr(hole + 1, next == npos ? npos : next - hole - 1);
+        size_t end;
+        if (next == npos && !goesOn) {  // the words that end the message
+            if (!message.ends_with(words) || message.size() - words.size() <= begin) return Reading::None;
+            end = message.size() - words.size();
+        } else {
+            end = message.find(words, begin + 1);
+            if (end == npos) return Reading::None;
+            if (message.find(words) != end || message.find(words, end + 1) != npos) reading = Reading::Several;
+        }
+        names.push_back({begin, end});
+        begin = end + words.size();
+        hole = next;
+    }
+    return reading;
+}
+}  // namespace
+
+std::string LoaderMessage(std::string_view message) {
+    std::vector<NamePlace> names;
+    size_t readings = 0;
+    for (const std::string_view shape : kLoaderShapes) {
+        std::vector<NamePlace> read;
+        const Reading reading = ReadAs(shape, message, read);
+        if (reading == Reading::None) continue;
+        readings += reading == Reading::One ? 1 : 2;
+        names = std::move(read);
+    }
+    if (readings != 1) return Escaped(message);
+    std::string shown;
+    size_t at = 0;
+    for (const NamePlace& name : names) {
+        // A name the loader closes with a quote has its size after that quote.
+        const std::string_view close = name.end < message.size() && message[name.end] == '\'' ? "'" : "";
+        shown += Escaped(message.substr(at, name.begin - at)) +
+                 Cut(message.substr(name.begin, name.end - name.begin), {}, close, kShownBytes, WholeSize::Known);
+        at = name.end + close.size();
+    }
+    return shown + Escaped(message.substr(at));
 }
 
 std::string ShownLine(std::string_view line, size_t limit) {

@@ -33,6 +33,14 @@ std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit =
 // when 0): "... 'start...' (N bytes) ...".
 std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote = 0);
 
+// The loader's message (dlerror's text), shown whole and escaped, but for the names it quotes from a
+// file (a library, a dependency, a symbol, a version), each cut short as a text given, with its own
+// size; a size comes after the quote that closes a name. Names are told from the loader's words by the
+// shapes its messages take ("NAME: undefined symbol: SYMBOL", ...). A message of no known shape, or one
+// that might be read in more than one way (as a name may hold the loader's own words), is shown whole,
+// escaped, with no size: a line's limit is what cuts it.
+std::string LoaderMessage(std::string_view message);
+
 // A line made of echoes, at most `limit` bytes of it shown: escaped (what is escaped already stays),
 // cut only between whole parts (characters, escapes, and an echo's "..." with its size note), and
 // ended by "..." alone when cut, as a line's size is the size of no text it names.

@@ -53,13 +53,6 @@ constexpr char16_t kLibrarySource[] = u"ComponentLibrary";
     Throw(hr, kLibrarySource, FromUtf8("cannot load component library " + CutShort(path) + ": " + why));
 }
 
-// The loader's message, shown whole: "NAME: reason", where NAME, the file it could not load (a
-// dependency's name, from the library's own bytes), is cut as a text given, with its own size.
-std::string LoaderMessage(std::string_view message) {
-    const size_t colon = message.find(": ");
-    return colon == std::string_view::npos ? Escaped(message) : QuotingMessage(message, 0, colon);
-}
-
 // Reads exactly `size` bytes at `offset`; false when the file is shorter.
 bool ReadAt(int fd, void* into, size_t size, uint64_t offset) {
     size_t done = 0;

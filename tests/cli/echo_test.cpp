@@ -122,14 +122,53 @@ TEST_F(CliTest, TheLoadersMessageShowsAStrayByteEscaped) {
                         ": libqzplatfor\\xE9.so: cannot open shared object file: No such file or directory\n");
 }
 
-// A dependency's name of 244 bytes is cut to 200 with its own size; the loader's reason stays whole.
+// A dependency's name of 244 bytes is cut to 200 with its own size; the loader's reason stays whole. So
+// is one of 245 bytes that holds ": ", as the loader puts between a name and its reason: the size shown
+// is the whole name's, never that of the part before its ": ".
 TEST_F(CliTest, TheLoadersMessageKeepsItsReasonAfterALongName) {
-    const std::string library = QZ_NEEDS_A_LONG_NAME;
-    const std::string name = "libqz" + std::string(236, 'd') + ".so";
-    ASSERT_EQ(name.size(), 244u);
-    ExpectErrorLine(Ddhost({"--library", library, "info"}), 1,
-                    "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + library + ": " +
-                        name.substr(0, 200) + "... (244 bytes): cannot open shared object file: No such file or directory\n");
+    struct Case {
+        std::string library;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {QZ_NEEDS_A_LONG_NAME, "libqz" + std::string(236, 'd') + ".so"},
+        {QZ_NEEDS_A_NAME_WITH_A_COLON, "lib" + std::string(207, 'a') + ": " + std::string(30, 'b') + ".so"},
+    };
+    ASSERT_EQ(cases[0].name.size(), 244u);
+    ASSERT_EQ(cases[1].name.size(), 245u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        ExpectErrorLine(Ddhost({"--library", c.library, "info"}), 1,
+                        "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + c.library + ": " +
+                            c.name.substr(0, 200) + "... (" + std::to_string(c.name.size()) +
+                            " bytes): cannot open shared object file: No such file or directory\n");
+    }
+}
+
+// A library that needs a function no library defines: the loader names the library (by the descriptor
+// the tool loaded it through) and the function, whose name is cut by the rule with its own size, at
+// either side of 200 bytes and far beyond.
+TEST_F(CliTest, TheLoadersMessageCutsAnUndefinedSymbolWithItsOwnSize) {
+    struct Case {
+        std::string library;
+        std::string symbol;  // as shown
+    };
+    const std::string start(200, 's');
+    const std::vector<Case> cases = {
+        {QZ_NEEDS_SYMBOL_200, start},
+        {QZ_NEEDS_SYMBOL_201, start + "... (201 bytes)"},
+        {QZ_NEEDS_SYMBOL_300, start + "... (300 bytes)"},
+        {QZ_NEEDS_SYMBOL_2500, start + "... (2500 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        const Outcome r = Ddhost({"--library", c.library, "info"});
+        const std::string head = "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + c.library + ": /proc/self/fd/";
+        const std::string descriptor =
+            r.err.starts_with(head) ? r.err.substr(head.size(), r.err.find_first_not_of("0123456789", head.size()) - head.size()) : "";
+        EXPECT_FALSE(descriptor.empty()) << r.err;
+        ExpectErrorLine(r, 1, head + descriptor + ": undefined symbol: " + c.symbol + "\n");
+    }
 }
 
 // Three arguments of 200 stray bytes each, 800 bytes each when escaped: the line is cut within its

@@ -148,6 +148,9 @@ TEST(ShownLine, CutsBetweenWholeEscapesAndCharactersAndStatesNoSize) {
         {"a size note ending at the limit", "x aaa... (1000 bytes) b", 21, "x aaa... (1000 bytes)..."},
         {"a quoted echo's note across the limit", "x 'aaa...' (1000 bytes) b", 15, "x 'aaa..."},
         {"a quoted echo's note ending at the limit", "x \"aaa...\" (9 bytes) b", 20, "x \"aaa...\" (9 bytes)..."},
+        // The registration store's messages quote with double quotes: their notes are whole parts too.
+        {"a double-quoted echo's note across the limit", "x \"aaa...\" (9 bytes) b", 10, "x \"aaa..."},
+        {"a double-quoted echo's note one byte short of the limit", "x \"aaa...\" (9 bytes) b", 19, "x \"aaa..."},
         {"a parenthesis after dots that is no note", "x aaa... (note) b", 11, "x aaa... (n..."},
     };
     for (const Case& c : cases) {
@@ -190,6 +193,77 @@ TEST(QuotingMessage, CutsOnlyTheInputItQuotes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(QuotingMessage(c.message, c.at, c.length, c.quote), c.shown);
+    }
+}
+
+// The loader's message keeps its words whole, escaped; each name it quotes from a file (a dependency,
+// the library that needs a symbol, the symbol, a version, the library that requires it) is cut by the
+// rule with that name's own size, at either side of 200 bytes, a name holding ": " too.
+TEST(LoaderMessage, CutsEachNameItQuotesWithItsOwnSize) {
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string shown;
+    };
+    const std::string missing = ": cannot open shared object file: No such file or directory";
+    const std::string undefined = "/proc/self/fd/3: undefined symbol: ";
+    const std::string dependency200 = "lib" + std::string(194, 'n') + ".so", dependency201 = "lib" + std::string(195, 'n') + ".so";
+    const std::string colonNamed = "lib" + std::string(207, 'a') + ": " + std::string(30, 'b') + ".so";
+    const std::string symbol200(200, 's'), symbol201(201, 's'), symbol2500(2500, 's');
+    const std::string colonSymbol = std::string(150, 'a') + ": " + std::string(148, 'b');
+    const std::string path259 = "/" + std::string(250, 'p') + "/libx.so";
+    const std::string version200(200, 'v'), version201(201, 'v');
+    const std::string notFound = "' not found (required by /proc/self/fd/3)";
+    const Case cases[] = {
+        {"a dependency of 200 bytes", dependency200 + missing, dependency200 + missing},
+        {"a dependency of 201 bytes", dependency201 + missing, dependency201.substr(0, 200) + "... (201 bytes)" + missing},
+        {"a dependency of 245 bytes that holds ': '", colonNamed + missing, "lib" + std::string(197, 'a') + "... (245 bytes)" + missing},
+        {"a dependency with a stray byte", "libqzplatfor\xE9.so" + missing, "libqzplatfor\\xE9.so" + missing},
+        {"another system error after the reason", dependency201 + ": cannot open shared object file: Permission denied\x01",
+         dependency201.substr(0, 200) + "... (201 bytes): cannot open shared object file: Permission denied\\x01"},
+        {"a symbol of 200 bytes", undefined + symbol200, undefined + symbol200},
+        {"a symbol of 201 bytes", undefined + symbol201, undefined + symbol200 + "... (201 bytes)"},
+        {"a symbol of 2,500 bytes", undefined + symbol2500, undefined + symbol200 + "... (2500 bytes)"},
+        {"a symbol of 300 bytes that holds ': '", undefined + colonSymbol, undefined + colonSymbol.substr(0, 200) + "... (300 bytes)"},
+        {"a long library needing a symbol", path259 + ": undefined symbol: f", "/" + std::string(199, 'p') + "... (259 bytes): undefined symbol: f"},
+        {"a version of 200 bytes", "/usr/lib/libh.so: version `" + version200 + notFound, "/usr/lib/libh.so: version `" + version200 + notFound},
+        {"a version of 201 bytes", "/usr/lib/libh.so: version `" + version201 + notFound,
+         "/usr/lib/libh.so: version `" + version200 + "...' (201 bytes)" + notFound.substr(1)},
+        {"a long library without the version", path259 + ": version `V1" + notFound,
+         "/" + std::string(199, 'p') + "... (259 bytes): version `V1" + notFound},
+        {"a long library requiring the version", "/usr/lib/libh.so: version `V1' not found (required by " + path259 + ")",
+         "/usr/lib/libh.so: version `V1' not found (required by /" + std::string(199, 'p') + "... (259 bytes))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoaderMessage(c.message), c.shown);
+    }
+}
+
+// Where the loader's words cannot tell a name from them (a message of no known shape, or one that reads
+// in more than one way, as a name may hold the loader's own words), the message is shown whole, escaped,
+// with no size, as no size it could state is surely a name's.
+TEST(LoaderMessage, ShowsAMessageItCannotSplitWholeWithNoSize) {
+    const std::string missing = ": cannot open shared object file: No such file or directory\x01";
+    const std::string long250(250, 'x');
+    const std::string symbol300(300, 's');
+    const std::pair<const char*, std::string> cases[] = {
+        {"a dependency holding the reason's words", "lib" + long250 + ": cannot open shared object file: x.so" + missing},
+        {"a dependency that reads as a missing symbol too", "lib" + long250 + ": undefined symbol: y.so" + missing},
+        {"a symbol holding the loader's words", "/proc/self/fd/3: undefined symbol: " + symbol300 + ": undefined symbol: t"},
+        // ", version V" may be the loader's, or the symbol's own name may end so.
+        {"a symbol with a version", "/proc/self/fd/3: undefined symbol: " + symbol300 + ", version VER_ONE"},
+        {"a version holding the loader's words", "/l.so: version `" + long250 + "' not found (required by x)' not found (required by /proc/self/fd/3)"},
+        {"a long dependency of no known shape", "/usr/lib/lib" + long250 + ".so: invalid ELF header"},
+        {"a long dependency of no known shape with ': '", "/usr/lib/lib" + long250 + ".so: wrong ELF class: ELFCLASS32"},
+        {"no name at all", "out of memory"},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        std::string shown = message;
+        const size_t control = shown.find('\x01');
+        if (control != std::string::npos) shown.replace(control, 1, "\\x01");
+        EXPECT_EQ(LoaderMessage(message), shown);
     }
 }
 
