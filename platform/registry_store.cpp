@@ -316,6 +316,10 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
     auto root = std::make_unique<Node>();
     if (text.empty()) return root;
     try {
+        // The parser takes a NUL for the end of its input and would drop whatever follows it; no store
+        // written holds one.
+        if (const size_t nul = text.find('\0'); nul != std::string::npos)
+            throw CorruptStore{"it holds a NUL byte at offset " + std::to_string(nul)};
         // Each key level is two levels of JSON (the key's object and its "keys" object); deeper
         // nesting is refused while parsing, before it is built.
         constexpr int kMaxJsonDepth = 2 * int(RegistryStore::kMaxKeyDepth) + 1;

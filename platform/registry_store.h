@@ -56,8 +56,9 @@ public:
     const std::string& Path() const { return path_; }
 
     // Replaces the contents with the file's; a missing or empty file is an empty store. An
-    // unreadable, damaged (not the documented form, nested deeper than the key limit) or too large
-    // file, or one that is no regular file, raises E_FAIL and leaves the contents unchanged.
+    // unreadable, damaged (not the documented form, nested deeper than the key limit, holding a NUL
+    // byte anywhere) or too large file, or one that is no regular file, raises E_FAIL and leaves the
+    // contents unchanged.
     void Load();
     // Writes the contents to the file atomically (temporary file, flush, rename) as compact JSON,
     // creating the folder (mode 0700) when missing. Any failure raises REGDB_E_WRITEREGDB and

@@ -292,6 +292,41 @@ TEST_F(CliTest, RegisterThenUnregister) {
     EXPECT_EQ(Lower(ReadFile(store)).find(clsid), std::string::npos) << ReadFile(store);
 }
 
+// A store holding a NUL byte is damaged wherever the NUL stands: register and unregister refuse it
+// with one line naming the offset of the first NUL, and leave the file as it was (what follows a NUL
+// is never dropped by a rewrite).
+TEST_F(CliTest, RegisterAndUnregisterRefuseAStoreHoldingANul) {
+    using namespace std::string_literals;
+    const std::string store = R"({"version":1,"keys":{}})";  // 23 bytes
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t offset;  // of the first NUL
+    };
+    const Case cases[] = {
+        {"a second store after a NUL", R"({"version":1,"keys":{"MyApp":{"values":{"":"user data A"}}}})" + "\0"s +
+                                           R"({"version":1,"keys":{"Other":{"values":{"":"user data B"}}}})",
+         60},
+        {"a NUL first", "\0"s + store, 0},
+        {"a NUL in a value", R"({"version":1,"keys":{"A":{"values":{"":"a)" + "\0"s + R"(b"}}}})", 41},
+        {"a NUL right after the store", store + "\0"s, 23},
+        {"a tail of NULs", store + "\n" + std::string(512, '\0'), 24},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"register", "unregister"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + command);
+            const std::string path = WriteScript("nul-registry.json", c.text);
+            Outcome r = Ddhost({command}, {{"QZ_REGISTRY_FILE", path}});
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: error 0x80004005 (RegistryStore): the registration store " + path +
+                                 " is damaged: it holds a NUL byte at offset " + std::to_string(c.offset) + "\n");
+            EXPECT_EQ(ReadFile(path), c.text);
+            EXPECT_FALSE(fs::exists(path + ".lock"));
+        }
+    }
+}
+
 // The library path that register and unregister print reaches the terminal escaped.
 TEST_F(CliTest, RegisteredPathIsShownEscaped) {
     const fs::path copy = TempDir() / "lib\x1B[2J.so";

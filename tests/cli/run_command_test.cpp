@@ -216,6 +216,38 @@ TEST_F(RunCommand, ABadScriptLineIsOneErrorNamingItsLine) {
                          " line 3: 'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255\n");
 }
 
+// A number at or past the ends of a 64-bit integer is a bad line like any other: in a script file one
+// error naming the file and the line before the run, from a pipe a report naming the line, and the
+// next line answers.
+TEST_F(RunCommand, ANumberPastWhatALineCanReadIsABadLineNamed) {
+    const std::string choose = "'choose' needs an option number (0, 1, ...)";
+    struct Case {
+        std::string line, problem;
+    };
+    const Case cases[] = {
+        {"choose 99999999999999999999", choose},
+        {"choose 9223372036854775807", choose},
+        {"choose 9223372036854775808", choose},
+        {"choose -9223372036854775808", choose},
+        {"choose -9223372036854775809", choose},
+        {"device 9223372036854775808", "'device' needs a command number 0-255, 'set' or 'verification'"},
+        {"device verification state 9223372036854775808", "'state' needs a state 0-255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const fs::path script = Write("numbers.txt", c.line + "\nok\n");
+        Result r = Ddhost("run self_test --script '" + script.string() + "'");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070057 (ScriptedUser): " + script.string() + " line 1: " + c.problem + "\n");
+
+        Result piped = Ddhost("run self_test", script);
+        EXPECT_EQ(piped.code, 0) << piped.err;
+        EXPECT_EQ(piped.err, kPipedHint + "input line 1: " + c.problem + "\n");
+        EXPECT_TRUE(piped.out.ends_with("\nAcknowledge: No Device Problems seen during Selftest\n  > ok\nMethod ended\n")) << piped.out;
+    }
+}
+
 // A script that cannot be one is refused with its reason before the run prints anything.
 TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeTheRun) {
     const std::string tooLarge = std::string(4u << 20, '#') + "\n";  // one byte past 4 MiB

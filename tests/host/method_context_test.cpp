@@ -399,6 +399,81 @@ TEST_P(BadScriptTest, NamesTheLine) {
 INSTANTIATE_TEST_SUITE_P(Lines, BadScriptTest, ::testing::ValuesIn(kBadLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every number a line takes, at the ends of a 64-bit integer and just past them (where reading it
+// overflows), is refused as any number outside the line's range: one error naming the line in a
+// script, a report naming the line and the next line taken from a pipe.
+TEST(ScriptNumbers, NumbersAtAndPastTheEndsOfA64BitIntegerNameTheLine) {
+    DeviceRun run;
+    auto& [host, check, device] = run;
+    struct Line {
+        std::string before, after;  // the line is before + number + after
+        std::string problem;
+    };
+    const std::string byte = "'byte' needs INDEX=VALUE with an index 0-24 and a byte 0-255";
+    const Line lines[] = {
+        {"choose ", "", "'choose' needs an option number (0, 1, ...)"},
+        {"device ", " code 0", "'device' needs a command number 0-255, 'set' or 'verification'"},
+        {"device 48 code ", "", "'code' needs a byte 0-255"},
+        {"device 48 status ", "", "'status' needs a byte 0-255"},
+        {"device 48 byte ", "=1", byte},
+        {"device 48 byte 0=", "", byte},
+        {"device verification abort ", "", "'abort' needs an abort code 1-255"},
+        {"device verification state ", "", "'state' needs a state 0-255"},
+        {"device verification pass after ", "", "'device verification' ends with 'after READS' (1-1000) or nothing"},
+    };
+    const char* const numbers[] = {"9223372036854775807",  "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+                                   "99999999999999999999", "0x7FFFFFFFFFFFFFFF",  "0x8000000000000000"};
+    for (const Line& l : lines) {
+        for (const char* number : numbers) {
+            const std::string line = l.before + number + l.after;
+            SCOPED_TRACE(line);
+            std::istringstream script("ok\n" + line + "\n");
+            try {
+                ScriptedUser::FromStream(script, "script", device);
+                ADD_FAILURE() << "no error";
+            } catch (const ComError& e) {
+                EXPECT_EQ(ToUtf8(e.Info().description), "script line 2: " + l.problem);
+            }
+            std::ostringstream errors;
+            ScriptedUser piped = ScriptedUser::Interactive(PipedLines(line + "\nok\n"), errors, device);
+            EXPECT_EQ(piped.Next(PromptKind::Acknowledge).text, "ok");
+            EXPECT_EQ(errors.str(), "input line 1: " + l.problem + "\n");
+        }
+    }
+}
+
+// An option number is read up to the largest 32-bit one: that one is a choice (of no option the list
+// has), the next number is no option number.
+TEST(ScriptNumbers, TheLargestOptionNumberIsAChoiceAndTheNextIsNone) {
+    DeviceRun run;
+    auto& [host, check, device] = run;
+    const PromptShown list{.kind = PromptKind::Select, .options = 2};
+    struct Case {
+        const char* line;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"choose 2147483647", "option 2147483647 is not one of the 2 options"},
+        {"choose 2147483648", "'choose' needs an option number (0, 1, ...)"},
+        {"choose -1", "'choose' needs an option number (0, 1, ...)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::istringstream script(std::string(c.line) + "\n");
+        try {
+            ScriptedUser user = ScriptedUser::FromStream(script, "script", device);
+            user.Next(list);
+            ADD_FAILURE() << "no error";
+        } catch (const ComError& e) {
+            EXPECT_EQ(ToUtf8(e.Info().description), "script line 1: " + c.problem);
+        }
+        std::ostringstream errors;
+        ScriptedUser piped = ScriptedUser::Interactive(PipedLines(std::string(c.line) + "\nchoose 1\n"), errors, device);
+        EXPECT_EQ(piped.Next(list).choice, 1);
+        EXPECT_EQ(errors.str(), "input line 1: " + c.problem + "\n");
+    }
+}
+
 TEST_F(MethodContextTest, AnAnswerThatDoesNotFitThePromptNamesItsLine) {
     Start("ok\nchoose 0\n");
     Variant zero = Variant::I2(0);

@@ -526,6 +526,67 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
     EXPECT_TRUE(EndsWith(ToUtf8(error->description), std::string(": ") + std::strerror(EISDIR)));
 }
 
+// The JSON parser ends its input at a NUL byte, so a store holding one would lose what follows it on
+// the next save. Wherever it stands, the store is damaged, named by the offset of the first NUL, and
+// neither loaded nor written by an update.
+TEST_F(RegistryStoreTest, StoreHoldingANulByteIsDamagedAndNeverWritten) {
+    using namespace std::string_literals;
+    const std::string store = R"({"version":1,"keys":{}})";  // 23 bytes
+    struct Case {
+        const char* what;
+        std::string text;
+        size_t offset;  // of the first NUL
+    };
+    const Case cases[] = {
+        {"a NUL alone", "\0"s, 0},
+        {"a NUL before the store", "\0"s + store, 0},
+        {"a NUL in a value", R"({"version":1,"keys":{"A":{"values":{"":"a)" + "\0"s + R"(b"}}}})", 41},
+        {"a NUL right after the store", store + "\0"s, 23},
+        {"a second store after a NUL", R"({"version":1,"keys":{"MyApp":{"values":{"":"user data A"}}}})" + "\0"s +
+                                           R"({"version":1,"keys":{"Other":{"values":{"":"user data B"}}}})",
+         60},
+        {"a tail of NULs after the line end", store + "\n" + std::string(4096, '\0'), 24},
+        {"NULs only", std::string(4096, '\0'), 0},
+    };
+    const std::string path = Path("registry.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(path, c.text);
+        ASSERT_EQ(ReadFile(path), c.text);
+        const std::string expected = "the registration store " + path + " is damaged: it holds a NUL byte at offset " +
+                                     std::to_string(c.offset);
+
+        RegistryStore loaded(path);
+        loaded.SetValue("Keep", "", "kept");
+        std::optional<ErrorInfo> error = ErrorOf([&] { loaded.Load(); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, E_FAIL);
+        EXPECT_EQ(error->source, u"RegistryStore");
+        EXPECT_EQ(ToUtf8(error->description), expected);
+        EXPECT_EQ(loaded.GetValue("Keep"), "kept");
+
+        error = ErrorOf([&] { RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("Key", "", "new"); }); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->number, E_FAIL);
+        EXPECT_EQ(ToUtf8(error->description), expected);
+        EXPECT_EQ(ReadFile(path), c.text);
+        EXPECT_EQ(FolderEntries(folder_), (std::set<std::string>{"registry.json"})) << "no lock file, no temporary";
+    }
+}
+
+// A NUL inside a value is no NUL byte in the file: it is written escaped and reads back.
+TEST_F(RegistryStoreTest, ValueHoldingANulIsWrittenEscapedAndReadsBack) {
+    using namespace std::string_literals;
+    const std::string path = Path("registry.json");
+    RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("A", "", "a\0b"s); });
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find('\0'), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("a\u0000b")"), std::string::npos) << text;
+    RegistryStore loaded(path);
+    loaded.Load();
+    EXPECT_EQ(loaded.GetValue("A"), "a\0b"s);
+}
+
 TEST_F(RegistryStoreTest, EmptyFileIsAnEmptyStore) {
     WriteFile(Path("registry.json"), "");
     RegistryStore store(Path("registry.json"));
