@@ -1,8 +1,11 @@
 // The main of a fuzz target built without libFuzzer: replays the inputs it is given through the
 // target's entry point, each file named and every file under each folder named (in path order), so
 // that every build compiles the targets and their seeds run as tests. Prints nothing when every input
-// passes; a file that cannot be read ends it with one error line and status 1, and an input that
-// crashes it is named on stderr before it ends.
+// passes. It reads regular files only: anything else (a device, a FIFO), or a file that cannot be
+// read, ends it with one error line and status 1, never waiting on an endless or blocking input. An
+// input that crashes it is named on stderr before it ends.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,32 +69,50 @@ void NameCrashingInputs() {
     std::exit(1);
 }
 
-// The files an argument names: itself, or for a folder every file under it, in path order.
+// The files an argument names: itself, or for a folder every entry under it that is not a folder, in
+// path order. Links inside a folder are not followed into folders (a link to a folder above would
+// loop): a link to a folder is listed, and refused as not a regular file when it is read.
 std::vector<std::string> FilesOf(const std::string& argument) {
     std::error_code error;
     if (!fs::is_directory(argument, error)) return {argument};
     std::vector<std::string> files;
-    for (fs::recursive_directory_iterator it(argument, error), end; !error && it != end; it.increment(error))
-        if (!it->is_directory(error)) files.push_back(it->path().string());
+    for (fs::recursive_directory_iterator it(argument, error), end; !error && it != end; it.increment(error)) {
+        const fs::file_status status = it->symlink_status(error);
+        if (!error && status.type() != fs::file_type::directory) files.push_back(it->path().string());
+    }
     if (error) Fail(argument, error.message());
     if (files.empty()) Fail(argument, "the folder holds no file");
     std::sort(files.begin(), files.end());
     return files;
 }
 
+// The bytes of a regular file. Opened without waiting (a FIFO with no writer would block a plain
+// open) and refused unless regular, so that no device or FIFO is read without end.
+std::string ReadRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Fail(path, std::strerror(errno));
+    struct stat status;
+    if (::fstat(fd, &status) != 0) Fail(path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) Fail(path, "not a regular file");
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(path, std::strerror(errno));
+        }
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 // Runs the file's bytes through the entry point, from a buffer of exactly their size (as libFuzzer
 // does), so that reading past the input's end is caught by the address sanitizer.
 void Replay(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) Fail(path, std::strerror(errno));
-    std::string bytes;
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
-    const bool failed = std::ferror(f);
-    const int readError = errno;
-    std::fclose(f);
-    if (failed) Fail(path, std::strerror(readError));
+    const std::string bytes = ReadRegularFile(path);
     std::unique_ptr<uint8_t[]> data(new uint8_t[bytes.size()]);
     std::memcpy(data.get(), bytes.data(), bytes.size());
     crashNote = program + ": the input '" + path + "' crashed it\n";

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""The fuzz targets' replay main over small trees of its own: every regular file it is given, and every
+file under each folder it is given (subfolders too, in path order, the last one included), is replayed
+once; anything it cannot read (a missing file, a device, a FIFO with no writer, a folder that holds no
+file) is named on one line with status 1, and it never waits on an endless or blocking input.
+
+  replay_test.py RECORDING_PROGRAM [REPLAY_PROGRAM...]
+
+The recording program is a target that appends each input it is given, and a newline, to the file
+$QZ_REPLAY_RECORD names; the other replay programs are run on the inputs that are refused before any
+input is replayed.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RECORDING = None
+PROGRAMS = []
+# How long a run may take before the harness ends it: a program still running then waits on its input.
+RUN_LIMIT_SECONDS = 5
+
+# Kinds of entry a tree can hold besides a regular file (a text, the file's bytes).
+FIFO = ("fifo",)
+FOLDER = ("folder",)
+
+
+def link(target):
+    return ("link", target)
+
+
+def make_tree(root, entries):
+    """Makes each entry (path: text, FIFO, FOLDER or link(target)) under root, in the order given."""
+    for path, entry in entries.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        if entry == FIFO:
+            os.mkfifo(full)
+        elif entry == FOLDER:
+            os.makedirs(full)
+        elif isinstance(entry, tuple):
+            os.symlink(entry[1], full)
+        else:
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(entry)
+
+
+def run(program, root, arguments):
+    """The program run in root with the arguments: its status, stdout, stderr and the inputs it replayed
+    (for the recording program), or None when it did not end within the limit."""
+    record = os.path.join(root, "record")
+    env = dict(os.environ, QZ_REPLAY_RECORD=record)
+    try:
+        done = subprocess.run([program] + arguments, cwd=root, env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=RUN_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None
+    replayed = []
+    if os.path.exists(record):
+        with open(record, encoding="utf-8") as f:
+            replayed = f.read().split("\n")[:-1]
+    return done.returncode, done.stdout, done.stderr, replayed
+
+
+# A tree of folders, each file holding its own path under seeds/.
+SEEDS = {
+    "seeds/a.txt": "a.txt",
+    "seeds/m/b.txt": "m/b.txt",
+    "seeds/m/n/c.txt": "m/n/c.txt",
+    "seeds/m/n/d.txt": "m/n/d.txt",
+    "seeds/m/o.txt": "m/o.txt",
+    "seeds/z.txt": "z.txt",
+}
+EVERY_SEED = ["a.txt", "m/b.txt", "m/n/c.txt", "m/n/d.txt", "m/o.txt", "z.txt"]
+
+# Inputs replayed in full: a name, the tree, the arguments and the inputs replayed, in order.
+REPLAYED = [
+    ("every file of a nested folder, in path order", SEEDS, ["seeds"], EVERY_SEED),
+    ("one file", SEEDS, ["seeds/m/n/d.txt"], ["m/n/d.txt"]),
+    ("a subfolder", SEEDS, ["seeds/m/n"], ["m/n/c.txt", "m/n/d.txt"]),
+    ("files and folders in the order given", SEEDS, ["seeds/z.txt", "seeds/m", "seeds/a.txt"],
+     ["z.txt", "m/b.txt", "m/n/c.txt", "m/n/d.txt", "m/o.txt", "a.txt"]),
+    ("the same file twice", SEEDS, ["seeds/a.txt", "seeds/a.txt"], ["a.txt", "a.txt"]),
+    ("a folder of one empty file", {"one/empty": ""}, ["one"], [""]),
+    ("a folder beside an empty one", {"seeds/a.txt": "a.txt", "seeds/none": FOLDER}, ["seeds"], ["a.txt"]),
+    ("a link to a file in a folder", {"seeds/a.txt": "a.txt", "seeds/b": link("../outside.txt"),
+                                      "outside.txt": "outside"}, ["seeds"], ["a.txt", "outside"]),
+    ("a link to a folder, given", {**SEEDS, "linked": link("seeds")}, ["linked"], EVERY_SEED),
+]
+
+# Inputs refused: a name, the tree, the arguments, and the file named and why (after "cannot read").
+NO_SUCH_FILE = "No such file or directory"
+NOT_REGULAR = "not a regular file"
+NO_FILE = "the folder holds no file"
+REFUSED = [
+    ("a missing file", SEEDS, ["seeds/y.txt"], "seeds/y.txt", NO_SUCH_FILE),
+    ("a missing file after a good one", SEEDS, ["seeds/a.txt", "seeds/y.txt"], "seeds/y.txt", NO_SUCH_FILE),
+    ("a dangling link", {"gone": link("nowhere")}, ["gone"], "gone", NO_SUCH_FILE),
+    ("a path through a file", SEEDS, ["seeds/a.txt/b"], "seeds/a.txt/b", "Not a directory"),
+    ("a file that opens but cannot be read", {}, ["/proc/self/mem"], "/proc/self/mem", "Input/output error"),
+    ("an endless device", {}, ["/dev/zero"], "/dev/zero", NOT_REGULAR),
+    ("a FIFO with no writer", {"pipe": FIFO}, ["pipe"], "pipe", NOT_REGULAR),
+    ("an empty folder", {"empty": FOLDER}, ["empty"], "empty", NO_FILE),
+    ("a folder of empty folders", {"outer/inner": FOLDER}, ["outer"], "outer", NO_FILE),
+    ("a FIFO in a folder", {"seeds/a.txt": "a.txt", "seeds/pipe": FIFO}, ["seeds"], "seeds/pipe", NOT_REGULAR),
+    ("an endless device linked in a folder", {"seeds/a.txt": "a.txt", "seeds/zero": link("/dev/zero")},
+     ["seeds"], "seeds/zero", NOT_REGULAR),
+    ("a dangling link, the last in a folder", {**SEEDS, "seeds/zz": link("nowhere")}, ["seeds"], "seeds/zz",
+     NO_SUCH_FILE),
+    ("a dangling link in a subfolder", {**SEEDS, "seeds/m/n/gone": link("nowhere")}, ["seeds"],
+     "seeds/m/n/gone", NO_SUCH_FILE),
+    ("a link to a folder in a folder", {**SEEDS, "seeds/up": link("..")}, ["seeds"], "seeds/up", NOT_REGULAR),
+    ("a folder after a good file", {**SEEDS, "empty": FOLDER}, ["seeds/a.txt", "empty"], "empty", NO_FILE),
+]
+
+# The inputs of REFUSED that every replay program refuses before it replays anything.
+REFUSED_FIRST = ["a missing file", "a dangling link", "an endless device", "a FIFO with no writer",
+                 "an empty folder"]
+
+
+class Replay(unittest.TestCase):
+    def check_run(self, program, entries, arguments):
+        with tempfile.TemporaryDirectory(prefix="replay-") as root:
+            make_tree(root, entries)
+            ran = run(program, root, arguments)
+        if ran is None:
+            self.fail(f"{os.path.basename(program)} {' '.join(arguments)} did not end within "
+                      f"{RUN_LIMIT_SECONDS} s: it waits on its input")
+        return ran
+
+    def check_refused(self, program, entries, arguments, named, why):
+        status, out, err, _ = self.check_run(program, entries, arguments)
+        name = os.path.basename(program)
+        self.assertEqual((status, out, err), (1, "", f"{name}: cannot read '{named}': {why}\n"))
+
+    def test_every_file_given_is_replayed_once_in_path_order(self):
+        for name, entries, arguments, replayed in REPLAYED:
+            with self.subTest(name):
+                self.assertEqual(self.check_run(RECORDING, entries, arguments), (0, "", "", replayed))
+
+    def test_what_cannot_be_read_is_named_with_status_1(self):
+        for name, entries, arguments, named, why in REFUSED:
+            with self.subTest(name):
+                self.check_refused(RECORDING, entries, arguments, named, why)
+
+    def test_every_replay_program_refuses_what_it_cannot_read(self):
+        for program in PROGRAMS:
+            for name, entries, arguments, named, why in REFUSED:
+                if name in REFUSED_FIRST:
+                    with self.subTest(f"{os.path.basename(program)}: {name}"):
+                        self.check_refused(program, entries, arguments, named, why)
+
+    def test_nothing_given_is_a_usage_error(self):
+        for program in [RECORDING] + PROGRAMS:
+            with self.subTest(os.path.basename(program)):
+                name = os.path.basename(program)
+                usage = f"usage: {name} FILE|FOLDER...  (replays each file, and every file under each folder)\n"
+                self.assertEqual(self.check_run(program, {}, []), (2, "", usage, []))
+
+
+if __name__ == "__main__":
+    # Each program is run in a folder of its own.
+    RECORDING = os.path.abspath(sys.argv.pop(1))
+    while len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        PROGRAMS.append(os.path.abspath(sys.argv.pop(1)))
+    unittest.main()
