@@ -1,11 +1,15 @@
 // Every command that a built method sends, answered with response code 1 (which no command of the
 // device defines) while every other answer stays as in a run with every default taken, in a frame
 // that has read the device: the method shows the code's text, then takes the same way as after any
-// other failing code of the command, never the way of 0. A send whose code the method does not test,
-// or does not show, or tests against a few codes of their own, is a row of the table below; every
-// other send is swept without one, so a new method or a new send is covered as it comes.
+// other failing code of the command, never the way of 0. That holds for each choice of each list the
+// user meets after the failing code (up to the command's next send or the run's end), the other
+// prompts taking their defaults. A send whose code the method does not test, or does not show, or
+// tests against a few codes of their own, is a row of the table below; every other send is swept
+// without one, so a new method or a new send is covered as it comes.
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,13 +138,14 @@ std::string ResponseShown(int32_t command, int32_t code) {
 }
 
 // The transcript with the code of the send at `line` and every display of that code for the
-// command written alike, so that runs answered with different failing codes compare.
+// command before the command goes out again written alike, so that runs answered with different
+// failing codes compare.
 Lines Normalised(Lines t, size_t line, int32_t command, int32_t code) {
     std::string& send = t[line];
     send = send.substr(0, send.rfind(" -> ")) + " -> (code)";
     const std::string shown = ResponseShown(command, code);
-    for (std::string& l : t)
-        if (Says(l, shown)) l = l.substr(0, l.find(shown)) + "Response of command " + std::to_string(command) + ": (code)";
+    for (size_t i = line + 1; i < t.size() && !(IsSend(t[i]) && CommandOf(t[i]) == command); ++i)
+        if (Says(t[i], shown)) t[i] = t[i].substr(0, t[i].find(shown)) + "Response of command " + std::to_string(command) + ": (code)";
     return t;
 }
 
@@ -151,20 +156,112 @@ std::string ReplyLine(int32_t command, const DeviceReply& reply) {
     return line + "\n";
 }
 
+// A user's answer, on the line after its prompt (an abort method's lines are indented): what it
+// answered ("ok", "choose N", ...), or nothing for another line.
+std::optional<std::string> AnswerOn(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos || line.compare(at, 2, "> ") != 0) return std::nullopt;
+    return line.substr(at + 2);
+}
+
+// A list the user chooses from, as shown: "Select: PROMPT [0 A; 1 B]".
+bool IsList(const std::string& line) { return Says(line, "Select: "); }
+
+// The number of options of a list as shown (an option's text holds no ';').
+int32_t OptionsOf(const std::string& list) {
+    const std::string options = list.substr(list.rfind(" [0 "));
+    int32_t count = 1;
+    for (size_t at = options.find("; "); at != std::string::npos; at = options.find("; ", at + 2)) ++count;
+    return count;
+}
+
+// The answer that takes the option of a list; -1 leaves the list without choosing.
+std::string Choosing(int32_t option) { return option < 0 ? "cancel" : "choose " + std::to_string(option); }
+
+// A list of a run: how many prompts came before it, its line in the transcript, its options.
+struct ListShown {
+    size_t prompt;
+    size_t line;
+    int32_t options;
+};
+
+// The lists shown after the send at `line`, up to the next send of the command or the run's end.
+std::vector<ListShown> ListsAfter(const Lines& t, size_t line, int32_t command) {
+    std::vector<ListShown> lists;
+    size_t prompts = 0;
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (i > line && IsSend(t[i]) && CommandOf(t[i]) == command) break;
+        if (!AnswerOn(t[i + 1])) continue;
+        if (i > line && IsList(t[i])) lists.push_back({prompts, i, OptionsOf(t[i])});
+        ++prompts;
+    }
+    return lists;
+}
+
+// Whether the lines after the user's answer go on as the run does after the command is accepted:
+// they end with the lines that follow the accepted send, the command not sent again before them.
+bool GoesOnAsAccepted(const Lines& after, const Lines& accepted, int32_t command) {
+    if (accepted.size() > after.size()) return false;
+    const size_t from = after.size() - accepted.size();
+    return std::equal(accepted.begin(), accepted.end(), after.begin() + from) &&
+           std::none_of(after.begin(), after.begin() + from, [&](const std::string& l) { return IsSend(l) && CommandOf(l) == command; });
+}
+
+// An answer given at one prompt of a run: the run's prompt number `prompt` (0 first) is a list, and
+// the user takes its option (-1: leaves it).
+struct Answer {
+    size_t prompt;
+    int32_t option;
+};
+
 class ResponseCodeSweep : public MethodTest {
 protected:
-    // A run with every default taken in a frame that has read the device, with the method's setup
-    // and the device's replies.
-    Lines RunWith(const std::u16string& method, const RunSetup* setup, const std::string& replies) {
+    // A run in a frame that has read the device, with the method's setup and the device's replies, in
+    // which the user takes every default, or gives the answer at its prompt and every other default.
+    Lines RunWith(const std::u16string& method, const RunSetup* setup, const std::string& replies,
+                  const std::optional<Answer>& answer = std::nullopt) {
         FrameThatReadsTheDevice();
         if (setup)
             for (const auto& [name, value] : setup->values) {
                 given_.emplace_back(name, value);
                 host_->SetValue(*host_->FindEntry(name, ITEM_VARIABLE), value);
             }
-        Lines t = RunWithDefaults(method, 0, replies);
+        Lines t = answer ? RunAnswering(method, replies, *answer) : RunWithDefaults(method, 0, replies);
         EXPECT_FALSE(error_) << ToUtf8(error_->description);
         return t;
+    }
+    // A run as RunWithDefaults makes one, its user giving the answer at its prompt.
+    Lines RunAnswering(const std::u16string& method, const std::string& replies, const Answer& answer) {
+        session_.reset();
+        NewDevice();
+        std::istringstream in(replies);
+        ScriptedUser::FromStream(in, "script", *device_);
+        refused_.str("");
+        user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(Answering(answer), refused_, *device_));
+        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
+        error_.reset();
+        try {
+            session_->Run(method);
+        } catch (const ComError& e) {
+            error_ = e.Info();
+        }
+        EXPECT_EQ(refused_.str(), "") << "an answer does not fit its prompt";
+        return session_->Transcript();
+    }
+    // The lines of a user who answers every prompt as the default user does (ok; a list's first
+    // option, its last when the same list comes a third time), but the answer's prompt with it.
+    ::qz::host::LineSource Answering(const Answer& answer) {
+        return [this, answer, asked = size_t(0), listsShown = std::map<std::string, int>()](
+                   std::string& line, std::optional<std::chrono::steady_clock::time_point>) mutable {
+            // The prompt asked is the transcript's last line.
+            const std::string& prompt = session_->Transcript().back();
+            const std::string list = IsList(prompt) ? prompt.substr(prompt.find_first_not_of(' ')) : std::string();
+            const int shown = list.empty() ? 0 : ++listsShown[list];
+            if (asked++ == answer.prompt) line = Choosing(answer.option);
+            else if (list.empty()) line = "ok";
+            else line = Choosing(shown >= 3 ? OptionsOf(list) - 1 : 0);
+            return ::qz::host::InputRead::Line;
+        };
     }
     // The replies of a run in which send n of the baseline is answered with the code and every other
     // call as in the baseline (a call past the baseline's calls of the command as its last).
@@ -194,6 +291,8 @@ protected:
                 return code;
         return kCommandNotImplemented;
     }
+
+    std::ostringstream refused_;  // the answers a user's prompt did not take
 };
 
 TEST_F(ResponseCodeSweep, EverySendAnsweredWithCode1ShowsItAndTakesTheWayOfAFailure) {
@@ -264,6 +363,27 @@ TEST_F(ResponseCodeSweep, EverySendAnsweredWithCode1ShowsItAndTakesTheWayOfAFail
             const int32_t other = OtherFailingCode(command, own);
             const Lines otherNormal = Normalised(RunWith(method, setup, Replies(setup, sent, n, other)), line, command, other);
             EXPECT_EQ(oneNormal, otherNormal) << "code 1 does not take the way of code " << other;
+            // Each choice of each list after the failing code (and leaving it), every other prompt
+            // taking its default: the way of the other failing code with that choice, and not the way
+            // of an accepted command.
+            const Lines accepted(ok.begin() + line + 1, ok.end());
+            for (const ListShown& list : ListsAfter(one, line, command))
+                for (int32_t option = -1; option < list.options; ++option) {
+                    const Answer answer{list.prompt, option};
+                    SCOPED_TRACE("at \"" + one[list.line] + "\", the user answers " + Choosing(option));
+                    const Lines oneChosen = RunWith(method, setup, Replies(setup, sent, n, kSwept), answer);
+                    ASSERT_GT(oneChosen.size(), list.line + 1);
+                    ASSERT_TRUE(std::equal(one.begin(), one.begin() + list.line + 1, oneChosen.begin())) << "the run differs before the list";
+                    ASSERT_EQ(AnswerOn(oneChosen[list.line + 1]), Choosing(option)) << oneChosen[list.line + 1];
+                    if (AnswerOn(one[list.line + 1]) == Choosing(option)) {
+                        EXPECT_EQ(oneChosen, one) << "the user's other answers are not the defaults";
+                    }
+                    const Lines otherChosen = RunWith(method, setup, Replies(setup, sent, n, other), answer);
+                    EXPECT_EQ(Normalised(oneChosen, line, command, kSwept), Normalised(otherChosen, line, command, other))
+                        << "code 1 does not take the way of code " << other;
+                    EXPECT_FALSE(GoesOnAsAccepted(Lines(oneChosen.begin() + list.line + 2, oneChosen.end()), accepted, command))
+                        << "after code 1 the run goes on as after code 0";
+                }
             // A code listed with a way of its own takes one.
             for (int32_t code : own) {
                 const Lines ownNormal = Normalised(RunWith(method, setup, Replies(setup, sent, n, code)), line, command, code);
