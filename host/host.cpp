@@ -139,6 +139,8 @@ void ComputeAs(Entry& entry, IDDKernel* kernel, IDDComponentModel* cm, IDDDataMo
 
 void Host::Compute(Entry& entry) {
     RecorderBinding bound(recorder_);
+    // Computed only once computed whole again: a failure from here on leaves it to be computed at its next use.
+    entry.computed = false;
     CallLog::Get().Computing(entry.object.get());
     if (HostObjectBase* h = HostOf(entry.object.get())) h->ResetForCompute();
     IDDKernel* k = kernel_.get();

@@ -60,7 +60,8 @@ public:
     // Exact, case-sensitive look-up; kind -1 matches any kind.
     Entry* FindEntry(std::u16string_view name, int32_t kind = -1);
 
-    // Resets what the builder appends to and runs the item's compute operation.
+    // Resets what the builder appends to and runs the item's compute operation. The item counts as
+    // computed only once that succeeds: after a failure it is computed again at its next use.
     void Compute(Entry& entry);
     // Computes the item unless it is computed or being computed (a cycle).
     void EnsureComputed(Entry& entry);

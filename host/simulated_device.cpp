@@ -107,7 +107,8 @@ const SimulatedDevice::Definition* SimulatedDevice::Find(int32_t number) const {
     for (auto found = definitions_.find(number); found == definitions_.end(); found = definitions_.find(number)) {
         std::span<Entry> entries = host_.Entries();
         if (read_ == entries.size()) return nullptr;
-        Read(entries[read_++]);
+        Read(entries[read_]);
+        ++read_;  // counted only once read: a failure leaves it to be read again
     }
     return &definitions_.at(number);
 }

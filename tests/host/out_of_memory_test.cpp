@@ -5,26 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "host/flag_value.h"
 #include "host/host.h"
 #include "host/out_of_memory.h"
 #include "host/prompt_text.h"
-#include "host/scripted_user.h"
 #include "host/simulated_device.h"
 #include "host/variable_types.h"
 #include "platform/collection.h"
-#include "tests/host/failing_allocation.h"
+#include "tests/host/failure_cases.h"
 #include "tests/support/device_run.h"
 
 namespace out_of_memory_test {
@@ -32,19 +27,11 @@ namespace {
 
 using namespace qz;
 using namespace qz::host;
+using testing_support::Raised;
+using testing_support::TypedSetThenOk;
 
 const ErrorInfo kRefused{E_ACCESSDENIED, u"FaultSource", u"injected"};
 const ErrorInfo kNoRoom{E_OUTOFMEMORY, u"FaultSource", u"no room"};
-
-// The number of the error that `act` raised; S_OK when it answered.
-HRESULT Raised(const std::function<void()>& act) {
-    try {
-        act();
-    } catch (const ComError& e) {
-        return e.Number();
-    }
-    return S_OK;
-}
 
 // A locals table whose every look-up fails with the error given.
 class FailingLocals final : public Implements<FailingLocals, ICollection> {
@@ -63,20 +50,6 @@ public:
 private:
     ErrorInfo error_;
 };
-
-// A person at the terminal who types a `device set` line, then `ok`, at an acknowledgement: the answer
-// taken (the line refused is reported to `errors`, and the prompt asked again).
-ScriptAnswer::Kind TypedSetThenOk(SimulatedDevice& device, std::ostream& errors) {
-    std::vector<std::string> typed = {"device set rt_zero=5", "ok"};
-    LineSource lines = [&typed](std::string& line, std::optional<std::chrono::steady_clock::time_point>) {
-        if (typed.empty()) return InputRead::End;
-        line = typed.front();
-        typed.erase(typed.begin());
-        return InputRead::Line;
-    };
-    ScriptedUser person = ScriptedUser::Interactive(lines, errors, device);
-    return person.Next({.kind = PromptKind::Acknowledge}).kind;
-}
 
 struct Case {
     const char* what;
@@ -126,124 +99,27 @@ TEST(OutOfMemory, IsPassedOnWhereAFailureIsTakenAsAnAnswer) {
     }
 }
 
-// The error `act` raised, a lack of memory counted as E_OUTOFMEMORY however it came (a frame call's
-// error or std::bad_alloc); S_OK when it answered.
-HRESULT RaisedOrOutOfMemory(const std::function<void()>& act) {
-    try {
-        return Raised(act);
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
+// A file of its own, removed with it.
+struct TempFile {
+    char path[32] = "/tmp/qz-oom-XXXXXX";
+    const int fd = ::mkstemp(path);
+    ~TempFile() {
+        if (fd < 0) return;
+        ::close(fd);
+        ::unlink(path);
     }
-}
-
-// A place that takes failures as answers, reached by an act on objects made once (the act is run
-// again and again on them).
-struct Place {
-    const char* what;
-    std::function<std::function<void()>()> make;  // makes the objects; answers the act on them
-};
-
-// Hosts, devices and checks the acts use, each made whole before the sweep.
-struct Made {
-    testing_support::DeviceRun run;
-    // Every command's definition read (none is known by this number).
-    Made& DefinitionsRead() {
-        run.device.Send(255);
-        return *this;
-    }
-    // The value check's own frame made.
-    Made& CheckFrameMade() {
-        EXPECT_EQ(run.check.Read("tag", "abc", GivenTo::Frame).why, "");
-        return *this;
+    std::string Text() const {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 };
 
-const Place kPlaces[] = {
-    {"the check of a given value",
-     [] {
-         auto made = std::make_shared<Made>();
-         made->CheckFrameMade();
-         return [made] { made->run.check.Read("rt_zero", "5", GivenTo::FrameAndDevice); };
-     }},
-    {"the device reading the commands' definitions",
-     [] {
-         auto made = std::make_shared<Made>();
-         return [made] { made->run.device.Send(0); };
-     }},
-    // Its transaction's variables, then the first values of its reply's variables, computed.
-    {"the device answering a command",
-     [] {
-         auto made = std::make_shared<Made>();
-         made->DefinitionsRead();
-         return [made] { made->run.device.Send(13); };
-     }},
-    {"the device choosing one of a command's two transactions",
-     [] {
-         auto made = std::make_shared<Made>();
-         made->DefinitionsRead();
-         return [made] { made->run.device.Send(132); };
-     }},
-    {"a typed line that sets a device value",
-     [] {
-         auto made = std::make_shared<Made>();
-         made->CheckFrameMade();
-         return [made] {
-             std::ostringstream errors;
-             TypedSetThenOk(made->run.device, errors);
-         };
-     }},
-    {"whether an item has a builder",
-     [] {
-         auto made = std::make_shared<Made>();
-         Entry* item = made->run.host.FindEntry(u"device_type", ITEM_VARIABLE);
-         return [made, item] { HasBuilder(made->run.host, *item); };
-     }},
-    {"the check of --empty-frame's value",
-     [] { return [] { FlagValueRefusal("not a flag, and long enough to be allocated"); }; }},
-};
-
-void PrintTo(const Place& place, std::ostream* out) { *out << place.what; }
-
-class EachFailedAllocation : public ::testing::TestWithParam<Place> {};
-
-// Each allocation of the act fails in turn, the first, the second, ..., until the act makes no more:
-// at each, the act ends with out of memory, never with an answer (a value refused, a command the
-// device does not know, a line asked again for, a placeholder left unfilled, an item counted as built,
-// a flag's value refused).
-TEST_P(EachFailedAllocation, EndsTheActWithOutOfMemory) {
-    const std::function<void()> act = GetParam().make();
-    long n = 1;
-    for (;; ++n) {
-        HRESULT raised = S_OK;
-        bool failed = false;
-        {
-            testing_support::FailingAllocation failing(n);
-            raised = RaisedOrOutOfMemory(act);
-            failed = failing.Failed();
-        }
-        if (!failed) break;
-        ASSERT_EQ(raised, E_OUTOFMEMORY) << "allocation " << n << " failed, and the act answered";
-    }
-    EXPECT_GT(n, 1) << "the act allocated nothing";
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, EachFailedAllocation, ::testing::ValuesIn(kPlaces), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
-
-// A failed allocation that ends the process (one that leaves a noexcept function) ends it as every
-// error does: what was printed is written out first, then the one error line, and status 1.
-TEST(OutOfMemory, EndingTheProcessWritesWhatWasPrintedThenTheLine) {
-    char outPath[] = "/tmp/qz-oom-out-XXXXXX", errPath[] = "/tmp/qz-oom-err-XXXXXX";
-    const int out = ::mkstemp(outPath), err = ::mkstemp(errPath);
-    ASSERT_GE(out, 0);
-    ASSERT_GE(err, 0);
+// Runs a process that prints, then meets a failed allocation that leaves a noexcept function, with its
+// stdout on `out` and its stderr on `err`; answers its wait status.
+int PrintThenRunOutOfMemory(int out, int err) {
     std::cout.flush();
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return -1;
     if (child == 0) {
         if (::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
         EndOnOutOfMemory();
@@ -253,16 +129,32 @@ TEST(OutOfMemory, EndingTheProcessWritesWhatWasPrintedThenTheLine) {
         ::_exit(0);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    std::ifstream printed(outPath), reported(errPath);
-    const std::string outText((std::istreambuf_iterator<char>(printed)), {}), errText((std::istreambuf_iterator<char>(reported)), {});
-    ::close(out);
-    ::close(err);
-    ::unlink(outPath);
-    ::unlink(errPath);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-    EXPECT_EQ(outText, "printed before");
-    EXPECT_EQ(errText, "ddhost: error 0x8007000E (ddhost): out of memory\n");
+    return ::waitpid(child, &status, 0) == child ? status : -1;
+}
+
+// A failed allocation that ends the process (one that leaves a noexcept function) ends it as every
+// error does: what was printed is written out first, then the one error line on stderr, and status 1.
+// Read as one stream too, as a person sees both with `2>&1`: the line comes after what was printed.
+TEST(OutOfMemory, EndingTheProcessWritesWhatWasPrintedThenTheLine) {
+    const std::string printed = "printed before", line = "ddhost: error 0x8007000E (ddhost): out of memory\n";
+    {
+        SCOPED_TRACE("stdout and stderr to files of their own");
+        TempFile out, err;
+        ASSERT_GE(out.fd, 0);
+        ASSERT_GE(err.fd, 0);
+        const int status = PrintThenRunOutOfMemory(out.fd, err.fd);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        EXPECT_EQ(out.Text(), printed);
+        EXPECT_EQ(err.Text(), line);
+    }
+    {
+        SCOPED_TRACE("stdout and stderr to one file, as with 2>&1");
+        TempFile both;
+        ASSERT_GE(both.fd, 0);
+        const int status = PrintThenRunOutOfMemory(both.fd, both.fd);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        EXPECT_EQ(both.Text(), printed + line);
+    }
 }
 
 }  // namespace

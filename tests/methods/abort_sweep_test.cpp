@@ -115,6 +115,11 @@ TEST_F(AbortSweep, EveryFailingFrameCallEndsTheRunWithItsError) {
         Recorder::Get().ResetCount();
         RunWithDefaults(method, 0);
         const long calls = Recorder::Get().Calls();
+        // A failed run leaves the item it was computing to be computed again: done before the next run,
+        // so that each run makes the calls counted here.
+        std::vector<Entry*> computed;
+        for (Entry& e : host_->Entries())
+            if (e.computed) computed.push_back(&e);
         for (long n = 1; n <= calls; ++n) {
             session_.reset();
             MakeDevice();
@@ -129,6 +134,7 @@ TEST_F(AbortSweep, EveryFailingFrameCallEndsTheRunWithItsError) {
                 EXPECT_EQ(e.Info().description, injected.description) << "call " << n;
             }
             Recorder::Get().ClearFault();
+            for (Entry* e : computed) host_->EnsureComputed(*e);
         }
     }
 }

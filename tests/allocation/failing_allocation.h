@@ -1,5 +1,5 @@
-// Allocations that fail on request, for the tests of a lack of memory. The test program of the host
-// replaces the global operator new and delete (failing_allocation.cpp) to serve it.
+// Allocations that fail on request, for the tests of a lack of memory. Their test program, and no
+// other, replaces the global operator new and delete (failing_allocation.cpp) to serve it.
 #pragma once
 
 namespace qz::testing_support {

@@ -1,7 +1,7 @@
-// The host tests' global operator new and delete: served by malloc and free, with the one failure a
+// The allocation tests' global operator new and delete: served by malloc and free, with the one failure a
 // FailingAllocation asks for. An allocation that may answer null (nothrow) is always served: its
 // caller is made to do without it (a sort with no room for a buffer sorts in place).
-#include "tests/host/failing_allocation.h"
+#include "tests/allocation/failing_allocation.h"
 
 #include <cstdlib>
 #include <new>
