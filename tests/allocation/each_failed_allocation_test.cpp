@@ -149,13 +149,7 @@ TEST_P(EachFailedAllocation, EndsTheActWithOutOfMemory) {
     const Actor actor = GetParam().make(Index::Later);
     long n = 1;
     for (;; ++n) {
-        HRESULT raised = S_OK;
-        bool failed = false;
-        {
-            testing_support::FailingAllocation failing(n);
-            raised = RaisedOrOutOfMemory(actor.act);
-            failed = failing.Failed();
-        }
+        const auto [raised, failed] = testing_support::RunFailingAllocation(n, actor.act);
         if (!failed) {
             ASSERT_EQ(raised, S_OK);
             break;
@@ -177,13 +171,7 @@ TEST_P(EachFailedAllocation, LeavesTheActWholeOnceThereIsRoomAgain) {
     long n = 1;
     for (;; ++n) {
         const Actor actor = GetParam().make(Index::First);
-        HRESULT raised = S_OK;
-        bool failed = false;
-        {
-            testing_support::FailingAllocation failing(n);
-            raised = RaisedOrOutOfMemory(actor.act);
-            failed = failing.Failed();
-        }
+        const auto [raised, failed] = testing_support::RunFailingAllocation(n, actor.act);
         if (!failed) break;
         ASSERT_EQ(raised, E_OUTOFMEMORY) << "allocation " << n << " failed, and the act answered";
         ASSERT_EQ(RaisedOrOutOfMemory(actor.act), S_OK) << "after allocation " << n << " failed";

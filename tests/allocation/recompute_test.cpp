@@ -33,13 +33,7 @@ TEST_F(Recompute, AFailedAllocationLeavesTheItemToBeComputedAgain) {
         const std::function<void()> compute = [&host, item] { host.Compute(*item); };
         long n = 1;
         for (;; ++n) {
-            HRESULT raised = S_OK;
-            bool failed = false;
-            {
-                testing_support::FailingAllocation failing(n);
-                raised = testing_support::RaisedOrOutOfMemory(compute);
-                failed = failing.Failed();
-            }
+            const auto [raised, failed] = testing_support::RunFailingAllocation(n, compute);
             if (!failed) break;
             ASSERT_EQ(raised, E_OUTOFMEMORY) << "allocation " << n << " failed, and the computation answered";
             ASSERT_FALSE(item->computing) << "allocation " << n;

@@ -117,6 +117,20 @@ protected:
         return out;
     }
 
+    // Runs the method with the device and user made (in a session of its own unless `newSession` is
+    // false); answers its transcript, and leaves the error of a run that fails in `error_`.
+    Lines Start(std::u16string_view method, bool inAbort, const std::string& language, bool newSession = true) {
+        if (newSession) session_.reset();
+        if (newSession) session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);
+        error_.reset();
+        try {
+            session_->Run(method, inAbort);
+        } catch (const ComError& e) {
+            error_ = e.Info();
+        }
+        return session_->Transcript();
+    }
+
     std::unique_ptr<Host> host_;
     std::unique_ptr<ValueCheck> check_;
     std::unique_ptr<SimulatedDevice> device_;
@@ -137,17 +151,6 @@ private:
         host_->RegisterAll();
         given_.clear();
         readsDevice_ = readsDevice;
-    }
-    Lines Start(std::u16string_view method, bool inAbort, const std::string& language, bool newSession = true) {
-        if (newSession) session_.reset();
-        if (newSession) session_ = std::make_unique<MethodSession>(*host_, *device_, *user_, language);
-        error_.reset();
-        try {
-            session_->Run(method, inAbort);
-        } catch (const ComError& e) {
-            error_ = e.Info();
-        }
-        return session_->Transcript();
     }
 };
 

@@ -238,15 +238,9 @@ protected:
         ScriptedUser::FromStream(in, "script", *device_);
         refused_.str("");
         user_ = std::make_unique<ScriptedUser>(ScriptedUser::Interactive(Answering(answer), refused_, *device_));
-        session_ = std::make_unique<MethodSession>(*host_, *device_, *user_);
-        error_.reset();
-        try {
-            session_->Run(method);
-        } catch (const ComError& e) {
-            error_ = e.Info();
-        }
+        Lines t = Start(method, false, "en");
         EXPECT_EQ(refused_.str(), "") << "an answer does not fit its prompt";
-        return session_->Transcript();
+        return t;
     }
     // The lines of a user who answers every prompt as the default user does (ok; a list's first
     // option, its last when the same list comes a third time), but the answer's prompt with it.
