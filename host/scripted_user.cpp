@@ -24,6 +24,8 @@ const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The blanks that part the words of a line.
 constexpr char kBlanks[] = " \t\v\f";
+// The blanks an editor leaves at a line's end.
+constexpr char kTrailingBlanks[] = " \t";
 
 const char* KindName(PromptKind kind) {
     switch (kind) {
@@ -36,11 +38,13 @@ const char* KindName(PromptKind kind) {
     return "a prompt";
 }
 
-// A whole number, decimal or 0x hexadecimal, within [low, high].
+// A whole number as written, within [low, high]: hexadecimal after 0x, else decimal, whatever zeros lead it.
 std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high) {
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('+') || text.starts_with('-') ? 1 : 0);
+    const int base = digits.starts_with("0x") || digits.starts_with("0X") ? 16 : 10;
     try {
         size_t used = 0;
-        long long n = std::stoll(text, &used, 0);
+        long long n = std::stoll(text, &used, base);
         if (used != text.size() || n < low || n > high) return std::nullopt;
         return int32_t(n);
     } catch (const std::logic_error&) {  // no number, or one beyond a long long (a lack of memory is passed on)
@@ -121,6 +125,8 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     std::string text = raw;
     if (line == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     if (!text.empty() && text.back() == '\r') text.pop_back();
+    // Blanks and tabs after the line's last word part nothing.
+    text.erase(std::min(text.size(), text.find_last_not_of(kTrailingBlanks) + 1));
     std::istringstream words(text);
     std::string word;
     if (!(words >> word) || word[0] == '#') return std::nullopt;
@@ -152,7 +158,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
     std::string first;
     args >> first;
     if (first == "set") {
-        // device set NAME=VALUE: the value is everything after the first '=', spaces included.
+        // device set NAME=VALUE: the value is everything after the first '=' up to the line's last word, blanks included.
         const size_t start = rest.find_first_not_of(kBlanks, first.size());
         const std::string assignment = start == std::string::npos ? std::string() : rest.substr(start);
         const size_t eq = assignment.find('=');

@@ -136,6 +136,24 @@ protected:
         if (at == std::string::npos || open == std::string::npos || close == std::string::npos) return {};
         return readme.substr(open + 4, close - open - 4);
     }
+    // A run's answers given each way a user gives them: a script file and a pipe.
+    struct Ways {
+        Result script, piped;
+    };
+    Ways RunEachWay(const std::string& method, const std::string& answers, const std::string& sets = "") {
+        const fs::path file = Write("answers.txt", answers);
+        const std::string args = "run " + method + (sets.empty() ? "" : " " + sets);
+        return {Ddhost(args + " --script '" + file.string() + "'"), DdhostRedirected(args, "", "cat '" + file.string() + "'")};
+    }
+    // The two runs went alike, each way: status, transcript and errors, whole.
+    static void ExpectAlike(const Ways& given, const Ways& expected) {
+        for (auto way : {&Ways::script, &Ways::piped}) {
+            SCOPED_TRACE(way == &Ways::script ? "--script" : "piped");
+            EXPECT_EQ((given.*way).code, (expected.*way).code);
+            EXPECT_EQ((given.*way).out, (expected.*way).out);
+            EXPECT_EQ((given.*way).err, (expected.*way).err);
+        }
+    }
     fs::path dir_;
 };
 
@@ -245,6 +263,100 @@ TEST_F(RunCommand, ANumberPastWhatALineCanReadIsABadLineNamed) {
         EXPECT_EQ(piped.code, 0) << piped.err;
         EXPECT_EQ(piped.err, kPipedHint + "input line 1: " + c.problem + "\n");
         EXPECT_TRUE(piped.out.ends_with("\nAcknowledge: No Device Problems seen during Selftest\n  > ok\nMethod ended\n")) << piped.out;
+    }
+}
+
+// Every number of a line is read as written: decimal whatever zeros lead it, hexadecimal after 0x
+// (or 0X). Each line runs as the line with its plain number, from a script and from a pipe.
+TEST_F(RunCommand, ANumberIsReadAsWrittenWhateverZerosLeadIt) {
+    const Ways issue = RunEachWay("set_chana", "device 210 code 016\nok\nabort\n");
+    for (const Result& r : {issue.script, issue.piped}) {
+        EXPECT_EQ(r.code, 3) << r.err;
+        EXPECT_NE(r.out.find("\nSend 210 read_output_channel_setup -> 16 Access restricted\n"), std::string::npos) << r.out;
+    }
+
+    const std::string zeroSets = "--set rt_zero=0.25 --set rt_sigma=0.5";
+    // The auto zero polls while bit 0x10 of status byte 5 is set; the transcript shows the bytes.
+    auto zero = [](const std::string& line) { return "ok\nok\n" + line + "\ndevice 48 byte 5=0\nok\nok\nok\nok\n"; };
+    const std::string verification = "\nchoose 1\nchoose 3\nok\nok\nok\n";
+    struct Case {
+        std::string method, sets, written, plain;
+    };
+    const Case cases[] = {
+        {"set_chana", "", "device 0210 code 16\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 08\nok\nabort\n", "device 210 code 8\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 0255\nok\nabort\n", "device 210 code 255\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 0256\nok\nabort\n", "device 210 code 256\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 0x10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 0X10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
+        {"set_chana", "", "device 210 code 00\nok\nabort\n", "device 210 code 0\nok\nabort\n"},
+        {"set_chana", "", "ok\nchoose 010\n", "ok\nchoose 10\n"},
+        {"zov_auto_zero", zeroSets, zero("device 48 status 010"), zero("device 48 status 10")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=016"), zero("device 48 byte 5=16")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=010"), zero("device 48 byte 5=10")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 010=1"), zero("device 48 byte 10=1")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 024=1"), zero("device 48 byte 24=1")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 025=1"), zero("device 48 byte 25=1")},
+        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=0x10"), zero("device 48 byte 5=16")},
+        {"meth_meter_verification", "", "device verification state 010 after 02" + verification,
+         "device verification state 10 after 2" + verification},
+        {"meth_meter_verification", "", "device verification abort 010 after 01" + verification,
+         "device verification abort 10 after 1" + verification},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        const Ways written = RunEachWay(c.method, c.written, c.sets);
+        ExpectAlike(written, RunEachWay(c.method, c.plain, c.sets));
+    }
+
+    // A list's answer is echoed as written and picks the option of its number.
+    Ways plain = RunEachWay("set_chana", "ok\nchoose 0\nchoose 0\nok\n");
+    for (Result* r : {&plain.script, &plain.piped}) {
+        const std::string echo = "  > choose 0\n";
+        size_t at = 0;
+        for (const std::string written : {"  > choose 00\n", "  > choose 000\n"}) {
+            at = r->out.find(echo, at);
+            ASSERT_NE(at, std::string::npos) << r->out;
+            r->out.replace(at, echo.size(), written);
+            at += written.size();
+        }
+    }
+    ExpectAlike(RunEachWay("set_chana", "ok\nchoose 00\nchoose 000\nok\n"), plain);
+}
+
+// Blanks and tabs after a line's last word part nothing, on every kind of line, whatever the line's
+// end, from a script and from a pipe: each script runs as it does without them.
+TEST_F(RunCommand, BlanksAfterALinesLastWordPartNothing) {
+    const Ways issue = RunEachWay("set_chana", "ok\nchoose 0\nchoose 0 \nok\n");
+    for (const Result& r : {issue.script, issue.piped}) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err.find("line"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.ends_with("\nMethod ended\n")) << r.out;
+    }
+
+    struct Case {
+        std::string method, sets, script;
+    };
+    const Case cases[] = {
+        {"set_chana", "", "# channel B first\ndevice set chan_b=1\ndevice 210 code 0 status 0\nok\nchoose 0\nchoose 0\nok\n"},
+        {"set_chana", "", "ok\ncancel\nabort\nok\n"},
+        {"select_acknowledge_alarm", "", "value 26\ndevice 177 code 7\n"},
+        {"zov_auto_zero", "--set rt_zero=0.25 --set rt_sigma=0.5", "ok\nok\ndevice 48 byte 5=0x10\ndevice 48 byte 5=0x00\nok\nok\nok\nok\n"},
+        {"meth_meter_verification", "", "device verification state 10 after 2\nchoose 1\nchoose 3\nok\nok\nok\n"},
+    };
+    const std::string blanks[] = {" ", "\t", " \t ", "\t\t"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Ways plain = RunEachWay(c.method, c.script, c.sets);
+        EXPECT_EQ(plain.script.err.find("line"), std::string::npos) << plain.script.err;
+        for (const std::string end : {"\n", "\r\n"}) {
+            SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
+            std::string padded;
+            size_t line = 0;
+            for (size_t at = 0, next; (next = c.script.find('\n', at)) != std::string::npos; at = next + 1)
+                padded += c.script.substr(at, next - at) + blanks[line++ % std::size(blanks)] + end;
+            ExpectAlike(RunEachWay(c.method, padded, c.sets), plain);
+        }
     }
 }
 

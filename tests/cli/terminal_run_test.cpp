@@ -341,6 +341,21 @@ TEST(TerminalRun, APlainMessageTakesALineTypedAhead) {
     }
 }
 
+// A typed line is read as written: a zero-padded number is decimal, and blanks after the last word
+// part nothing.
+TEST(TerminalRun, ATypedLineIsReadAsWritten) {
+    Terminal t({"run", "set_chana"});
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.WaitFor(kOk)) << t.Output();
+    ASSERT_TRUE(t.Type("device 210 code 016 \t\n"));
+    ASSERT_TRUE(t.Type("ok\t \n"));
+    ASSERT_TRUE(t.WaitFor("Send 210 read_output_channel_setup -> 16 Access restricted\n")) << t.Output();
+    ASSERT_TRUE(t.Answer("[passes in 2 s, or ok, abort] > ", "abort ")) << t.Output();
+    EXPECT_EQ(t.Exit(), 3) << t.Output();
+    EXPECT_TRUE(t.Output().ends_with("\nMethod aborted by the user\n")) << t.Output();
+    EXPECT_EQ(t.Output().find("input line"), std::string::npos) << t.Output();
+}
+
 // From a pipe a plain or timed message takes its line like any other prompt, however late the line
 // comes: well after the message was shown, or after the timed message's time has passed (an abort
 // there sends no release command 40).

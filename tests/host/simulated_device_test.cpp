@@ -330,16 +330,18 @@ INSTANTIATE_TEST_SUITE_P(Values, DeviceValues, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A script's `device set` gives the device the value as it holds it: everything after the first '=',
-// spaces included (a line's CR LF end aside), a packed-ASCII text upper-cased, a float as a single.
+// spaces included (a line's CR LF end and the blanks and tabs after its last word aside), a
+// packed-ASCII text upper-cased, a float as a single.
 TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt) {
     DeviceRun run;
     auto& [host, check, device] = run;
     const std::pair<std::string, Variant> cases[] = {
         {"tag=tag_1", Text(u"TAG_1")},
         {"tag=A B", Text(u"A B")},
-        {"tag=AB ", Text(u"AB ")},
+        {"tag=AB \t", Text(u"AB")},
         {"tag= A=B", Text(u" A=B")},
         {"tag=AB\r", Text(u"AB")},
+        {"tag=AB \r", Text(u"AB")},
         {"rt_zero=5", Variant::R4(5)},
     };
     for (const auto& [assignment, held] : cases) {
