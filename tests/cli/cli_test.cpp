@@ -311,6 +311,10 @@ TEST_F(CliTest, RegisterAndUnregisterRefuseAStoreHoldingANul) {
         {"a NUL in a value", R"({"version":1,"keys":{"A":{"values":{"":"a)" + "\0"s + R"(b"}}}})", 41},
         {"a NUL right after the store", store + "\0"s, 23},
         {"a tail of NULs", store + "\n" + std::string(512, '\0'), 24},
+        {"a NUL at byte 4,096 of a store past 4 KiB",  // the value starts at byte 40
+         R"({"version":1,"keys":{"A":{"values":{"":")" + std::string(4056, 'a') + "\0"s + std::string(1000, 'a') +
+             "\"}}}}\n",
+         4096},
     };
     for (const Case& c : cases) {
         for (const char* command : {"register", "unregister"}) {

@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "component_test_support.h"
@@ -227,6 +231,87 @@ TEST_F(ServerTest, SelfRegistrationServesBothClassesByIdentifierAndProgramName) 
         out = reinterpret_cast<void*>(&out);
         EXPECT_NE(CoCreateInstanceByProgId(c.progId, c.iid, &out), S_OK);
         EXPECT_EQ(out, nullptr);
+    }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Points QZ_REGISTRY_FILE at a file of its own while it lives; the file goes with it.
+class OwnStore {
+public:
+    OwnStore()
+        : path_((std::filesystem::temp_directory_path() / ("qz-own-store-" + std::to_string(getpid()) + ".json")).string()) {
+        if (const char* store = std::getenv("QZ_REGISTRY_FILE")) previous_ = store;
+        setenv("QZ_REGISTRY_FILE", path_.c_str(), 1);
+    }
+    ~OwnStore() {
+        if (previous_)
+            setenv("QZ_REGISTRY_FILE", previous_->c_str(), 1);
+        else
+            unsetenv("QZ_REGISTRY_FILE");
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+        std::filesystem::remove(path_ + ".lock", ec);
+    }
+    OwnStore(const OwnStore&) = delete;
+    OwnStore& operator=(const OwnStore&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    std::optional<std::string> previous_;
+};
+
+constexpr char kDataModelProgId[] = "QZRWLNA6K815309.DDDataModel";
+
+// A frame creating the component by class id or program id through a damaged registration store is
+// told of the store's damage, as reading the store tells it, not that the class is not registered;
+// the store is left as it was. The NUL follows a true registration of the class, which a reader
+// stopping at the NUL would find.
+TEST_F(ServerTest, CreationThroughADamagedStoreGivesTheDamage) {
+    using namespace std::string_literals;
+    const OwnStore store;
+    ASSERT_EQ(ComponentLibrary::Load(LibraryPath())->RegisterServer(), S_OK);
+    const std::string registered = ReadFile(store.Path());
+    ASSERT_NE(registered.find(kDataModelProgId), std::string::npos) << registered;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"a NUL after the class's registration", registered + "\0"s,
+         "it holds a NUL byte at offset " + std::to_string(registered.size())},
+        {"another format version", R"({"version":2,"keys":{}})", "its format version 2 is not 1"},
+    };
+    struct Way {
+        const char* what;
+        std::function<HRESULT(void**)> create;
+    };
+    const Way ways[] = {
+        {"by class id", [](void** out) { return CoCreateInstance(clsid::DDDataModel, IDDDataModel::kIid, out); }},
+        {"by program id",
+         [](void** out) { return CoCreateInstanceByProgId(kDataModelProgId, IDDDataModel::kIid, out); }},
+    };
+    for (const Case& c : cases) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+            WriteFile(store.Path(), c.text);
+            void* out = reinterpret_cast<void*>(&out);  // not null before the call
+            EXPECT_EQ(way.create(&out), E_FAIL);
+            EXPECT_EQ(out, nullptr);
+            ErrorInfo error;
+            EXPECT_TRUE(TakeErrorInfo(error));
+            EXPECT_EQ(error.number, E_FAIL);
+            EXPECT_EQ(ToUtf8(error.source), "RegistryStore");
+            EXPECT_EQ(ToUtf8(error.description), "the registration store " + store.Path() + " is damaged: " + c.damage);
+            EXPECT_EQ(ReadFile(store.Path()), c.text);
+        }
     }
 }
 

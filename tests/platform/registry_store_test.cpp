@@ -526,12 +526,20 @@ TEST_F(RegistryStoreTest, UnreadableOrCorruptFileRaisesAClearErrorAndKeepsTheCon
     EXPECT_TRUE(EndsWith(ToUtf8(error->description), std::string(": ") + std::strerror(EISDIR)));
 }
 
+// `text` with its byte at `offset` made a NUL.
+std::string WithNulAt(std::string text, size_t offset) {
+    text.at(offset) = '\0';
+    return text;
+}
+
 // The JSON parser ends its input at a NUL byte, so a store holding one would lose what follows it on
 // the next save. Wherever it stands, the store is damaged, named by the offset of the first NUL, and
 // neither loaded nor written by an update.
 TEST_F(RegistryStoreTest, StoreHoldingANulByteIsDamagedAndNeverWritten) {
     using namespace std::string_literals;
     const std::string store = R"({"version":1,"keys":{}})";  // 23 bytes
+    // A store past 4 KiB as it is written: one value of 5,000 bytes, then the line end.
+    const std::string large = R"({"version":1,"keys":{"A":{"values":{"":")" + std::string(5000, 'a') + "\"}}}}\n";
     struct Case {
         const char* what;
         std::string text;
@@ -547,6 +555,12 @@ TEST_F(RegistryStoreTest, StoreHoldingANulByteIsDamagedAndNeverWritten) {
          60},
         {"a tail of NULs after the line end", store + "\n" + std::string(4096, '\0'), 24},
         {"NULs only", std::string(4096, '\0'), 0},
+        // A NUL is sought in the whole store, not in a first block of it: around the first 4,096 bytes
+        // and at the end of a store past them.
+        {"a NUL at byte 4,095 of a large store", WithNulAt(large, 4095), 4095},
+        {"a NUL at byte 4,096 of a large store", WithNulAt(large, 4096), 4096},
+        {"a NUL at byte 4,097 of a large store", WithNulAt(large, 4097), 4097},
+        {"a NUL as the last byte of a large store", WithNulAt(large, large.size() - 1), large.size() - 1},
     };
     const std::string path = Path("registry.json");
     for (const Case& c : cases) {

@@ -182,12 +182,27 @@ CONTINUED_LINES = [
      [1, 3]),
     ("after a raw text over lines", 'const char* kText = R"(first\nsecond)"; void Drop(IDDItem* p) { p->Release(); }\n',
      [2]),
+    ("the verb at the first byte of a continued line", "void Drop(IDDItem* p) { p->\\\nRelease(); }\n", [2]),
+    ("the verb at the first byte of the second of two continued lines",
+     "void Drop(IDDItem* p) { p-\\\n>\\\nRelease(); }\nvoid Keep(IDDItem* p) { p->AddRef(); }\n", [3, 4]),
+]
+
+# Quote marks that open no literal running on: two in a `//` comment, and a lone one in the prose of
+# `#if 0` text, which the compiler skips (cut by the end of its line, as the compiler reads it; the
+# text is checked as any other). Its name, the text of host/x.cpp and the lines of its breaches.
+QUOTE_MARKS = [
+    ("on the line after a // comment holding two quote marks",
+     '// drop "a" and "b" here\nvoid Drop(IDDItem* p) { p->Release(); }\n', [2]),
+    ("before a // comment holding two quote marks with calls between and after them",
+     'void Drop(IDDItem* p) { p->Release(); } // "a" p->Release() "b" p.AddRef();\n', [1]),
+    ("in #if 0 text holding a lone quote mark, on the line after it and after #endif",
+     "#if 0\nKeep it as it's kept.\np->Release();\n#endif\nvoid Drop(IDDItem* p) { p->Release(); }\n", [3, 5]),
 ]
 
 BREACHES += [(f"raw-refcount after {name}", {"host/x.cpp": f"void Drop(IDDItem* p) {{\n    Use({code}); p->Release();\n}}\n"},
               ["host/x.cpp:2: " + RAW_REFCOUNT]) for name, code in BEFORE_A_BREACH]
 BREACHES += [(f"raw-refcount, {name}", {"host/x.cpp": text}, [f"host/x.cpp:{line}: " + RAW_REFCOUNT for line in lines])
-             for name, text, lines in CONTINUED_LINES]
+             for name, text, lines in CONTINUED_LINES + QUOTE_MARKS]
 BREACHES += [
     ("using namespace split by a backslash", {"host/x.h": "#pragma once\nusing \\\nnamespace qz;\n"},
      ["host/x.h:2: " + USING_NAMESPACE]),
