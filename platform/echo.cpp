@@ -31,6 +31,9 @@ bool EscapeAt(std::string_view shown, size_t at) {
            IsHexDigit(shown[at + 3]);
 }
 
+// The length of the whole character or escape at `at` of a text shown.
+size_t PartAt(std::string_view shown, size_t at) { return EscapeAt(shown, at) ? kEscapeBytes : DecodeUtf8(shown.substr(at)).length; }
+
 // The length of the end of a cut echo at `at`, as Cut writes it: "...", the closing quote if any, then
 // the size note " (N bytes)"; 0 when there is none.
 size_t SizeNoteAt(std::string_view shown, size_t at) {
@@ -107,10 +110,32 @@ namespace {
 // it puts a name and, at the end, '*' where its words go on (a system error's text).
 constexpr std::string_view kLoaderShapes[] = {
     "@: cannot open shared object file: *",
+    "@: cannot read file data: *",
+    "@: file too short",
+    "@: invalid ELF header",
     "@: undefined symbol: @",
     "@: undefined symbol: @, version @",
     "@: version `@' not found (required by @)",
 };
+
+// What a loader's message that cannot be split into names and words shows at the most, in bytes, escapes
+// counted as shown: with what precedes it in an error line (at most 885 bytes: the source, "cannot load
+// component library ", the library's path cut short, ": "), the line stays within its 2,000 bytes.
+constexpr size_t kUnsplitMessageBytes = 1000;
+
+// A text shown, whole when it has at most kUnsplitMessageBytes, else its whole parts (characters and
+// escapes) within its first kShownBytes, "..." and its whole parts within its last bytes, as many as
+// fit kUnsplitMessageBytes in all: its end, where the loader's words are, stays whole. No size: what is
+// left out is not known to be one name.
+std::string BothEnds(const std::string& shown) {
+    if (shown.size() <= kUnsplitMessageBytes) return shown;
+    size_t start = 0;
+    while (start + PartAt(shown, start) <= kShownBytes) start += PartAt(shown, start);
+    const size_t endBytes = kUnsplitMessageBytes - start - std::string_view(kEllipsis).size();
+    size_t end = start;
+    while (shown.size() - end > endBytes) end += PartAt(shown, end);
+    return shown.substr(0, start) + kEllipsis + shown.substr(end);
+}
 
 enum class Reading { None, One, Several };
 // Where a name lies in a message: [begin, end).
@@ -158,7 +183,7 @@ std::string LoaderMessage(std::string_view message) {
         readings += reading == Reading::One ? 1 : 2;
         names = std::move(read);
     }
-    if (readings != 1) return Escaped(message);
+    if (readings != 1) return BothEnds(Escaped(message));
     std::string shown;
     size_t at = 0;
     for (const NamePlace& name : names) {
@@ -177,7 +202,7 @@ std::string ShownLine(std::string_view line, size_t limit) {
     size_t kept = 0;
     while (kept < shown.size()) {
         size_t unit = SizeNoteAt(shown, kept);
-        if (unit == 0) unit = EscapeAt(shown, kept) ? kEscapeBytes : DecodeUtf8(std::string_view(shown).substr(kept)).length;
+        if (unit == 0) unit = PartAt(shown, kept);
         if (kept + unit > limit) break;
         kept += unit;
     }

@@ -36,9 +36,12 @@ std::string QuotingMessage(std::string_view message, size_t at, size_t length, c
 // The loader's message (dlerror's text), shown whole and escaped, but for the names it quotes from a
 // file (a library, a dependency, a symbol, a version), each cut short as a text given, with its own
 // size; a size comes after the quote that closes a name. Names are told from the loader's words by the
-// shapes its messages take ("NAME: undefined symbol: SYMBOL", ...). A message of no known shape, or one
-// that might be read in more than one way (as a name may hold the loader's own words), is shown whole,
-// escaped, with no size: a line's limit is what cuts it.
+// shapes its messages take ("NAME: undefined symbol: SYMBOL", "NAME: file too short", ...). A message of
+// no known shape, or one that might be read in more than one way (as a name may hold the loader's own
+// words), is shown escaped, with no size: whole when it has at most 1,000 bytes as shown, else its middle
+// is left out, so that its end, where the loader's words are, stays whole: the whole characters and
+// escapes within its first 200 bytes, "...", then those within its last bytes, 1,000 bytes in all at the
+// most. So an error line that names the library (cut short) and then this message stays within 2,000.
 std::string LoaderMessage(std::string_view message);
 
 // A line made of echoes, at most `limit` bytes of it shown: escaped (what is escaped already stays),

@@ -171,6 +171,78 @@ TEST_F(CliTest, TheLoadersMessageCutsAnUndefinedSymbolWithItsOwnSize) {
     }
 }
 
+// A copy of the library whose dependency is an absolute path of 2,448 bytes, written at `copy`, that
+// names in that path's place one of the same size under the tests' folder (folders of 200 bytes, then
+// a file name): that path, its folder made.
+std::string CopyNeedingALongPath(const std::string& copy) {
+    std::string library = ReadFile(QZ_NEEDS_A_LONG_PATH);
+    const size_t at = library.find("/" + std::string(200, 'p'));
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the library needs no dependency by a long path";
+        return "";
+    }
+    const size_t size = library.find('\0', at) - at;
+    std::string path = TempDir().string();
+    while (size - path.size() > 202) path += "/" + std::string(200, 'f');
+    path += "/" + std::string(size - path.size() - 1, 'n');
+    fs::create_directories(fs::path(path).parent_path());
+    library.replace(at, size, path);
+    std::ofstream(copy, std::ios::binary) << library;
+    return path;
+}
+
+// A library whose dependency is an absolute path of 2,448 bytes (folders of 200 bytes) where that
+// dependency cannot be loaded: the loader's own words after the path stay whole. Where they can be read
+// (a file too short, one that is no ELF, a folder), the path is cut to 200 bytes with its size; where
+// they cannot (a library of the other ELF class; a function with a version, as a function's own name
+// may end so), the message keeps its first 200 bytes and, after "...", its last 797, no size. A library
+// path of control characters, shown four times as long, leaves the line within its 2,000 bytes.
+TEST_F(CliTest, TheLoadersMessageKeepsItsWordsAfterALongPath) {
+    std::string otherClass = ReadFile(QZ_LONG_NAMED_DEPENDENCY);
+    otherClass[4] = 1;  // ELFCLASS32
+    const std::string controls(200, '\x01');
+    struct Case {
+        const char* what;
+        std::string folder;  // of the library's copy, under the tests' folder
+        std::string dependency;  // what is put at the long path: a file's bytes, a folder when empty
+        bool withItsDependency;  // a library without versions beside it, in the place of the versioned one
+        std::string words;
+        bool named;  // the path is told from the words, and cut with its size
+    };
+    const std::vector<Case> cases = {
+        {"a short file", "", "abc", false, ": file too short", true},
+        {"a file that is no ELF", "", std::string(100, 't'), false, ": invalid ELF header", true},
+        {"a folder", "", "", false, ": cannot read file data: Is a directory", true},
+        {"a library of the other ELF class", "", otherClass, false, ": wrong ELF class: ELFCLASS32", false},
+        {"a library of the other ELF class, from a folder of control characters", controls, otherClass, false,
+         ": wrong ELF class: ELFCLASS32", false},
+        {"the dependency, needing a function at a version that is not there", "", ReadFile(QZ_LONG_PATH_DEPENDENCY), true,
+         ": undefined symbol: VersionedFunction, version QZ_VERSION_ONE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(TempDir() / c.folder);
+        const std::string copy = (TempDir() / c.folder / "needs-a-long-path.so").string();
+        const std::string path = CopyNeedingALongPath(copy);
+        ASSERT_EQ(path.size(), 2448u);
+        const fs::path beside = fs::path(path).parent_path() / fs::path(QZ_VERSIONED_DEPENDENCY).filename();
+        fs::remove_all(path);
+        fs::remove(beside);
+        if (c.dependency.empty()) fs::create_directory(path);
+        else std::ofstream(path, std::ios::binary) << c.dependency;
+        if (c.withItsDependency) fs::copy_file(QZ_LONG_NAMED_DEPENDENCY, beside);
+        const std::string message = path + c.words;
+        const std::string shown = c.named ? path.substr(0, 200) + "... (2448 bytes)" + c.words
+                                          : message.substr(0, 200) + "..." + message.substr(message.size() - 797);
+        // The copy's path: its control characters are shown escaped, the path cut after 200 bytes.
+        const size_t plain = TempDir().string().size() + 1;
+        const std::string library =
+            c.folder.empty() ? copy : copy.substr(0, plain) + Repeated("\\x01", 200 - plain) + "... (" + std::to_string(copy.size()) + " bytes)";
+        ExpectErrorLine(Ddhost({"--library", copy, "info"}), 1,
+                        "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + library + ": " + shown + "\n");
+    }
+}
+
 // Three arguments of 200 stray bytes each, 800 bytes each when escaped: the line is cut within its
 // 2,000 bytes between whole escapes, and states no size, as it names no text of that size.
 TEST_F(CliTest, ALineOfSeveralEchoesIsCutBetweenEscapesWithNoSize) {

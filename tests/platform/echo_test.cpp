@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/echo.h"
 #include "platform/error.h"
@@ -241,8 +242,8 @@ TEST(LoaderMessage, CutsEachNameItQuotesWithItsOwnSize) {
 }
 
 // Where the loader's words cannot tell a name from them (a message of no known shape, or one that reads
-// in more than one way, as a name may hold the loader's own words), the message is shown whole, escaped,
-// with no size, as no size it could state is surely a name's.
+// in more than one way, as a name may hold the loader's own words), the message is shown escaped, with
+// no size, as no size it could state is surely a name's; one of at most 1,000 bytes is shown whole.
 TEST(LoaderMessage, ShowsAMessageItCannotSplitWholeWithNoSize) {
     const std::string missing = ": cannot open shared object file: No such file or directory\x01";
     const std::string long250(250, 'x');
@@ -254,7 +255,6 @@ TEST(LoaderMessage, ShowsAMessageItCannotSplitWholeWithNoSize) {
         // ", version V" may be the loader's, or the symbol's own name may end so.
         {"a symbol with a version", "/proc/self/fd/3: undefined symbol: " + symbol300 + ", version VER_ONE"},
         {"a version holding the loader's words", "/l.so: version `" + long250 + "' not found (required by x)' not found (required by /proc/self/fd/3)"},
-        {"a long dependency of no known shape", "/usr/lib/lib" + long250 + ".so: invalid ELF header"},
         {"a long dependency of no known shape with ': '", "/usr/lib/lib" + long250 + ".so: wrong ELF class: ELFCLASS32"},
         {"no name at all", "out of memory"},
     };
@@ -264,6 +264,79 @@ TEST(LoaderMessage, ShowsAMessageItCannotSplitWholeWithNoSize) {
         const size_t control = shown.find('\x01');
         if (control != std::string::npos) shown.replace(control, 1, "\\x01");
         EXPECT_EQ(LoaderMessage(message), shown);
+    }
+}
+
+
+// A file in a dependency's place that is no library: the loader names it and says why in its own words
+// (a file too short, a header that is no ELF's, a file it cannot read, and the system's reason); the
+// name is cut by the rule with its own size, at either side of 200 bytes, a name holding ": " too.
+TEST(LoaderMessage, CutsTheNameOfAFileThatIsNoLibrary) {
+    const std::string name200 = "/" + std::string(199, 'f'), name201 = "/" + std::string(200, 'f');
+    const std::string colonNamed = "/lib" + std::string(200, 'a') + ": file too short: " + std::string(30, 'b') + ".so";
+    const std::string usrLib265 = "/usr/lib/lib" + std::string(250, 'x') + ".so";
+    struct Case {
+        std::string name;
+        std::string message;
+        std::string shown;
+    };
+    std::vector<Case> cases = {
+        {"a name of 255 bytes holding ': file too short: '", colonNamed + ": file too short",
+         "/lib" + std::string(196, 'a') + "... (255 bytes): file too short"},
+        {"a name of 265 bytes with no ELF header", usrLib265 + ": invalid ELF header",
+         "/usr/lib/lib" + std::string(188, 'x') + "... (265 bytes): invalid ELF header"},
+        {"a file that cannot be read, the reason with a control character", name201 + ": cannot read file data: Is a directory\x01",
+         name200 + "... (201 bytes): cannot read file data: Is a directory\\x01"},
+    };
+    for (const std::string words : {": file too short", ": invalid ELF header", ": cannot read file data: Is a directory"}) {
+        cases.push_back({"a name of 200 bytes, then '" + words + "'", name200 + words, name200 + words});
+        cases.push_back({"a name of 201 bytes, then '" + words + "'", name201 + words, name200 + "... (201 bytes)" + words});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoaderMessage(c.message), c.shown);
+    }
+}
+
+// A message the loader's words cannot split that is longer than 1,000 bytes as shown: its middle is left
+// out, with no size (what is left out is not known to be one name), so that its end stays whole, where
+// the loader's words are: its whole characters and escapes within its first 200 bytes, "...", then those
+// within its last bytes, 1,000 bytes in all at the most.
+TEST(LoaderMessage, LeavesOutTheMiddleOfALongMessageItCannotSplit) {
+    const std::string wrongClass = ": wrong ELF class: ELFCLASS32";  // 29 bytes
+    const std::string version = ", version QZ_VERSION_ONE";  // 24 bytes
+    const std::string versioned = ": undefined symbol: VersionedFunction" + version;
+    const std::string path2448 = Repeated("/" + std::string(200, 'p'), 12) + "/libqz" + std::string(27, 'p') + ".so";
+    const std::string escape = "\x01", shownEscape = "\\x01";
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"1,000 bytes: whole", "/" + std::string(970, 'x') + wrongClass, "/" + std::string(970, 'x') + wrongClass},
+        {"1,001 bytes: 200, then the last 797", "/" + std::string(971, 'x') + wrongClass,
+         "/" + std::string(199, 'x') + "..." + std::string(768, 'x') + wrongClass},
+        {"1,000 bytes as shown, with an escape: whole", "/" + std::string(966, 'x') + escape + wrongClass,
+         "/" + std::string(966, 'x') + shownEscape + wrongClass},
+        {"1,001 bytes as shown, 998 given: cut", "/" + std::string(967, 'x') + escape + wrongClass,
+         "/" + std::string(199, 'x') + "..." + std::string(764, 'x') + shownEscape + wrongClass},
+        {"a symbol with a version after a path of 2,448 bytes", path2448 + versioned,
+         path2448.substr(0, 200) + "..." + path2448.substr(2448 - 736) + versioned},
+        // The escape at shown bytes 198-201 is left out whole; the end may then have 799 bytes, and the
+        // one that its first byte cuts through is left out whole too.
+        {"an escape across each cut", std::string(198, 'a') + escape + std::string(1000, 'b') + escape + std::string(768, 'c') + wrongClass,
+         std::string(198, 'a') + "..." + std::string(768, 'c') + wrongClass},
+        {"an escape ending on each cut", std::string(196, 'a') + escape + std::string(1000, 'b') + escape + std::string(764, 'c') + wrongClass,
+         std::string(196, 'a') + shownEscape + "..." + shownEscape + std::string(764, 'c') + wrongClass},
+        {"a character of two bytes across each cut", std::string(199, 'a') + "\xC3\xA9" + std::string(1000, 'b') + "\xC3\xA9" + std::string(768, 'c') + wrongClass,
+         std::string(199, 'a') + "..." + std::string(768, 'c') + wrongClass},
+        {"a long symbol with a version", "/proc/self/fd/3: undefined symbol: " + std::string(2000, 's') + version,
+         "/proc/self/fd/3: undefined symbol: " + std::string(165, 's') + "..." + std::string(773, 's') + version},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoaderMessage(c.message), c.shown);
     }
 }
 
