@@ -8,8 +8,8 @@ one line with status 1, and it never waits on an endless or blocking input.
   replay_test.py RECORDING_PROGRAM [REPLAY_PROGRAM...]
 
 The recording program is a target that appends each input it is given, and a newline, to the file
-$QZ_REPLAY_RECORD names; the other replay programs are run on the inputs that are refused before any
-input is replayed.
+$QZ_REPLAY_RECORD names; the other replay programs are run on every input of REFUSED_FIRST, those
+refused before any input is replayed (which the recording program shows).
 """
 import os
 import subprocess
@@ -120,12 +120,11 @@ REPLAYED = [
     ("a link to a folder, given", {**SEEDS, "linked": link("seeds")}, ["linked"], EVERY_SEED),
     ("a link to a shared folder in a folder, in path order", LINKED_SEEDS, ["corpus"],
      ["own", "shared.txt", "s", "t/u", "shared0"]),
-    ("links back up to the folder given and to their own folder", {**SEEDS, "seeds/m/n/up": link("../.."),
-                                                                    "seeds/m/here": link(".")}, ["seeds"], EVERY_SEED),
-    ("a folder and two links to it, under the first path", {"seeds/a.txt": "a.txt", "seeds/k": link("m"),
-                                                             "seeds/l.txt": "l.txt", "seeds/m/b.txt": "m/b.txt",
-                                                             "seeds/n": link("m")}, ["seeds"],
-     ["a.txt", "m/b.txt", "l.txt"]),
+    ("links back up to the folder given and to their own folder",
+     {**SEEDS, "seeds/m/n/up": link("../.."), "seeds/m/here": link(".")}, ["seeds"], EVERY_SEED),
+    ("a folder and two links to it, under the first path",
+     {"seeds/a.txt": "a.txt", "seeds/k": link("m"), "seeds/l.txt": "l.txt", "seeds/m/b.txt": "m/b.txt",
+      "seeds/n": link("m")}, ["seeds"], ["a.txt", "m/b.txt", "l.txt"]),
     ("a folder and a link to it, given: each argument whole", {**SEEDS, "linked": link("seeds")},
      ["seeds", "linked"], EVERY_SEED + EVERY_SEED),
 ]
@@ -137,9 +136,10 @@ NO_FILE = "the folder holds no file"
 # The deepest of folders nested past the longest path that can be opened (4,096 bytes): 4,101 bytes, the
 # one above it 3,845.
 TOO_DEEP = "seeds" + ("/" + LONG_NAME) * 16
-REFUSED = [
+# Inputs refused before any input is replayed, by every replay program (the fuzz targets share the
+# recording program's main).
+REFUSED_FIRST = [
     ("a missing file", SEEDS, ["seeds/y.txt"], "seeds/y.txt", NO_SUCH_FILE),
-    ("a missing file after a good one", SEEDS, ["seeds/a.txt", "seeds/y.txt"], "seeds/y.txt", NO_SUCH_FILE),
     ("a dangling link", {"gone": link("nowhere")}, ["gone"], "gone", NO_SUCH_FILE),
     ("a path through a file", SEEDS, ["seeds/a.txt/b"], "seeds/a.txt/b", "Not a directory"),
     ("a file that opens but cannot be read", {}, ["/proc/self/mem"], "/proc/self/mem", "Input/output error"),
@@ -147,6 +147,16 @@ REFUSED = [
     ("a FIFO with no writer", {"pipe": FIFO}, ["pipe"], "pipe", NOT_REGULAR),
     ("an empty folder", {"empty": FOLDER}, ["empty"], "empty", NO_FILE),
     ("a folder of empty folders", {"outer/inner": FOLDER}, ["outer"], "outer", NO_FILE),
+    ("a folder inside that cannot be opened", {"seeds/a.txt": "a.txt", "seeds/" + LONG_NAME: nested(16)},
+     ["seeds"], TOO_DEEP, "File name too long"),
+    ("a name holding a line feed", {"seeds/pi\npe": FIFO}, ["seeds"], "seeds/pi\\x0Ape", NOT_REGULAR),
+    ("a name holding a byte that is no UTF-8", {"seeds/go\udcffne": link("nowhere")}, ["seeds"],
+     "seeds/go\\xFFne", NO_SUCH_FILE),
+]
+
+# Inputs refused after others are replayed.
+REFUSED_LATER = [
+    ("a missing file after a good one", SEEDS, ["seeds/a.txt", "seeds/y.txt"], "seeds/y.txt", NO_SUCH_FILE),
     ("a FIFO in a folder", {"seeds/a.txt": "a.txt", "seeds/pipe": FIFO}, ["seeds"], "seeds/pipe", NOT_REGULAR),
     ("an endless device linked in a folder", {"seeds/a.txt": "a.txt", "seeds/zero": link("/dev/zero")},
      ["seeds"], "seeds/zero", NOT_REGULAR),
@@ -154,18 +164,8 @@ REFUSED = [
      NO_SUCH_FILE),
     ("a dangling link in a subfolder", {**SEEDS, "seeds/m/n/gone": link("nowhere")}, ["seeds"],
      "seeds/m/n/gone", NO_SUCH_FILE),
-    ("a folder inside that cannot be opened", {"seeds/a.txt": "a.txt", "seeds/" + LONG_NAME: nested(16)},
-     ["seeds"], TOO_DEEP, "File name too long"),
-    ("a name holding a line feed", {"seeds/a.txt": "a.txt", "seeds/pi\npe": FIFO}, ["seeds"],
-     "seeds/pi\\x0Ape", NOT_REGULAR),
-    ("a name holding a byte that is no UTF-8", {"seeds/a.txt": "a.txt", "seeds/go\udcffne": link("nowhere")},
-     ["seeds"], "seeds/go\\xFFne", NO_SUCH_FILE),
     ("a folder after a good file", {**SEEDS, "empty": FOLDER}, ["seeds/a.txt", "empty"], "empty", NO_FILE),
 ]
-
-# The inputs of REFUSED that every replay program refuses before it replays anything.
-REFUSED_FIRST = ["a missing file", "a dangling link", "an endless device", "a FIFO with no writer",
-                 "an empty folder"]
 
 # What a message shows at the most of a name, in bytes; a longer one is cut short, with its size.
 SHOWN_BYTES = 200
@@ -189,9 +189,11 @@ class Replay(unittest.TestCase):
         return ran
 
     def check_refused(self, program, entries, arguments, named, why):
-        status, out, err, _ = self.check_run(program, entries, arguments)
+        """Checks the refusal; gives the inputs replayed before it."""
+        status, out, err, replayed = self.check_run(program, entries, arguments)
         name = os.path.basename(program)
         self.assertEqual((status, out, err), (1, "", f"{name}: cannot read {quoted(named)}: {why}\n"))
+        return replayed
 
     def test_every_file_given_is_replayed_once_in_path_order(self):
         for name, entries, arguments, replayed in REPLAYED:
@@ -199,16 +201,17 @@ class Replay(unittest.TestCase):
                 self.assertEqual(self.check_run(RECORDING, entries, arguments), (0, "", "", replayed))
 
     def test_what_cannot_be_read_is_named_with_status_1(self):
-        for name, entries, arguments, named, why in REFUSED:
-            with self.subTest(name):
-                self.check_refused(RECORDING, entries, arguments, named, why)
+        for table, replays_first in [(REFUSED_FIRST, False), (REFUSED_LATER, True)]:
+            for name, entries, arguments, named, why in table:
+                with self.subTest(name):
+                    replayed = self.check_refused(RECORDING, entries, arguments, named, why)
+                    self.assertEqual(bool(replayed), replays_first, "in the table of its kind")
 
     def test_every_replay_program_refuses_what_it_cannot_read(self):
         for program in PROGRAMS:
-            for name, entries, arguments, named, why in REFUSED:
-                if name in REFUSED_FIRST:
-                    with self.subTest(f"{os.path.basename(program)}: {name}"):
-                        self.check_refused(program, entries, arguments, named, why)
+            for name, entries, arguments, named, why in REFUSED_FIRST:
+                with self.subTest(f"{os.path.basename(program)}: {name}"):
+                    self.check_refused(program, entries, arguments, named, why)
 
     def test_nothing_given_is_a_usage_error(self):
         for program in [RECORDING] + PROGRAMS:
