@@ -3,9 +3,10 @@
 // that has read the device: the method shows the code's text, then takes the same way as after any
 // other failing code of the command, never the way of 0. That holds for each choice of each list the
 // user meets after the failing code (up to the command's next send or the run's end), the other
-// prompts taking their defaults. A send whose code the method does not test, or does not show, or
-// tests against a few codes of their own, is a row of the table below; every other send is swept
-// without one, so a new method or a new send is covered as it comes.
+// prompts taking their defaults; where the list's own steps say which answers send the command again,
+// each answer takes that way. A send whose code the method does not test, or does not show, or tests
+// against a few codes of their own, is a row of the table below; every other send is swept without
+// one, so a new method or a new send is covered as it comes.
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -90,6 +91,20 @@ struct RunSetup {
 const std::vector<RunSetup> kSetups = {
     {"fix_do_1", {{u"chan_b", Variant::I2(4)}}, "", "the loop test runs only with channel B as the discrete output"},
     {"zov_leave_analog_fixed_current_mode1", {}, "device 48 byte 5=2\n", "the release is sent only while the device reports the output fixed"},
+};
+
+// Lists whose own steps say which answers give up after a failing code and which send the command
+// again: the list as shown, and the options that give up; every other index, leaving the list
+// included, sends the command again. A row that no list fits fails the sweep.
+struct RetryList {
+    const char* shown;
+    std::set<int32_t> givingUp;
+    const char* why;
+};
+
+const std::vector<RetryList> kRetryLists = {
+    {"Select: A problem was detected [0 Abort; 1 Fix and Retry]", {0},
+     "the calibrations: index 0 (\"Abort\") gives up, any other index is \"Fix and Retry\""},
 };
 
 constexpr int32_t kSwept = 1;  // the code every send is answered with in turn
@@ -296,6 +311,7 @@ TEST_F(ResponseCodeSweep, EverySendAnsweredWithCode1ShowsItAndTakesTheWayOfAFail
         if (e.kind == ITEM_METHOD) methods.push_back(e.name);
     std::set<const SendRule*> rulesUsed;
     std::set<const RunSetup*> setupsUsed;
+    std::set<const RetryList*> retryListsUsed;
     size_t sweptMethods = 0;
     for (const std::u16string& method : methods) {
         const std::string name = ToUtf8(method);
@@ -377,6 +393,14 @@ TEST_F(ResponseCodeSweep, EverySendAnsweredWithCode1ShowsItAndTakesTheWayOfAFail
                         << "code 1 does not take the way of code " << other;
                     EXPECT_FALSE(GoesOnAsAccepted(Lines(oneChosen.begin() + list.line + 2, oneChosen.end()), accepted, command))
                         << "after code 1 the run goes on as after code 0";
+                    // The way the list's own steps give the answer.
+                    for (const RetryList& retry : kRetryLists) {
+                        if (!Says(one[list.line], retry.shown)) continue;
+                        retryListsUsed.insert(&retry);
+                        const bool sentAgain = std::any_of(oneChosen.begin() + list.line + 2, oneChosen.end(),
+                                                           [&](const std::string& l) { return IsSend(l) && CommandOf(l) == command; });
+                        EXPECT_EQ(sentAgain, !retry.givingUp.count(option)) << retry.why;
+                    }
                 }
             // A code listed with a way of its own takes one.
             for (int32_t code : own) {
@@ -389,6 +413,7 @@ TEST_F(ResponseCodeSweep, EverySendAnsweredWithCode1ShowsItAndTakesTheWayOfAFail
     for (const SendRule& r : kRules)
         EXPECT_TRUE(rulesUsed.count(&r)) << "no send fits the row of " << r.method << ", command " << r.command;
     for (const RunSetup& s : kSetups) EXPECT_TRUE(setupsUsed.count(&s)) << "no method sends with the setup of " << s.method;
+    for (const RetryList& r : kRetryLists) EXPECT_TRUE(retryListsUsed.count(&r)) << "no list after a failing code is " << r.shown;
 }
 
 }  // namespace
