@@ -80,11 +80,23 @@ struct Made {
     }
 };
 
-// An act that sends a command, on a device whose definitions are read first when `definitionsRead`.
+// The response codes the device knows for the command, as its definition was read: each with whether
+// the device accepts it, and its text.
+std::string ShownCodes(const SimulatedDevice& device, int32_t number) {
+    std::string shown = "codes";
+    for (int32_t code = 0; code <= 255; ++code)
+        if (const std::u16string text = device.ResponseText(number, code); !text.empty())
+            shown += " " + std::to_string(code) + (device.Accepted(number, code) ? " accepted '" : " '") + ToUtf8(text) + "'";
+    return shown;
+}
+
+// An act that sends a command, on a device whose definitions are read first when `definitionsRead`;
+// its answer shows the command's response codes, all of which only a whole read of its definition gives.
 Actor Sending(Index index, int32_t number, bool definitionsRead) {
     auto made = std::make_shared<Made>(index);
     if (definitionsRead) made->DefinitionsRead();
-    return {[made, number] { made->sent = made->run.device.Send(number); }, [made] { return Shown(made->sent); }};
+    return {[made, number] { made->sent = made->run.device.Send(number); },
+            [made, number] { return Shown(made->sent) + ", " + ShownCodes(made->run.device, number); }};
 }
 
 const Place kPlaces[] = {
