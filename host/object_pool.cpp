@@ -3,11 +3,16 @@
 
 #include <new>
 
+// Off, every object's memory comes from operator new and goes back to it: under the sanitizers, and in
+// the allocation tests' program, whose failing operator new must reach every allocation (it builds
+// this file with QZ_POOL_OFF; see tests/CMakeLists.txt).
+#if !defined(QZ_POOL_OFF)
 #if defined(__SANITIZE_ADDRESS__)
 #define QZ_POOL_OFF 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QZ_POOL_OFF 1
+#endif
 #endif
 #endif
 
@@ -50,7 +55,7 @@ size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
 bool Pooled(size_t size) {
 #ifdef QZ_POOL_OFF
     (void)size;
-    return false;  // the sanitizer sees every object's own allocation
+    return false;
 #else
     return ClassOf(size) < kClasses && tState != 2;
 #endif

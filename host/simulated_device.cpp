@@ -125,8 +125,8 @@ void SimulatedDevice::Read(Entry& entry) const {
     HostObjectBase* command = HostOf(entry.object.get());
     const Variant* number = command ? command->Find(prop::IDDCommand::Number) : nullptr;
     if (!number) return;  // not built: the device does not know it
-    Definition& d = definitions_[number->ToI4()];
-    d.entry = &entry;
+    // Built aside and kept only whole: a failure part way leaves the command unread, to be read again.
+    Definition d{&entry, {}};
     if (HostObjectBase* codes = ListOf(command, prop::IDDCommand::ResponseCodes))
         for (const auto& c : codes->Elements())
             if (HostObjectBase* code = HostOf(c.get()); code && code->Find(prop::IDDResponseCode::Code)) {
@@ -135,6 +135,7 @@ void SimulatedDevice::Read(Entry& entry) const {
                 d.codes[code->Find(prop::IDDResponseCode::Code)->ToI4()] = {type ? type->ToI4() : SUCCESS,
                                                       text && text->ValueType() == VT_BSTR ? std::u16string(text->GetStr().View()) : u""};
             }
+    definitions_.insert_or_assign(number->ToI4(), std::move(d));
 }
 
 void SimulatedDevice::Script(int32_t command, DeviceReply reply) { script_[command].push_back(std::move(reply)); }

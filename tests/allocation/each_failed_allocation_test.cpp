@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/flag_value.h"
 #include "host/host.h"
@@ -55,6 +56,8 @@ enum class Index { Later, First };
 struct Place {
     const char* what;
     std::function<Actor(Index)> make;  // makes the objects; answers the act on them
+    // How many tests share its sweep on objects made afresh (AfreshEachFailedAllocation).
+    int parts = 1;
 };
 
 // Hosts, devices and checks the acts use, each made whole before the sweep; and what the act answered.
@@ -80,11 +83,23 @@ struct Made {
     }
 };
 
-// An act that sends a command, on a device whose definitions are read first when `definitionsRead`.
+// The response codes the device knows for the command, as its definition was read: each with whether
+// the device accepts it, and its text.
+std::string ShownCodes(const SimulatedDevice& device, int32_t number) {
+    std::string shown = "codes";
+    for (int32_t code = 0; code <= 255; ++code)
+        if (const std::u16string text = device.ResponseText(number, code); !text.empty())
+            shown += " " + std::to_string(code) + (device.Accepted(number, code) ? " accepted '" : " '") + ToUtf8(text) + "'";
+    return shown;
+}
+
+// An act that sends a command, on a device whose definitions are read first when `definitionsRead`;
+// its answer shows the command's response codes, all of which only a whole read of its definition gives.
 Actor Sending(Index index, int32_t number, bool definitionsRead) {
     auto made = std::make_shared<Made>(index);
     if (definitionsRead) made->DefinitionsRead();
-    return {[made, number] { made->sent = made->run.device.Send(number); }, [made] { return Shown(made->sent); }};
+    return {[made, number] { made->sent = made->run.device.Send(number); },
+            [made, number] { return Shown(made->sent) + ", " + ShownCodes(made->run.device, number); }};
 }
 
 const Place kPlaces[] = {
@@ -97,7 +112,8 @@ const Place kPlaces[] = {
                           return Shown(made->read.value) + ", refused: '" + made->read.why + "'" + (made->read.beyondRange ? ", beyond range" : "");
                       }};
      }},
-    {"the device reading the commands' definitions", [](Index index) { return Sending(index, 0, false); }},
+    // Over a thousand allocations, each on objects made afresh: four tests share them.
+    {"the device reading the commands' definitions", [](Index index) { return Sending(index, 0, false); }, 4},
     // Its transaction's variables, then the first values of its reply's variables, computed.
     {"the device answering a command", [](Index index) { return Sending(index, 13, true); }},
     {"the device choosing one of a command's two transactions", [](Index index) { return Sending(index, 132, true); }},
@@ -129,15 +145,22 @@ const Place kPlaces[] = {
 
 void PrintTo(const Place& place, std::ostream* out) { *out << place.what; }
 
-class EachFailedAllocation : public ::testing::TestWithParam<Place> {
-protected:
-    // The act's answer on objects made afresh, where no allocation fails.
-    static std::string CleanAnswer() {
-        const Actor clean = GetParam().make(Index::Later);
-        clean.act();
-        return clean.answer();
-    }
-};
+// A place's name as a test's: its letters and digits.
+std::string TestName(const Place& place) {
+    std::string name;
+    for (const char* c = place.what; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
+
+// The act's answer on objects made afresh, where no allocation fails.
+std::string CleanAnswer(const Place& place) {
+    const Actor clean = place.make(Index::Later);
+    clean.act();
+    return clean.answer();
+}
+
+using EachFailedAllocation = ::testing::TestWithParam<Place>;
 
 // Each allocation of the act fails in turn, the first, the second, ..., until the act makes no more:
 // at each, the act ends with out of memory, never with an answer (a value refused, a command the
@@ -145,7 +168,7 @@ protected:
 // a flag's value refused). The objects are made once, so each failure meets what the ones before left;
 // the last run, which meets none, gives the answer of a run on objects that never met one.
 TEST_P(EachFailedAllocation, EndsTheActWithOutOfMemory) {
-    const std::string clean = CleanAnswer();
+    const std::string clean = CleanAnswer(GetParam());
     const Actor actor = GetParam().make(Index::Later);
     long n = 1;
     for (;; ++n) {
@@ -160,30 +183,56 @@ TEST_P(EachFailedAllocation, EndsTheActWithOutOfMemory) {
     EXPECT_EQ(actor.answer(), clean) << "after " << n - 1 << " failed allocations";
 }
 
+INSTANTIATE_TEST_SUITE_P(Places, EachFailedAllocation, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return TestName(info.param); });
+
+// One test's share of a place's sweep on objects made afresh: of its `parts` tests the `part`-th fails
+// the allocations part, part + parts, part + 2 parts, ..., so that together they fail each one.
+struct Share {
+    const Place* place;
+    int part;
+};
+
+void PrintTo(const Share& share, std::ostream* out) {
+    *out << share.place->what;
+    if (share.place->parts > 1) *out << ", part " << share.part << " of " << share.place->parts;
+}
+
+std::vector<Share> Shares() {
+    std::vector<Share> shares;
+    for (const Place& place : kPlaces)
+        for (int part = 1; part <= place.parts; ++part) shares.push_back({&place, part});
+    return shares;
+}
+
+using AfreshEachFailedAllocation = ::testing::TestWithParam<Share>;
+
 // On objects made afresh for each n (their frame's items indexed), the act's n-th allocation fails:
 // the act ends with out of memory, and run again with room on the same objects it gives the answer of
 // a run that met no failure. Nothing the failure interrupted (an item's marks, the frame's stack of
-// items being computed, a definition half read) stays behind to change it.
-TEST_P(EachFailedAllocation, LeavesTheActWholeOnceThereIsRoomAgain) {
+// items being computed, a definition half read) stays behind to change it. Making the objects for
+// each n is most of the time, so the sweep of a long act is shared among a few tests.
+TEST_P(AfreshEachFailedAllocation, LeavesTheActWholeOnceThereIsRoomAgain) {
+    const Place& place = *GetParam().place;
     // Holds the component loaded, which each frame made would otherwise load anew.
     const std::shared_ptr<ComponentLibrary> loaded = ComponentLibrary::Load(Host::DefaultLibraryPath());
-    const std::string clean = CleanAnswer();
-    long n = 1;
-    for (;; ++n) {
-        const Actor actor = GetParam().make(Index::First);
+    const std::string clean = CleanAnswer(place);
+    long n = GetParam().part;
+    for (;; n += place.parts) {
+        const Actor actor = place.make(Index::First);
         const auto [raised, failed] = testing_support::RunFailingAllocation(n, actor.act);
         if (!failed) break;
         ASSERT_EQ(raised, E_OUTOFMEMORY) << "allocation " << n << " failed, and the act answered";
         ASSERT_EQ(RaisedOrOutOfMemory(actor.act), S_OK) << "after allocation " << n << " failed";
         ASSERT_EQ(actor.answer(), clean) << "after allocation " << n << " failed";
     }
-    EXPECT_GT(n, 1) << "the act allocated nothing";
+    EXPECT_GT(n, GetParam().part) << "the act made no allocation " << GetParam().part;
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, EachFailedAllocation, ::testing::ValuesIn(kPlaces), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+INSTANTIATE_TEST_SUITE_P(Places, AfreshEachFailedAllocation, ::testing::ValuesIn(Shares()), [](const auto& info) {
+    const Place& place = *info.param.place;
+    std::string name = TestName(place);
+    if (place.parts > 1) name += "_part" + std::to_string(info.param.part) + "of" + std::to_string(place.parts);
     return name;
 });
 
