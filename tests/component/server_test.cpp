@@ -15,6 +15,7 @@
 #include "component_test_support.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
+#include "tests/support/scoped_env.h"
 
 namespace qz::component_test {
 namespace server_test {
@@ -246,25 +247,18 @@ class OwnStore {
 public:
     OwnStore()
         : path_((std::filesystem::temp_directory_path() / ("qz-own-store-" + std::to_string(getpid()) + ".json")).string()) {
-        if (const char* store = std::getenv("QZ_REGISTRY_FILE")) previous_ = store;
-        setenv("QZ_REGISTRY_FILE", path_.c_str(), 1);
+        env_.Set("QZ_REGISTRY_FILE", path_.c_str());
     }
     ~OwnStore() {
-        if (previous_)
-            setenv("QZ_REGISTRY_FILE", previous_->c_str(), 1);
-        else
-            unsetenv("QZ_REGISTRY_FILE");
         std::error_code ec;
         std::filesystem::remove(path_, ec);
         std::filesystem::remove(path_ + ".lock", ec);
     }
-    OwnStore(const OwnStore&) = delete;
-    OwnStore& operator=(const OwnStore&) = delete;
     const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
-    std::optional<std::string> previous_;
+    testing_support::ScopedEnv env_;
 };
 
 constexpr char kDataModelProgId[] = "QZRWLNA6K815309.DDDataModel";

@@ -267,7 +267,6 @@ TEST(LoaderMessage, ShowsAMessageItCannotSplitWholeWithNoSize) {
     }
 }
 
-
 // A file in a dependency's place that is no library: the loader names it and says why in its own words
 // (a file too short, a header that is no ELF's, a file it cannot read, and the system's reason); the
 // name is cut by the rule with its own size, at either side of 200 bytes, a name holding ": " too.
