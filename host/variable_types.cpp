@@ -81,7 +81,7 @@ Variant InType(Entry& var, const Variant& value) {
     const int32_t bytes = SizeOf(var).value_or(0);
     if (!IsUnsignedVariable(var) || (type != VT_I2 && type != VT_I4 && type != VT_UI1) || bytes < 1 || bytes > 4) return value;
     std::optional<uint32_t> held = HeldWhole(bytes, value.ToI4(), GivenBy::Assignment);
-    if (!held) Throw(CTL_E_OVERFLOW, u"DDMethodContext", u"the value does not fit the unsigned variable");
+    if (!held) ThrowCannotHold(u"DDMethodContext", var.name, std::to_string(value.ToI4()));
     if (*held <= uint32_t(INT32_MAX)) return type == VT_I4 || *held > uint32_t(INT16_MAX) ? Variant::I4(int32_t(*held)) : Variant::I2(int16_t(*held));
     return Variant::R8(double(*held));
 }

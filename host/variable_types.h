@@ -39,8 +39,8 @@ std::optional<uint32_t> HeldWhole(int32_t bytes, double number, GivenBy by);
 std::string WholeNumberHolds(int32_t bytes);
 
 // An integer a method assigns to an unsigned integer variable of 1 to 4 bytes, as the variable holds
-// it (see GivenBy::Assignment); a number the bytes cannot hold is an overflow, never cut short to a
-// wrong value. Anything else unchanged.
+// it (see GivenBy::Assignment); a number the bytes cannot hold is an overflow naming the variable and
+// the number ("Overflow: NAME cannot hold 256"), never cut short to a wrong value. Anything else unchanged.
 Variant InType(Entry& var, const Variant& value);
 
 // What packed ASCII and ASCII hold, as a refusal names it.

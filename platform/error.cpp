@@ -37,6 +37,11 @@ void Throw(HRESULT hr, std::u16string_view source, std::u16string_view descripti
     throw ComError(std::move(info));
 }
 
+void ThrowCannotHold(std::u16string_view source, std::u16string_view variable, std::string_view value) {
+    Throw(CTL_E_OVERFLOW, source,
+          FromUtf8(std::string(HResultMessage(CTL_E_OVERFLOW)) + ": " + CutShort(ToUtf8(variable)) + " cannot hold " + CutShort(value)));
+}
+
 void ThrowFailed(HRESULT hr) {
     ErrorInfo info;
     if (TakeErrorInfo(info) && info.number == hr) throw ComError(std::move(info));

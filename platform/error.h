@@ -37,6 +37,9 @@ private:
 
 // Raises an error with the given number, source and description (default message when empty).
 [[noreturn]] void Throw(HRESULT hr, std::u16string_view source = {}, std::u16string_view description = {});
+// The overflow of a value assigned to a variable that cannot hold it, naming both as the echo rule
+// shows them: "Overflow: NAME cannot hold VALUE".
+[[noreturn]] void ThrowCannotHold(std::u16string_view source, std::u16string_view variable, std::string_view value);
 // Turns a failing result into ComError, taking the thread's error object when it carries the same number.
 [[noreturn]] void ThrowFailed(HRESULT hr);
 inline HRESULT Check(HRESULT hr) {

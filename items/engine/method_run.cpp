@@ -31,9 +31,7 @@ bool Fits16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
     const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
     const char* end = (whole ? std::to_chars(std::begin(number), std::end(number), value, std::chars_format::fixed)
                              : std::to_chars(std::begin(number), std::end(number), value)).ptr;
-    Throw(CTL_E_OVERFLOW, kSource,
-          FromUtf8(HResultMessage(CTL_E_OVERFLOW)) + u": " + std::u16string(variable) + u" cannot hold " +
-              FromUtf8(std::string_view(number, end)));
+    ThrowCannotHold(kSource, variable, std::string_view(number, end));
 }
 
 // A 32-bit value assigned through a 16-bit parameter; outside -32768..32767 it is an overflow.

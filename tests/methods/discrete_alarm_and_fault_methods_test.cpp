@@ -162,18 +162,21 @@ TEST_F(FaultSetting, OtherIndicatorsSendLevelZero) {
     }
 }
 
-// D19: the fault timeout is one byte: a timeout it cannot hold ends the run with an overflow, and
-// nothing cut short to another number goes to the device.
+// D19: the fault timeout is one byte: a timeout it cannot hold ends the run with the frame's overflow,
+// which names the variable and the value, and nothing cut short to another number goes to the device.
 TEST_F(FaultSetting, ATimeoutBeyondItsByteIsRefused) {
-    for (const char* timeout : {"255", "256", "300"}) {
+    for (const char* timeout : {"0", "255", "256", "300", "1000", "-1"}) {
         SCOPED_TRACE(timeout);
         Lines t = Run(u"set_FO_Fault", std::string("choose 1\nvalue ") + timeout + "\n");
-        if (std::string(timeout) == "255") {
+        if (std::string(timeout) == "0" || std::string(timeout) == "255") {
+            EXPECT_FALSE(error_);
             EXPECT_EQ(Starting(t, "Send 180").size(), 1u);
             continue;
         }
         ASSERT_TRUE(error_);
         EXPECT_EQ(error_->number, CTL_E_OVERFLOW);
+        EXPECT_EQ(ToUtf8(error_->source), "DDMethodContext");
+        EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: LMV_fault_timeout cannot hold ") + timeout);
         EXPECT_TRUE(Starting(t, "Send 180").empty());
     }
 }
@@ -196,12 +199,12 @@ TEST_F(FaultSetting, ATimeoutIsCheckedAgainst16BitsBeforeItReachesTheFrame) {
         if (fits) {
             ASSERT_EQ(assignments.size(), 1u);
             EXPECT_EQ(assignments[0].substr(assignments[0].rfind(' ') + 1), timeout);
-            EXPECT_NE(ToUtf8(error_->source), "MethodRun");
+            EXPECT_EQ(ToUtf8(error_->source), "DDMethodContext");
         } else {
             EXPECT_TRUE(assignments.empty());
             EXPECT_EQ(ToUtf8(error_->source), "MethodRun");
-            EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: LMV_fault_timeout cannot hold ") + timeout);
         }
+        EXPECT_EQ(ToUtf8(error_->description), std::string("Overflow: LMV_fault_timeout cannot hold ") + timeout);
         EXPECT_TRUE(device_->Sent().empty());
     }
 }

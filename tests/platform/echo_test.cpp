@@ -170,6 +170,31 @@ TEST(Guard, AnExceptionsMessageIsEchoedWholeByTheRule) {
     EXPECT_EQ(ToUtf8(info.description), "bad input 'ab\\x80" + std::string(300, 'c') + "': no such thing");
 }
 
+// An overflow of an assignment names the variable and the value as the rule echoes a text given.
+TEST(ThrowCannotHold, NamesTheVariableAndTheValueEchoed) {
+    struct Case {
+        std::u16string variable;
+        std::string value, description;
+    };
+    const Case cases[] = {
+        {u"LMV_fault_timeout", "256", "Overflow: LMV_fault_timeout cannot hold 256"},
+        {u"a\x01" u"b", "-1\n", "Overflow: a\\x01b cannot hold -1\\x0A"},
+        {std::u16string(200, u'n'), std::string(201, 'v'),
+         "Overflow: " + std::string(200, 'n') + " cannot hold " + std::string(200, 'v') + "... (201 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        try {
+            ThrowCannotHold(u"Source", c.variable, c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const ComError& e) {
+            EXPECT_EQ(e.Number(), CTL_E_OVERFLOW);
+            EXPECT_EQ(ToUtf8(e.Info().source), "Source");
+            EXPECT_EQ(ToUtf8(e.Info().description), c.description);
+        }
+    }
+}
+
 // Another library's message keeps its own words whole, escaped; only the input it quotes is cut, by
 // the rule, with that input's own size, at either side of 200 bytes.
 TEST(QuotingMessage, CutsOnlyTheInputItQuotes) {
