@@ -23,23 +23,27 @@ LineSource DescriptorLines(int fd, int interrupts) {
         std::string buffer;
         size_t searched = 0;  // the bytes of the buffer known to hold no line end
         bool ended = false;
+        bool afterCr = false;  // the last line ended with a CR that an LF may still follow (CR LF in two reads)
     };
     constexpr size_t kMost = ScriptedUser::kMostLineBytes;
     auto state = std::make_shared<State>();
-    // The bytes of the line that the buffer's first `bytes` bytes hold before a line end (LF), the CR
-    // of a CR LF end left out: the CR of a CR LF end is the line's end, not counted against the cap.
-    auto lineBytes = [state](size_t bytes) { return bytes > 0 && state->buffer[bytes - 1] == '\r' ? bytes - 1 : bytes; };
-    return [fd, interrupts, state, lineBytes](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
+    return [fd, interrupts, state](std::string& line, std::optional<std::chrono::steady_clock::time_point> until) {
         for (;;) {
-            const size_t end = state->buffer.find('\n', state->searched);
-            if (end != std::string::npos && lineBytes(end) <= kMost) {
-                line = state->buffer.substr(0, end);
-                state->buffer.erase(0, end + 1);
+            // The LF of a CR LF whose CR ended the last line is no line of its own.
+            if (state->afterCr && !state->buffer.empty()) {
+                if (state->buffer[0] == '\n') state->buffer.erase(0, 1);
+                state->afterCr = false;
+            }
+            const LineEnd end = FindLineEnd(state->buffer, state->searched);
+            if (end.at != std::string::npos && end.at <= kMost) {
+                line = state->buffer.substr(0, end.at);
+                state->afterCr = end.bytes == 1 && state->buffer[end.at] == '\r';
+                state->buffer.erase(0, end.at + end.bytes);
                 state->searched = 0;
                 return InputRead::Line;
             }
             // A line longer than the cap ends reading there, whether or not its end has come.
-            if (end != std::string::npos || lineBytes(state->buffer.size()) > kMost) {
+            if (end.at != std::string::npos || state->buffer.size() > kMost) {
                 line = state->buffer.substr(0, kMost);
                 return InputRead::TooLong;
             }
@@ -61,6 +65,7 @@ LineSource DescriptorLines(int fd, int interrupts) {
             if (ready > 0 && (p[1].revents & POLLIN) && TakeInterrupts(interrupts)) {
                 state->buffer.clear();  // what was typed before the interrupt is dropped, as the terminal drops it
                 state->searched = 0;
+                state->afterCr = false;
                 return InputRead::Interrupt;
             }
             if (ready > 0 && !(p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) continue;

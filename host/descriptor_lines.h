@@ -6,9 +6,10 @@ namespace qz::host {
 
 // Lines of a file descriptor, read as they come, with a wait that can end at a given time: once that
 // time has come, what has arrived is still looked at once, without waiting, before the read answers
-// Timeout. A line holds at most ScriptedUser::kMostLineBytes bytes before its end (LF, or CR LF:
-// the CR of a CR LF end is not counted); a longer one answers TooLong with its start. A byte on
-// `interrupts` (when not -1) is an interrupt.
+// Timeout. A line ends at LF, CR LF or a lone CR (a CR ends its line at once; an LF that comes right
+// after it, in the same read or a later one, is part of that end) and holds at most
+// ScriptedUser::kMostLineBytes bytes before its end; a longer one answers TooLong with its start. A
+// byte on `interrupts` (when not -1) is an interrupt.
 LineSource DescriptorLines(int fd, int interrupts = -1);
 
 // Takes every byte waiting on the interrupt pipe `interrupts`: true when there was one.

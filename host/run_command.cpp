@@ -78,7 +78,10 @@ int RunMethod(Host& host, ValueCheck& check, const RunOptions& options,
     MethodSession session(host, device, *user, options.language,
                           [](const std::string& line) { std::cout << line << std::endl; });
     session.Say(options.emptyFrame ? kEmptyFrame : kFrameReadDevice);
-    return ExitStatus(session.Run(FromUtf8(options.method)));
+    const RunEnd end = session.Run(FromUtf8(options.method));
+    // A script that ends with lines it never used was written for another way through the method.
+    if (const std::string unused = user->LeftUnused(); !unused.empty()) std::cerr << unused << std::endl;
+    return ExitStatus(end);
 }
 
 }  // namespace qz::host

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -22,10 +23,8 @@ constexpr char kEndOfInput[] = "(end of input)";
 constexpr char kInterrupted[] = "(interrupted)";
 const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The blanks that part the words of a line.
+// The blanks that part the words of a line, and that part nothing after its last word.
 constexpr char kBlanks[] = " \t\v\f";
-// The blanks an editor leaves at a line's end.
-constexpr char kTrailingBlanks[] = " \t";
 
 const char* KindName(PromptKind kind) {
     switch (kind) {
@@ -54,11 +53,21 @@ std::optional<int32_t> Number(const std::string& text, int32_t low, int32_t high
 
 }  // namespace
 
+LineEnd FindLineEnd(std::string_view text, size_t from) {
+    const size_t at = text.find_first_of("\r\n", from);
+    if (at == std::string_view::npos) return {};
+    return {at, text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2u : 1u};
+}
+
 ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, SimulatedDevice& device) {
     ScriptedUser user({}, nullptr, std::move(source), device);
-    std::string text;
-    while (std::getline(in, text))
-        if (auto answer = user.Parse(text, ++user.lines_)) user.answers_.push_back(*answer);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    for (size_t start = 0; start < text.size();) {
+        const LineEnd end = FindLineEnd(text, start);
+        const size_t stop = end.at == std::string_view::npos ? text.size() : end.at;
+        if (auto answer = user.Parse(text.substr(start, stop - start), ++user.lines_)) user.answers_.push_back(*answer);
+        start = stop + end.bytes;
+    }
     return user;
 }
 
@@ -124,9 +133,8 @@ void ScriptedUser::Fail(int line, const std::string& message) const {
 std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line) {
     std::string text = raw;
     if (line == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    // Blanks and tabs after the line's last word part nothing.
-    text.erase(std::min(text.size(), text.find_last_not_of(kTrailingBlanks) + 1));
+    // Blanks after the line's last word part nothing.
+    text.erase(std::min(text.size(), text.find_last_not_of(kBlanks) + 1));
     std::istringstream words(text);
     std::string word;
     if (!(words >> word) || word[0] == '#') return std::nullopt;
@@ -218,8 +226,27 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
             Fail(line, "unknown device setting " + QuotedShort(key) + " (code, status or byte)");
         }
     }
-    device_->Script(*command, reply);
+    device_->Script(*command, reply, line);
     return std::nullopt;
+}
+
+std::string ScriptedUser::LeftUnused() const {
+    if (read_ || defaults_) return {};
+    std::string note;
+    if (!answers_.empty())
+        note = answers_.size() == 1 ? "1 answer left unused, at line " + std::to_string(answers_.front().line)
+                                    : std::to_string(answers_.size()) + " answers left unused, the first at line " +
+                                          std::to_string(answers_.front().line);
+    const std::vector<SimulatedDevice::UnusedReply> replies = device_->UnusedReplies();
+    if (!replies.empty()) {
+        note += (note.empty() ? "" : "; ") +
+                (replies.size() == 1 ? std::string("a device reply") : std::to_string(replies.size()) + " device replies") +
+                " left unused:";
+        for (size_t i = 0; i < replies.size(); ++i)
+            note += (i ? ", command " : " command ") + std::to_string(replies[i].command) + " at line " +
+                    std::to_string(replies[i].line);
+    }
+    return note.empty() ? note : source_ + ": " + note;
 }
 
 void ScriptedUser::Marker(const PromptShown& prompt) const {

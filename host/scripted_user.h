@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/simulated_device.h"
 
@@ -41,6 +42,14 @@ struct ScriptAnswer {
 // than ScriptedUser::kMostLineBytes (reading stops there; `line` holds its first kMostLineBytes), or
 // an interrupt (Ctrl-C) while waiting.
 enum class InputRead { Line, Timeout, End, TooLong, Interrupt };
+// Where a line ends: at a line feed, a CR LF or a lone CR. The end at or after `from` in `text`: where
+// it stands and the bytes it takes (a CR last in `text` takes one); `at` is npos when none has come.
+struct LineEnd {
+    size_t at = std::string_view::npos;
+    size_t bytes = 0;
+};
+LineEnd FindLineEnd(std::string_view text, size_t from = 0);
+
 // Reads one line; waits until `until` when given, else until a line or the end of input comes.
 using LineSource = std::function<InputRead(std::string& line, std::optional<std::chrono::steady_clock::time_point> until)>;
 // Answers whether an interrupt (Ctrl-C) has come since it was last asked; never waits.
@@ -54,8 +63,9 @@ using InterruptSource = std::function<bool()>;
 //   abort              abort the method at this prompt
 //   device C [code R] [status S] [byte I=V ...]   the device's reply to one more call of command C
 //   device set NAME=VALUE                          a value the device holds
-// A bad line raises one error naming its line ("script line 3: ..."). A byte-order mark before the
-// first line is skipped, and so is the CR of a CR LF line end.
+// A bad line raises one error naming its line ("script line 3: ..."). Lines end at LF, CR LF or a
+// lone CR; a byte-order mark before the first line is skipped, and so are blanks (space, tab,
+// vertical tab, form feed: what parts the words) after a line's last word.
 class ScriptedUser {
 public:
     // The largest script file read, in bytes.
@@ -91,6 +101,10 @@ public:
     ScriptAnswer Next(PromptKind kind, int32_t options = 0, const std::string& shown = {}) {
         return Next(PromptShown{.kind = kind, .shown = shown, .options = options});
     }
+    // What a script read whole has left unused once the run is over, as one line: how many answers
+    // it never gave and the line of the first, and each device reply no call took, by its command
+    // and line. Empty when it used everything (comments and blank lines give nothing to use).
+    std::string LeftUnused() const;
     // True once the user has aborted at a prompt (an abort answer, an interrupt or the end of input).
     bool Aborted() const { return aborted_; }
     // From now on an interrupt that `interrupts` reports aborts at the current or next prompt, as an

@@ -138,7 +138,20 @@ void SimulatedDevice::Read(Entry& entry) const {
     definitions_.insert_or_assign(number->ToI4(), std::move(d));
 }
 
-void SimulatedDevice::Script(int32_t command, DeviceReply reply) { script_[command].push_back(std::move(reply)); }
+void SimulatedDevice::Script(int32_t command, DeviceReply reply, int line) {
+    script_[command].push_back({std::move(reply), line});
+}
+
+std::vector<SimulatedDevice::UnusedReply> SimulatedDevice::UnusedReplies() const {
+    std::vector<UnusedReply> unused;
+    for (const auto& [command, replies] : script_) {
+        const auto called = calls_.find(command);
+        for (size_t i = called == calls_.end() ? 0 : called->second; i < replies.size(); ++i)
+            unused.push_back({command, replies[i].line});
+    }
+    std::sort(unused.begin(), unused.end(), [](const UnusedReply& a, const UnusedReply& b) { return a.line < b.line; });
+    return unused;
+}
 
 void SimulatedDevice::SetValue(std::u16string_view name, const Variant& value) {
     values_[std::u16string(name)] = value;
@@ -153,7 +166,7 @@ const Variant* SimulatedDevice::Value(std::u16string_view name) const {
 DeviceReply SimulatedDevice::NextReply(int32_t number) {
     size_t call = calls_[number]++;
     auto it = script_.find(number);
-    if (it != script_.end() && !it->second.empty()) return it->second[std::min(call, it->second.size() - 1)];
+    if (it != script_.end() && !it->second.empty()) return it->second[std::min(call, it->second.size() - 1)].reply;
     DeviceReply reply;
     if (!Find(number)) reply.responseCode = kCommandNotImplemented;
     return reply;

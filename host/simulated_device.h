@@ -50,8 +50,17 @@ public:
     void ConnectFrame();
 
     // Appends the reply to one more call of the command; once the replies of a command are used
-    // up, its last reply answers every further call. A command without replies answers 0.
-    void Script(int32_t command, DeviceReply reply);
+    // up, its last reply answers every further call. A command without replies answers 0. `line` is
+    // the script line that gives the reply (0: none).
+    void Script(int32_t command, DeviceReply reply, int line = 0);
+    // A scripted reply that no call of its command has taken.
+    struct UnusedReply {
+        int32_t command = 0;
+        int line = 0;
+    };
+    // The scripted replies no call has taken so far, in the order of their lines (a last reply that
+    // has answered a call is used, however often it repeats).
+    std::vector<UnusedReply> UnusedReplies() const;
     // The value the device holds for a variable (the value checks read the types as they are with it).
     void SetValue(std::u16string_view name, const Variant& value);
     // A value given as written for the variable named as given, as the device holds it, or why the
@@ -99,7 +108,11 @@ private:
     // The definitions read so far, and how many registered items have been looked at for them.
     mutable std::map<int32_t, Definition> definitions_;
     mutable size_t read_ = 0;
-    std::map<int32_t, std::vector<DeviceReply>> script_;
+    struct ScriptedReply {
+        DeviceReply reply;
+        int line = 0;
+    };
+    std::map<int32_t, std::vector<ScriptedReply>> script_;
     std::map<int32_t, size_t> calls_;
     std::map<std::u16string, Variant> values_;
     std::vector<SentCommand> sent_;

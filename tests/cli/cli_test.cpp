@@ -763,7 +763,7 @@ TEST_F(CliTest, ATextVariableTakesANumberBeyondRangeAsItsText) {
         Outcome dump = Ddhost({"dump", name, "--set", std::string(name) + "=" + given});
         ASSERT_EQ(dump.code, 0) << dump.err;
         EXPECT_EQ(json::parse(dump.out)["items"][0]["attributes"]["Value"], json({{"type", "String"}, {"value", text}}));
-        const std::string answers = "ok\nok\nok\n";
+        const std::string answers = "ok\n";
         Outcome set = Ddhost({"run", "self_test", "--set", std::string(name) + "=" + given, "--script", WriteScript("text.txt", answers)});
         EXPECT_EQ(set.code, 0) << set.err;
         EXPECT_EQ(set.err, "");
@@ -818,6 +818,23 @@ TEST_F(CliTest, SetTextsAreDecodedStrictly) {
     r = Ddhost({"dump", "tag", "--set", "tag=ABCDEFGH"});
     ASSERT_EQ(r.code, 0) << "a text as long as its variable: " << r.err;
     EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], "ABCDEFGH");
+}
+
+// A value given with --set is the whole argument after its first '=': blanks after it are kept, as no
+// line is read.
+TEST_F(CliTest, ASetValueKeepsTheBlanksAfterIt) {
+    for (const auto& [set, held] : {std::pair{"tag=AB ", "AB "}, {"tag=AB  ", "AB  "}, {"tag= AB", " AB"},
+                                    {"sp_mass_rate_text=ab ", "ab "}, {"sp_mass_rate_text=ab\t", nullptr}}) {
+        SCOPED_TRACE(set);
+        const std::string name = std::string(set).substr(0, std::string(set).find('='));
+        Outcome r = Ddhost({"dump", name, "--set", set});
+        if (!held) {
+            EXPECT_EQ(r.code, 1) << "a tab is no character an ASCII variable holds";
+            continue;
+        }
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(json::parse(r.out)["items"][0]["attributes"]["Value"]["value"], held);
+    }
 }
 
 TEST_F(CliTest, DumpShowsTextsInTheLanguageAsked) {

@@ -121,12 +121,13 @@ protected:
         const int code = tool.Wait();
         return {code, Read(out), Read(err)};
     }
-    // Waits until the run's output holds `text`; false after 60 seconds.
-    bool OutputHolds(const std::string& text) {
+    // Waits until the run's output ("out") or errors ("err") hold `text`; false after 60 seconds.
+    bool Holds(const std::string& file, const std::string& text) {
         for (int tries = 0; tries < 3000; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(20)))
-            if (Read(dir_ / "out").find(text) != std::string::npos) return true;
+            if (Read(dir_ / file).find(text) != std::string::npos) return true;
         return false;
     }
+    bool OutputHolds(const std::string& text) { return Holds("out", text); }
     // The README's example script, as written there.
     static std::string ReadmeExample() {
         std::string readme = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
@@ -145,6 +146,21 @@ protected:
         const std::string args = "run " + method + (sets.empty() ? "" : " " + sets);
         return {Ddhost(args + " --script '" + file.string() + "'"), DdhostRedirected(args, "", "cat '" + file.string() + "'")};
     }
+    // A script of LF-ended lines with each line's end replaced by the next of `ends`, in turn.
+    static std::string Relined(const std::string& script, const std::vector<std::string>& ends) {
+        std::string text;
+        size_t line = 0;
+        for (size_t at = 0, next; (next = script.find('\n', at)) != std::string::npos; at = next + 1)
+            text += script.substr(at, next - at) + ends[line++ % ends.size()];
+        return text;
+    }
+    // A method run from a script, with the values given to it.
+    struct ScriptedRun {
+        std::string method, sets, script;
+    };
+    // The auto zero with the device reporting the calibration in progress once.
+    static constexpr char kZeroSets[] = "--set rt_zero=0.25 --set rt_sigma=0.5";
+    static constexpr char kZeroScript[] = "ok\nok\ndevice 48 byte 5=0x10\ndevice 48 byte 5=0x00\nok\nok\nok\nok\n";
     // The two runs went alike, each way: status, transcript and errors, whole.
     static void ExpectAlike(const Ways& given, const Ways& expected) {
         for (auto way : {&Ways::script, &Ways::piped}) {
@@ -197,13 +213,15 @@ TEST_F(RunCommand, AValueThatFitsChangesNothingElseOfTheRun) {
     }
 }
 
-// An answer echoed in the transcript shows its control characters escaped.
-TEST_F(RunCommand, EchoedAnswersAreEscaped) {
+// A vertical tab after an answer parts nothing, as a blank: the transcript echoes the answer alone.
+TEST_F(RunCommand, AVerticalTabAfterAnAnswerIsNotEchoed) {
     fs::path script = Write("control.txt", "ok\x0B\nabort\nok\n");
     Result r = Ddhost("run temp_offset_cal --script '" + script.string() + "' --set temp_digital_units=32 --set temp_digital_value=21.5");
     EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_EQ(r.out.find('\x0B'), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("> ok\\x0B\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\\x0B"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nAcknowledge: WARN-Loop should be removed from automatic control\n  > ok\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(RunCommand, TheReadmePlaceholderExampleShowsTheUnitText) {
@@ -250,6 +268,16 @@ TEST_F(RunCommand, ANumberPastWhatALineCanReadIsABadLineNamed) {
         {"choose -9223372036854775809", choose},
         {"device 9223372036854775808", "'device' needs a command number 0-255, 'set' or 'verification'"},
         {"device verification state 9223372036854775808", "'state' needs a state 0-255"},
+        // A sign stands before the whole number, 0x included, and no field takes a negative number.
+        {"choose -0x10", choose},
+        {"choose -1", choose},
+        {"choose 0x+10", choose},
+        {"choose 0x-10", choose},
+        {"choose 00x10", choose},
+        {"choose +-1", choose},
+        {"device -0x10", "'device' needs a command number 0-255, 'set' or 'verification'"},
+        {"device 00x10", "'device' needs a command number 0-255, 'set' or 'verification'"},
+        {"device 48 code 0x+10", "'code' needs a byte 0-255"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -290,6 +318,8 @@ TEST_F(RunCommand, ANumberIsReadAsWrittenWhateverZerosLeadIt) {
         {"set_chana", "", "device 210 code 0x10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
         {"set_chana", "", "device 210 code 0X10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
         {"set_chana", "", "device 210 code 00\nok\nabort\n", "device 210 code 0\nok\nabort\n"},
+        {"set_chana", "", "device 210 code +16\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
+        {"set_chana", "", "device 210 code +0x10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
         {"set_chana", "", "ok\nchoose 010\n", "ok\nchoose 10\n"},
         {"zov_auto_zero", zeroSets, zero("device 48 status 010"), zero("device 48 status 10")},
         {"zov_auto_zero", zeroSets, zero("device 48 byte 5=016"), zero("device 48 byte 5=16")},
@@ -324,38 +354,40 @@ TEST_F(RunCommand, ANumberIsReadAsWrittenWhateverZerosLeadIt) {
     ExpectAlike(RunEachWay("set_chana", "ok\nchoose 00\nchoose 000\nok\n"), plain);
 }
 
-// Blanks and tabs after a line's last word part nothing, on every kind of line, whatever the line's
-// end, from a script and from a pipe: each script runs as it does without them.
+// Blanks (space, tab, vertical tab, form feed: what parts a line's words) after a line's last word
+// part nothing, on every kind of line, whatever the line's end, from a script and from a pipe: each
+// script runs as it does without them.
 TEST_F(RunCommand, BlanksAfterALinesLastWordPartNothing) {
-    const Ways issue = RunEachWay("set_chana", "ok\nchoose 0\nchoose 0 \nok\n");
-    for (const Result& r : {issue.script, issue.piped}) {
+    const Ways plainChoice = RunEachWay("set_chana", "ok\nchoose 0\nchoose 0\nok\n");
+    for (const Result& r : {plainChoice.script, plainChoice.piped}) {
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.err.find("line"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.ends_with("\nMethod ended\n")) << r.out;
     }
+    EXPECT_EQ(plainChoice.script.err, "");
+    EXPECT_EQ(plainChoice.piped.err, kPipedHint);
+    for (const std::string second : {"choose 0 ", "choose 0\v", "choose 0\f", "choose 0\t\v \f", "choose 0\r\r"}) {
+        SCOPED_TRACE(second);
+        ExpectAlike(RunEachWay("set_chana", "ok\nchoose 0\n" + second + "\nok\n"), plainChoice);
+    }
 
-    struct Case {
-        std::string method, sets, script;
-    };
-    const Case cases[] = {
+    const ScriptedRun runs[] = {
         {"set_chana", "", "# channel B first\ndevice set chan_b=1\ndevice 210 code 0 status 0\nok\nchoose 0\nchoose 0\nok\n"},
-        {"set_chana", "", "ok\ncancel\nabort\nok\n"},
+        {"set_chana", "", "ok\ncancel\n"},
+        {"set_chana", "", "ok\nabort\n"},
         {"select_acknowledge_alarm", "", "value 26\ndevice 177 code 7\n"},
-        {"zov_auto_zero", "--set rt_zero=0.25 --set rt_sigma=0.5", "ok\nok\ndevice 48 byte 5=0x10\ndevice 48 byte 5=0x00\nok\nok\nok\nok\n"},
+        {"zov_auto_zero", kZeroSets, kZeroScript},
         {"meth_meter_verification", "", "device verification state 10 after 2\nchoose 1\nchoose 3\nok\nok\nok\n"},
     };
-    const std::string blanks[] = {" ", "\t", " \t ", "\t\t"};
-    for (const Case& c : cases) {
+    const std::string blanks[] = {" ", "\t", "\v", "\f", " \t ", "\t\v\f "};
+    for (const ScriptedRun& c : runs) {
         SCOPED_TRACE(c.script);
         const Ways plain = RunEachWay(c.method, c.script, c.sets);
         EXPECT_EQ(plain.script.err.find("line"), std::string::npos) << plain.script.err;
-        for (const std::string end : {"\n", "\r\n"}) {
-            SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
-            std::string padded;
-            size_t line = 0;
-            for (size_t at = 0, next; (next = c.script.find('\n', at)) != std::string::npos; at = next + 1)
-                padded += c.script.substr(at, next - at) + blanks[line++ % std::size(blanks)] + end;
-            ExpectAlike(RunEachWay(c.method, padded, c.sets), plain);
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
+            std::vector<std::string> padded;
+            for (const std::string& blank : blanks) padded.push_back(blank + end);
+            ExpectAlike(RunEachWay(c.method, Relined(c.script, padded), c.sets), plain);
         }
     }
 }
@@ -385,6 +417,61 @@ TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeThe
     std::string atLimit = std::string((4u << 20) - 1, '#') + "\n";
     Result r = Ddhost("run zov_auto_zero --script '" + Write("limit.txt", atLimit).string() + "'");
     EXPECT_NE(r.err.find("no answer left for an acknowledgement"), std::string::npos) << r.err;
+}
+
+// A script file that ends with answers or device replies the run never used says so on one line of
+// stderr: how many answers are left and the line of the first, and each device reply no call took, by
+// its command and line. The status and the transcript are those of the script without them, and from
+// a pipe nothing more is said. Comments, blank lines and a last reply that repeats are used.
+TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
+    auto oks = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "ok\n";
+        return text;
+    };
+    const std::string zeroSets = kZeroSets;
+    // The auto zero takes five answers when the device reports the calibration done at once.
+    const std::string zero = oks(5), readme = ReadmeExample();
+    struct Case {
+        std::string method, sets, script, used;  // the script, and the script without what is left unused
+        int code;
+        std::string note;  // after the script's path
+    };
+    const Case cases[] = {
+        {"zov_auto_zero", zeroSets, oks(11), zero, 0, ": 6 answers left unused, the first at line 6"},
+        {"zov_auto_zero", zeroSets, oks(6), zero, 0, ": 1 answer left unused, at line 6"},
+        {"zov_auto_zero", zeroSets, zero, zero, 0, ""},
+        {"zov_auto_zero", zeroSets, zero + "# done\n\n \t\n", zero, 0, ""},
+        {"zov_auto_zero", zeroSets, readme, readme, 0, ""},
+        {"zov_auto_zero", zeroSets, "device 48 byte 5=0\n" + zero, "device 48 byte 5=0\n" + zero, 0, ""},
+        {"zov_auto_zero", zeroSets, "device 185 code 16\n" + zero, zero, 0, ": a device reply left unused: command 185 at line 1"},
+        {"zov_auto_zero", zeroSets, zero + "device 52 code 0\ndevice 52 code 16\n", zero + "device 52 code 0\n", 0,
+         ": a device reply left unused: command 52 at line 7"},
+        {"zov_auto_zero", zeroSets, "device 185 code 16\ndevice 185 code 0\n" + oks(7), zero, 0,
+         ": 2 answers left unused, the first at line 8; 2 device replies left unused: command 185 at line 1, command 185 at line 2"},
+        {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
+        {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
+        {"read_di_1_state", "", "device 149 code 10\nok\nok\n", "device 149 code 10\nok\n", 4, ": 1 answer left unused, at line 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path used = Write("used.txt", c.used);
+        const std::string args = "run " + c.method + " " + c.sets;
+        const Result expected = Ddhost(args + " --script '" + used.string() + "'");
+        const Result expectedPiped = DdhostRedirected(args, "", "cat '" + used.string() + "'");
+        const Ways ways = RunEachWay(c.method, c.script, c.sets);
+        EXPECT_EQ(ways.script.code, c.code) << ways.script.err;
+        EXPECT_EQ(ways.script.out, expected.out);
+        EXPECT_EQ(ways.script.err, c.note.empty() ? "" : (dir_ / "answers.txt").string() + c.note + "\n");
+        EXPECT_EQ(ways.piped.code, expectedPiped.code);
+        EXPECT_EQ(ways.piped.out, expectedPiped.out);
+        EXPECT_EQ(ways.piped.err, kPipedHint);
+    }
+    // A run that ends in an error says only the error.
+    const fs::path refused = Write("refused.txt", "choose 1\nvalue 256\nok\nok\n");
+    const Result r = Ddhost("run set_FO_Fault --script '" + refused.string() + "'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "ddhost: error 0x800A0006 (DDMethodContext): Overflow: LMV_fault_timeout cannot hold 256\n");
 }
 
 // How a run ended, as its exit status and the transcript's closing line.
@@ -431,6 +518,56 @@ TEST_F(RunCommand, AByteOrderMarkAndCrLfLineEndsMakeTheSameScript) {
     }
 }
 
+// A lone CR ends a line as LF and CR LF do, in a script file and from a pipe, whatever the ends of the
+// other lines: each script runs as its LF form, and a bad line is named by its number counted so.
+TEST_F(RunCommand, ALoneCrEndsALine) {
+    const ScriptedRun runs[] = {
+        {"start_total", "", "# the device refuses the start\ndevice 146 code 16\n"},
+        {"set_chana", "", "ok\nchoose 0\nchoose 0\nok\n"},
+        {"zov_auto_zero", kZeroSets, kZeroScript},
+        {"self_test", "", "bogus\n\nok\n"},
+    };
+    for (const ScriptedRun& c : runs) {
+        SCOPED_TRACE(c.script);
+        const Ways plain = RunEachWay(c.method, c.script, c.sets);
+        for (const auto& ends : {std::vector<std::string>{"\r"}, {"\r", "\r\n", "\n"}, {"\n", "\r"}, {"\r\n", "\r"}}) {
+            SCOPED_TRACE(testing::PrintToString(ends));
+            ExpectAlike(RunEachWay(c.method, Relined(c.script, ends), c.sets), plain);
+        }
+    }
+    // The device's refusal is read: the comment ends at its CR (the method asks nothing, so a pipe's
+    // lines are never read).
+    const Result refused = RunEachWay("start_total", "# the device refuses the start\rdevice 146 code 16\r").script;
+    EXPECT_EQ(refused.code, 0) << refused.err;
+    EXPECT_NE(refused.out.find("\nSend 146 zov_totalizer_control (totctl=1) -> 16 Access restricted\n"), std::string::npos)
+        << refused.out;
+    // Line numbers count the lines a lone CR ends, a CR LF being one end (CR CR LF two).
+    const fs::path numbered = Write("numbered.txt", "\r\r\nbogus\r\nok\r");
+    const std::string unknown = "line 3: unknown answer 'bogus' (ok, choose N, cancel, value X, abort or device ...)\n";
+    const Result script = Ddhost("run self_test --script '" + numbered.string() + "'");
+    EXPECT_EQ(script.code, 1);
+    EXPECT_EQ(script.err, "ddhost: error 0x80070057 (ScriptedUser): " + numbered.string() + " " + unknown);
+    const Result piped = Ddhost("run self_test", numbered);
+    EXPECT_EQ(piped.code, 0) << piped.err;
+    EXPECT_EQ(piped.err, kPipedHint + "input " + unknown);
+    EXPECT_TRUE(piped.out.ends_with("\n  > ok\nMethod ended\n")) << piped.out;
+
+    // From a pipe a CR ends its line at once, and the LF that comes after it in a later read is part
+    // of that end, no line of its own.
+    bool answered = false;
+    const Result fed = DdhostFed({"run", "self_test"}, [&](int input, pid_t) {
+        auto write = [input](const std::string& text) { return ::write(input, text.data(), text.size()) == ssize_t(text.size()); };
+        if (!write("bogus\r")) return;
+        answered = Holds("err", "'bogus'");
+        if (answered) write("\nbad\nok\n");
+    });
+    ASSERT_TRUE(answered) << "the line ended by a CR was not taken before the next byte came";
+    EXPECT_EQ(fed.code, 0) << fed.err;
+    EXPECT_EQ(fed.err, kPipedHint + "input line 1: unknown answer 'bogus' (ok, choose N, cancel, value X, abort or device ...)\n" +
+                           "input line 2: unknown answer 'bad' (ok, choose N, cancel, value X, abort or device ...)\n");
+    EXPECT_TRUE(fed.out.ends_with("\n  > ok\nMethod ended\n")) << fed.out;
+}
+
 // The end of piped answers aborts at the prompt as Ctrl-D does: the abort methods run and their
 // prompts take their defaults. The hint names every answer.
 TEST_F(RunCommand, TheEndOfPipedAnswersAbortsAndRunsTheAbortMethods) {
@@ -463,12 +600,12 @@ TEST_F(RunCommand, AnOverlongPipedLineEndsTheRunWithOneShortError) {
 #endif
 }
 
-// A piped line of exactly the cap (4194304 bytes before its LF or CR LF: the CR of a CR LF end is no
-// byte of the line) is a line, an unknown answer after which the run goes on; one byte more is too
-// long, even when its line end has already come.
+// A piped line of exactly the cap (4194304 bytes before its LF, CR LF or lone CR: no byte of its end
+// counts) is a line, an unknown answer after which the run goes on; one byte more is too long, even
+// when its line end has already come.
 TEST_F(RunCommand, APipedLineOfTheCapIsALineAndOneByteMoreIsTooLong) {
-    for (const std::string end : {"\n", "\r\n"}) {
-        SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
         const fs::path atCap = Write("cap.txt", std::string(4194304, 'x') + end + "ok" + end);
         const fs::path overCap = Write("over.txt", std::string(4194305, 'x') + end + "ok" + end);
         for (bool pipe : {false, true}) {

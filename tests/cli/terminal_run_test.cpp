@@ -433,7 +433,13 @@ TEST(TerminalRun, AnInterruptAbortsAScriptedRunUnlessStartedIgnored) {
         EXPECT_EQ(code, c.code) << tail;
         EXPECT_NE(out.find(c.shown), std::string::npos) << tail;
         EXPECT_EQ(out.find("(interrupted)") != std::string::npos, !c.ignored) << tail;
-        EXPECT_TRUE(out.ends_with("\n" + c.last + "\n")) << tail;
+        // The answers the interrupt or the loop's end left are named after the transcript's last line.
+        const size_t last = out.rfind("\n" + c.last + "\n");
+        ASSERT_NE(last, std::string::npos) << tail;
+        const std::string note = out.substr(last + c.last.size() + 2);
+        EXPECT_TRUE(note.starts_with(file.path + ": ")) << note;
+        EXPECT_NE(note.find(" answers left unused, the first at line "), std::string::npos) << note;
+        EXPECT_EQ(note.find('\n'), note.size() - 1) << note;
     }
 }
 

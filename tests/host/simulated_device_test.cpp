@@ -330,8 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DeviceValues, ::testing::ValuesIn(kFitCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // A script's `device set` gives the device the value as it holds it: everything after the first '=',
-// spaces included (a line's CR LF end and the blanks and tabs after its last word aside), a
-// packed-ASCII text upper-cased, a float as a single.
+// spaces included (a line's end and the blanks after its last word aside: space, tab, vertical tab,
+// form feed), a packed-ASCII text upper-cased, a float as a single.
 TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt) {
     DeviceRun run;
     auto& [host, check, device] = run;
@@ -342,6 +342,9 @@ TEST(GivenValues, AScriptGivesTheValueAfterTheFirstEqualsSignAsTheDeviceHoldsIt)
         {"tag= A=B", Text(u" A=B")},
         {"tag=AB\r", Text(u"AB")},
         {"tag=AB \r", Text(u"AB")},
+        {"tag=AB\v", Text(u"AB")},
+        {"tag=AB\f \t", Text(u"AB")},
+        {"tag=AB\r# the next line", Text(u"AB")},
         {"rt_zero=5", Variant::R4(5)},
     };
     for (const auto& [assignment, held] : cases) {
