@@ -1,16 +1,20 @@
 // Benchmarks: registering the catalogue, its floor (the same frame calls made by the frame alone),
 // computing every item, its floor (the same object creations and property stores made straight),
 // the peak resident memory of a host holding the computed catalogue, creating frame objects by
-// class id, the component's name look-up, storing a frame object's properties, and the JSON form
-// of every computed item.
+// class id, the component's name look-up, storing a frame object's properties, the JSON form
+// of every computed item, and reading a registration store of many keys side by side.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "frame/item_registration.h"
 #include "host/host.h"
 #include "host/replay.h"
+#include "platform/registry_store.h"
 #include "platform/runtime.h"
 
 using namespace qz;
@@ -208,6 +212,41 @@ void BM_DumpCatalogue(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_DumpCatalogue)->Unit(benchmark::kMillisecond);
+
+// Reading a registration store of N classes side by side in one folder (CLSID), each with a name,
+// its server's path and threading model, as registering that many classes writes them: the store
+// is saved once per N, then each iteration loads it afresh.
+void BM_ReadStore(benchmark::State& state) {
+    const size_t classes = size_t(state.range(0));
+    char folder[] = "/tmp/qz-bench-store-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("cannot make a folder in /tmp");
+        return;
+    }
+    const std::string path = std::string(folder) + "/registry.json";
+    {
+        RegistryStore store(path);
+        for (size_t i = 0; i < classes; ++i) {
+            char key[64];
+            std::snprintf(key, sizeof key, "CLSID\\{%08zX-0000-4000-8000-00000000C1A5}", i);
+            const std::string server = std::string(key) + "\\InprocServer32";
+            store.SetValue(key, "", "Class" + std::to_string(i));
+            store.SetValue(server, "", "/usr/lib/qz/QZRWLNA6K815309.so");
+            store.SetValue(server, "ThreadingModel", "Apartment");
+        }
+        store.Save();
+    }
+    for (auto _ : state) {
+        RegistryStore store(path);
+        store.Load();
+        benchmark::DoNotOptimize(store);
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) state.counters["bytes"] = double(st.st_size);
+    ::unlink(path.c_str());
+    ::rmdir(folder);
+}
+BENCHMARK(BM_ReadStore)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -311,6 +311,42 @@ Json WriteKeys(const Node& node) {
     return keys;
 }
 
+// Builds the document as the JSON library's own builder does, refusing an object or array that opens
+// inside more than kMaxJsonDepth others before anything of it is built. Each key level is two levels
+// of JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128 others
+// and its "keys" and "values" inside 129. The library's parser with a callback could check the same,
+// but it walks the parent object again each time a child closes: time in the square of a folder's size.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    static constexpr size_t kMaxJsonDepth = 2 * RegistryStore::kMaxKeyDepth + 1;
+
+    using json_sax_dom_parser::json_sax_dom_parser;
+    bool start_object(size_t elements) {
+        Open();
+        return json_sax_dom_parser::start_object(elements);
+    }
+    bool start_array(size_t elements) {
+        Open();
+        return json_sax_dom_parser::start_array(elements);
+    }
+    bool end_object() {
+        --open_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --open_;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    void Open() {
+        if (open_ > kMaxJsonDepth)
+            throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
+        ++open_;
+    }
+    size_t open_ = 0;  // objects and arrays opened and not yet closed
+};
+
 // The store read from the text of the file at `path`; an empty file is an empty store.
 std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
     auto root = std::make_unique<Node>();
@@ -320,17 +356,10 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         // written holds one.
         if (const size_t nul = text.find('\0'); nul != std::string::npos)
             throw CorruptStore{"it holds a NUL byte at offset " + std::to_string(nul)};
-        // Each key level is two levels of JSON (the key's object and its "keys" object); deeper
-        // nesting is refused while parsing, before it is built.
-        constexpr int kMaxJsonDepth = 2 * int(RegistryStore::kMaxKeyDepth) + 1;
-        auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
-            if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) && depth > kMaxJsonDepth)
-                throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
-            return true;
-        };
         Json j;
         try {
-            j = Json::parse(text, limitDepth);
+            DepthLimitedBuilder builder(j);
+            Json::sax_parse(text, &builder);
         } catch (const Json::exception& e) {
             // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged
             // store; its message quotes the file's bytes, which are echoed as a text given.

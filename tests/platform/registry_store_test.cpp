@@ -632,6 +632,43 @@ TEST_F(RegistryStoreTest, KeysNestedToTheDepthLimitAreRead) {
     }
 }
 
+// `levels` arrays, each inside the one before.
+std::string NestedArrays(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// Objects and arrays may open inside at most 129 others (two JSON levels per key level, the root's
+// object first); one more is refused as too deep wherever it stands, even before the rest of the file
+// is read, while one at the limit reaches the store's own checks. A key's values sit 4 levels in.
+TEST_F(RegistryStoreTest, NestingOneLevelPastTheLimitIsRefusedWhereverItStands) {
+    const std::string tooDeep = "its keys are nested deeper than 64 levels";
+    const std::string inValue = R"({"version":1,"keys":{"A":{"values":{"x":)";
+    const std::string deepKeys = NestedStore(RegistryStore::kMaxKeyDepth + 1, true);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"keys 65 deep", NestedStore(RegistryStore::kMaxKeyDepth + 1), tooDeep},
+        {"keys 65 deep, the deepest a bare {}", deepKeys, tooDeep},
+        {"keys 65 deep, cut short after the deepest opens", deepKeys.substr(0, deepKeys.find("{}") + 1), tooDeep},
+        {"an array in a value, the innermost 129 levels in", inValue + NestedArrays(126) + "}}}}",
+         R"(value "x" of key "A" is not a string)"},
+        {"an array in a value, the innermost 130 levels in", inValue + NestedArrays(127) + "}}}}", tooDeep},
+        {"the whole file an array, the innermost 129 levels in", NestedArrays(130), "it has no format version"},
+        {"the whole file an array, the innermost 130 levels in", NestedArrays(131), tooDeep},
+    };
+    const std::string path = Path("registry.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(path, c.text);
+        RegistryStore store(path);
+        const std::optional<ErrorInfo> error = ErrorOf([&] { store.Load(); });
+        EXPECT_EQ(error ? error->number : S_OK, E_FAIL);
+        EXPECT_EQ(error ? ToUtf8(error->description) : "read without an error",
+                  "the registration store " + path + " is damaged: " + c.damage);
+    }
+}
+
 TEST_F(RegistryStoreTest, StoreOfExactlyTheSizeLimitIsReadAndRewritten) {
     const std::string path = Path("registry.json");
     const std::string head = R"({"keys":{"A":{"values":{"":")", tail = "\"}}},\"version\":1}\n";
