@@ -114,6 +114,8 @@ constexpr std::string_view kLoaderShapes[] = {
     "@: file too short",
     "@: invalid ELF header",
     "@: undefined symbol: @",
+    // Every message this row fits, the row above fits too: the row is here so that such a message reads
+    // in two ways (a symbol's own name may end in ", version ...") and is shown by BothEnds.
     "@: undefined symbol: @, version @",
     "@: version `@' not found (required by @)",
 };
