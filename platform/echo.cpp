@@ -31,8 +31,10 @@ bool EscapeAt(std::string_view shown, size_t at) {
            IsHexDigit(shown[at + 3]);
 }
 
-// The length of the whole character or escape at `at` of a text shown.
-size_t PartAt(std::string_view shown, size_t at) { return EscapeAt(shown, at) ? kEscapeBytes : DecodeUtf8(shown.substr(at)).length; }
+// The bytes of the whole part (an escape or a character) at `at` of a text shown.
+size_t PartLength(std::string_view shown, size_t at) {
+    return EscapeAt(shown, at) ? kEscapeBytes : DecodeUtf8(shown.substr(at)).length;
+}
 
 // The length of the end of a cut echo at `at`, as Cut writes it: "...", the closing quote if any, then
 // the size note " (N bytes)"; 0 when there is none.
@@ -114,6 +116,8 @@ constexpr std::string_view kLoaderShapes[] = {
     "@: file too short",
     "@: invalid ELF header",
     "@: undefined symbol: @",
+    // Every message this row fits, the row above fits too: the row is here so that such a message reads
+    // in two ways (a symbol's own name may end in ", version ...") and is shown by BothEnds.
     "@: undefined symbol: @, version @",
     "@: version `@' not found (required by @)",
 };
@@ -130,10 +134,10 @@ constexpr size_t kUnsplitMessageBytes = 1000;
 std::string BothEnds(const std::string& shown) {
     if (shown.size() <= kUnsplitMessageBytes) return shown;
     size_t start = 0;
-    while (start + PartAt(shown, start) <= kShownBytes) start += PartAt(shown, start);
+    while (start + PartLength(shown, start) <= kShownBytes) start += PartLength(shown, start);
     const size_t endBytes = kUnsplitMessageBytes - start - std::string_view(kEllipsis).size();
     size_t end = start;
-    while (shown.size() - end > endBytes) end += PartAt(shown, end);
+    while (shown.size() - end > endBytes) end += PartLength(shown, end);
     return shown.substr(0, start) + kEllipsis + shown.substr(end);
 }
 
@@ -202,7 +206,7 @@ std::string ShownLine(std::string_view line, size_t limit) {
     size_t kept = 0;
     while (kept < shown.size()) {
         size_t unit = SizeNoteAt(shown, kept);
-        if (unit == 0) unit = PartAt(shown, kept);
+        if (unit == 0) unit = PartLength(shown, kept);
         if (kept + unit > limit) break;
         kept += unit;
     }
