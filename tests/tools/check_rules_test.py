@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/check_rules over small source trees of its own: each breach of each rule named by file, line
-and rule, with a failing exit status; a tree that keeps the rules passes.
+and rule, with a failing exit status; a tree that keeps the rules passes; in a git repository, the
+files git lists are read, tracked and untracked, not ignored ones.
 
   check_rules_test.py CHECK_RULES
 """
@@ -18,13 +19,17 @@ PUT_NUMBER = "command-number: put_Number outside the command builder; use CmdBui
 SAME_TYPE_AS = "same-type-as: {call} on a ComPtr<{held}>; use Required or test for null"
 
 
-def run(files):
-    """check_rules over a tree of the given files (path: text): its exit status and its output."""
+def run(files, tracked=None):
+    """check_rules over a tree of the given files (path: text): its exit status and its output. Given
+    tracked (paths), the tree is a git repository whose index holds those files; the others are untracked."""
     with tempfile.TemporaryDirectory(prefix="check-rules-") as root:
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
+        if tracked is not None:
+            subprocess.run(["git", "init", "-q", root], check=True, capture_output=True)
+            subprocess.run(["git", "-C", root, "add", "--"] + tracked, check=True, capture_output=True)
         done = subprocess.run([sys.executable, CHECK_RULES, root], capture_output=True, text=True, timeout=60)
         return done.returncode, done.stdout
 
@@ -266,6 +271,17 @@ CLEAN = [
     }),
 ]
 
+# Trees that are git repositories, whose files check_rules takes from git: tracked and untracked ones,
+# not ignored ones. Its name, its files, those in the index and the lines check_rules prints.
+IN_GIT = [
+    ("a breach in a tracked file and one in an untracked file",
+     {"host/a.cpp": "void Keep(IDDItem* p) { p->AddRef(); }\n", "items/b.cpp": "void Drop(IDDItem* p) { p->Release(); }\n"},
+     ["host/a.cpp"], ["host/a.cpp:1: " + RAW_REFCOUNT, "items/b.cpp:1: " + RAW_REFCOUNT]),
+    ("a breach in an ignored file",
+     {".gitignore": "generated/\n", "generated/x.cpp": "void Drop(IDDItem* p) { p->Release(); }\n",
+      "host/a.cpp": "void Keep(IDDItem* p);\n"}, [".gitignore", "host/a.cpp"], []),
+]
+
 
 class CheckRules(unittest.TestCase):
     def test_each_breach_is_named_and_fails(self):
@@ -279,6 +295,12 @@ class CheckRules(unittest.TestCase):
         for name, files in CLEAN:
             with self.subTest(name):
                 self.assertEqual(run(files), (0, ""))
+
+    def test_a_git_repository_is_read_as_git_lists_it(self):
+        for name, files, tracked, breaches in IN_GIT:
+            with self.subTest(name):
+                code, out = run(files, tracked)
+                self.assertEqual((code, out.splitlines()), (1 if breaches else 0, breaches))
 
 
 if __name__ == "__main__":
