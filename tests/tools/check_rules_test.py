@@ -98,6 +98,15 @@ USING_NAMESPACE_SPELLINGS = [
     ("inside a namespace", "#pragma once\nnamespace qz::host {\n    using namespace frame;\n}\n", 3),
 ]
 
+
+def declared_in_three_functions(first, nearest, below):
+    """item declared as a ComPtr of each type in turn in three functions, and item.as<IDDItem>() called
+    in the second, on line 6."""
+    return (f"void F() {{\n    ComPtr<{first}> item = Find();\n}}\n"
+            f"void G() {{\n    ComPtr<{nearest}> item = Find();\n    auto same = item.as<IDDItem>();\n}}\n"
+            f"void H() {{\n    ComPtr<{below}> item = Find();\n}}\n")
+
+
 # Spellings C++ allows of as<> on a ComPtr of its own type: its name, the file items/x.cpp, the line of
 # `as`, the call and the held type as check_rules prints them.
 SAME_TYPE_AS_SPELLINGS = [
@@ -132,6 +141,8 @@ SAME_TYPE_AS_SPELLINGS = [
                                                "void G(const ComPtr<IDDItem>& item) {\n"
                                                "    auto same = item.as<IDDItem>();\n}\n",
      3, "item.as<IDDItem>()", "IDDItem"),
+    ("the nearest declaration above holds its type, the first and one below the call another",
+     declared_in_three_functions("IDDVariable", "IDDItem", "IDDVariable"), 6, "item.as<IDDItem>()", "IDDItem"),
 ]
 
 BREACHES += [(f"raw-refcount, {name}", {"host/x.cpp": text}, [f"host/x.cpp:{line}: " + RAW_REFCOUNT])
@@ -269,6 +280,8 @@ CLEAN = [
         "host/y.cpp": "void F(const ComPtr<IDDItem>& item) { Use(item); }\n"
                       "void G(const ComPtr<IDDVariable>& item) {\n    auto found = item.as<IDDItem>();\n}\n",
     }),
+    ("as<> on a name whose nearest declaration above holds another type, the first and one below the call its own",
+     {"items/x.cpp": declared_in_three_functions("IDDItem", "IDDVariable", "IDDItem")}),
 ]
 
 # Trees that are git repositories, whose files check_rules takes from git: tracked and untracked ones,
