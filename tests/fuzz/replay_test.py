@@ -3,15 +3,18 @@
 file under each folder it is given (subfolders and links to folders too, each folder once, in path
 order, the last one included), is replayed once; anything it cannot read (a missing file, a device, a
 FIFO with no writer, a folder that holds no file or cannot be opened) is named as itself, escaped, on
-one line with status 1, and it never waits on an endless or blocking input.
+one line with status 1, and it never waits on an endless or blocking input; an input that crashes it is
+named so before it ends.
 
   replay_test.py RECORDING_PROGRAM [REPLAY_PROGRAM...]
 
 The recording program is a target that appends each input it is given, and a newline, to the file
-$QZ_REPLAY_RECORD names; the other replay programs are run on every input of REFUSED_FIRST, those
-refused before any input is replayed (which the recording program shows).
+$QZ_REPLAY_RECORD names, and aborts on one that starts with "crash"; the other replay programs are
+run on every input of REFUSED_FIRST, those refused before any input is replayed (which the recording
+program shows).
 """
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -110,6 +113,7 @@ REPLAYED = [
     ("every file of a nested folder, in path order", SEEDS, ["seeds"], EVERY_SEED),
     ("one file", SEEDS, ["seeds/m/n/d.txt"], ["m/n/d.txt"]),
     ("a subfolder", SEEDS, ["seeds/m/n"], ["m/n/c.txt", "m/n/d.txt"]),
+    ("a folder given with a trailing slash", SEEDS, ["seeds/"], EVERY_SEED),
     ("files and folders in the order given", SEEDS, ["seeds/z.txt", "seeds/m", "seeds/a.txt"],
      ["z.txt", "m/b.txt", "m/n/c.txt", "m/n/d.txt", "m/o.txt", "a.txt"]),
     ("the same file twice", SEEDS, ["seeds/a.txt", "seeds/a.txt"], ["a.txt", "a.txt"]),
@@ -149,6 +153,7 @@ REFUSED_FIRST = [
     ("a folder of empty folders", {"outer/inner": FOLDER}, ["outer"], "outer", NO_FILE),
     ("a folder inside that cannot be opened", {"seeds/a.txt": "a.txt", "seeds/" + LONG_NAME: nested(16)},
      ["seeds"], TOO_DEEP, "File name too long"),
+    ("a FIFO in a folder given with a trailing slash", {"corp/pi": FIFO}, ["corp/"], "corp/pi", NOT_REGULAR),
     ("a name holding a line feed", {"seeds/pi\npe": FIFO}, ["seeds"], "seeds/pi\\x0Ape", NOT_REGULAR),
     ("a name holding a byte that is no UTF-8", {"seeds/go\udcffne": link("nowhere")}, ["seeds"],
      "seeds/go\\xFFne", NO_SUCH_FILE),
@@ -169,6 +174,15 @@ REFUSED_LATER = [
 
 # What a message shows at the most of a name, in bytes; a longer one is cut short, with its size.
 SHOWN_BYTES = 200
+
+# Inputs that crash the recording program (those that start with "crash"), which then ends killed by
+# the abort's signal: a name, the tree, the arguments, the inputs replayed before it and the input named.
+CRASHED = [
+    ("a name holding a line feed and a byte that is no UTF-8, in a folder, after a good one",
+     {"seeds/a.txt": "a.txt", "seeds/cr\nash\udcff": "crash", "seeds/z.txt": "z.txt"}, ["seeds"], ["a.txt"],
+     "seeds/cr\\x0Aash\\xFF"),
+    ("a name past the bytes shown, given", {"c" * 250: "crash"}, ["c" * 250], [], "c" * 250),
+]
 
 
 def quoted(named):
@@ -206,6 +220,12 @@ class Replay(unittest.TestCase):
                 with self.subTest(name):
                     replayed = self.check_refused(RECORDING, entries, arguments, named, why)
                     self.assertEqual(bool(replayed), replays_first, "in the table of its kind")
+
+    def test_an_input_that_crashes_it_is_named(self):
+        for name, entries, arguments, replayed, named in CRASHED:
+            with self.subTest(name):
+                note = f"{os.path.basename(RECORDING)}: the input {quoted(named)} crashed it\n"
+                self.assertEqual(self.check_run(RECORDING, entries, arguments), (-signal.SIGABRT, "", note, replayed))
 
     def test_every_replay_program_refuses_what_it_cannot_read(self):
         for program in PROGRAMS:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tools/check_rules over small source trees of its own: each breach of each rule named by file, line
-and rule, with a failing exit status; a tree that keeps the rules passes.
+and rule, with a failing exit status; a tree that keeps the rules passes; in a git repository, the
+files git lists are read, tracked and untracked, not ignored ones.
 
   check_rules_test.py CHECK_RULES
 """
@@ -18,13 +19,17 @@ PUT_NUMBER = "command-number: put_Number outside the command builder; use CmdBui
 SAME_TYPE_AS = "same-type-as: {call} on a ComPtr<{held}>; use Required or test for null"
 
 
-def run(files):
-    """check_rules over a tree of the given files (path: text): its exit status and its output."""
+def run(files, tracked=None):
+    """check_rules over a tree of the given files (path: text): its exit status and its output. Given
+    tracked (paths), the tree is a git repository whose index holds those files; the others are untracked."""
     with tempfile.TemporaryDirectory(prefix="check-rules-") as root:
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
+        if tracked is not None:
+            subprocess.run(["git", "init", "-q", root], check=True, capture_output=True)
+            subprocess.run(["git", "-C", root, "add", "--"] + tracked, check=True, capture_output=True)
         done = subprocess.run([sys.executable, CHECK_RULES, root], capture_output=True, text=True, timeout=60)
         return done.returncode, done.stdout
 
@@ -39,6 +44,12 @@ BREACHES = [
      ["component/keep.cpp:1: " + RAW_REFCOUNT]),
     ("Release by .", {"host/drop.h": "inline void Drop(IDDItem& item) { item.Release(); }\n"},
      ["host/drop.h:1: " + RAW_REFCOUNT]),
+    ("AddRef and Release under a folder named platform below the top, and in platforms/",
+     {"tests/platform/x.cpp": "void Keep(IDDItem* item) { item->AddRef(); }\n",
+      "items/platform/y.h": "inline void Drop(IDDItem& item) { item.Release(); }\n",
+      "platforms/z.cpp": "void Drop(IDDItem* item) { item->Release(); }\n"},
+     ["items/platform/y.h:1: " + RAW_REFCOUNT, "platforms/z.cpp:1: " + RAW_REFCOUNT,
+      "tests/platform/x.cpp:1: " + RAW_REFCOUNT]),
     ("using namespace in an item file", {"items/menus/x.cpp": "#include \"frame/model.h\"\nusing namespace qz::frame;\n"},
      ["items/menus/x.cpp:2: " + USING_NAMESPACE]),
     ("using namespace in a header", {"host/x.h": "#pragma once\nusing namespace qz;\n"},
@@ -87,6 +98,15 @@ USING_NAMESPACE_SPELLINGS = [
     ("inside a namespace", "#pragma once\nnamespace qz::host {\n    using namespace frame;\n}\n", 3),
 ]
 
+
+def declared_in_three_functions(first, nearest, below):
+    """item declared as a ComPtr of each type in turn in three functions, and item.as<IDDItem>() called
+    in the second, on line 6."""
+    return (f"void F() {{\n    ComPtr<{first}> item = Find();\n}}\n"
+            f"void G() {{\n    ComPtr<{nearest}> item = Find();\n    auto same = item.as<IDDItem>();\n}}\n"
+            f"void H() {{\n    ComPtr<{below}> item = Find();\n}}\n")
+
+
 # Spellings C++ allows of as<> on a ComPtr of its own type: its name, the file items/x.cpp, the line of
 # `as`, the call and the held type as check_rules prints them.
 SAME_TYPE_AS_SPELLINGS = [
@@ -121,6 +141,8 @@ SAME_TYPE_AS_SPELLINGS = [
                                                "void G(const ComPtr<IDDItem>& item) {\n"
                                                "    auto same = item.as<IDDItem>();\n}\n",
      3, "item.as<IDDItem>()", "IDDItem"),
+    ("the nearest declaration above holds its type, the first and one below the call another",
+     declared_in_three_functions("IDDVariable", "IDDItem", "IDDVariable"), 6, "item.as<IDDItem>()", "IDDItem"),
 ]
 
 BREACHES += [(f"raw-refcount, {name}", {"host/x.cpp": text}, [f"host/x.cpp:{line}: " + RAW_REFCOUNT])
@@ -258,6 +280,19 @@ CLEAN = [
         "host/y.cpp": "void F(const ComPtr<IDDItem>& item) { Use(item); }\n"
                       "void G(const ComPtr<IDDVariable>& item) {\n    auto found = item.as<IDDItem>();\n}\n",
     }),
+    ("as<> on a name whose nearest declaration above holds another type, the first and one below the call its own",
+     {"items/x.cpp": declared_in_three_functions("IDDItem", "IDDVariable", "IDDItem")}),
+]
+
+# Trees that are git repositories, whose files check_rules takes from git: tracked and untracked ones,
+# not ignored ones. Its name, its files, those in the index and the lines check_rules prints.
+IN_GIT = [
+    ("a breach in a tracked file and one in an untracked file",
+     {"host/a.cpp": "void Keep(IDDItem* p) { p->AddRef(); }\n", "items/b.cpp": "void Drop(IDDItem* p) { p->Release(); }\n"},
+     ["host/a.cpp"], ["host/a.cpp:1: " + RAW_REFCOUNT, "items/b.cpp:1: " + RAW_REFCOUNT]),
+    ("a breach in an ignored file",
+     {".gitignore": "generated/\n", "generated/x.cpp": "void Drop(IDDItem* p) { p->Release(); }\n",
+      "host/a.cpp": "void Keep(IDDItem* p);\n"}, [".gitignore", "host/a.cpp"], []),
 ]
 
 
@@ -273,6 +308,12 @@ class CheckRules(unittest.TestCase):
         for name, files in CLEAN:
             with self.subTest(name):
                 self.assertEqual(run(files), (0, ""))
+
+    def test_a_git_repository_is_read_as_git_lists_it(self):
+        for name, files, tracked, breaches in IN_GIT:
+            with self.subTest(name):
+                code, out = run(files, tracked)
+                self.assertEqual((code, out.splitlines()), (1 if breaches else 0, breaches))
 
 
 if __name__ == "__main__":
