@@ -31,11 +31,6 @@ Lines Started(const std::string& reply = "-> 0 No specific error") {
 Lines Cycle(int percent) {
     return {"Assign mv_dataset_index = 0", kPoll, "Delay 1 s: Meter verification completed: " + std::to_string(percent) + "%", "  > ok"};
 }
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 // The abort list's run of abort_meter_verification after the device accepted the stop.
 constexpr const char* kUserAbort = "Method aborted by the user";
 Lines Stopped(const char* lastLine = "Method ended through its abort methods") {

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +27,13 @@ using ::qz::host::Language;
 using ::qz::host::MethodRunState;
 
 using Lines = std::vector<std::string>;
+
+// The lines of the parts, one after the other.
+inline Lines Join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
 
 class MethodTest : public testing_support::LeakChecked<> {
 protected:
