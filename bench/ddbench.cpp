@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "frame/item_registration.h"
 #include "host/host.h"
@@ -218,12 +219,12 @@ BENCHMARK(BM_DumpCatalogue)->Unit(benchmark::kMillisecond);
 // is saved once per N, then each iteration loads it afresh.
 void BM_ReadStore(benchmark::State& state) {
     const size_t classes = size_t(state.range(0));
-    char folder[] = "/tmp/qz-bench-store-XXXXXX";
-    if (!::mkdtemp(folder)) {
-        state.SkipWithError("cannot make a folder in /tmp");
+    std::string folder = (std::filesystem::temp_directory_path() / "qz-bench-store-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("cannot make a folder for the store");
         return;
     }
-    const std::string path = std::string(folder) + "/registry.json";
+    const std::string path = folder + "/registry.json";
     {
         RegistryStore store(path);
         for (size_t i = 0; i < classes; ++i) {
@@ -244,7 +245,7 @@ void BM_ReadStore(benchmark::State& state) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) state.counters["bytes"] = double(st.st_size);
     ::unlink(path.c_str());
-    ::rmdir(folder);
+    ::rmdir(folder.c_str());
 }
 BENCHMARK(BM_ReadStore)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
