@@ -467,11 +467,18 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         EXPECT_EQ(ways.piped.out, expectedPiped.out);
         EXPECT_EQ(ways.piped.err, kPipedHint);
     }
-    // A run that ends in an error says only the error.
-    const fs::path refused = Write("refused.txt", "choose 1\nvalue 256\nok\nok\n");
-    const Result r = Ddhost("run set_FO_Fault --script '" + refused.string() + "'");
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "ddhost: error 0x800A0006 (DDMethodContext): Overflow: LMV_fault_timeout cannot hold 256\n");
+    // A run that ends in an error says only the error: here the frame's refusal of a timeout its
+    // variable of one byte cannot hold, which names the variable and the value.
+    for (const std::string timeout : {"256", "-1", "1000"}) {
+        SCOPED_TRACE(timeout);
+        const std::string error = "ddhost: error 0x800A0006 (DDMethodContext): Overflow: LMV_fault_timeout cannot hold " + timeout + "\n";
+        const Ways refused = RunEachWay("set_FO_Fault", "choose 1\nvalue " + timeout + "\nok\nok\n");
+        EXPECT_EQ(refused.script.code, 1);
+        EXPECT_EQ(refused.script.err, error);
+        EXPECT_EQ(refused.piped.code, 1);
+        EXPECT_EQ(refused.piped.err, kPipedHint + error);
+        EXPECT_TRUE(refused.piped.out.ends_with("\n  > value " + timeout + "\nMethod ended with an error\n")) << refused.piped.out;
+    }
 }
 
 // How a run ended, as its exit status and the transcript's closing line.
