@@ -60,12 +60,15 @@ LineEnd FindLineEnd(std::string_view text, size_t from) {
 }
 
 ScriptedUser ScriptedUser::FromStream(std::istream& in, std::string source, SimulatedDevice& device) {
+    return FromText(std::string(std::istreambuf_iterator<char>(in), {}), std::move(source), device);
+}
+
+ScriptedUser ScriptedUser::FromText(std::string_view text, std::string source, SimulatedDevice& device) {
     ScriptedUser user({}, nullptr, std::move(source), device);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
     for (size_t start = 0; start < text.size();) {
         const LineEnd end = FindLineEnd(text, start);
         const size_t stop = end.at == std::string_view::npos ? text.size() : end.at;
-        if (auto answer = user.Parse(text.substr(start, stop - start), ++user.lines_)) user.answers_.push_back(*answer);
+        if (auto answer = user.Parse(std::string(text.substr(start, stop - start)), ++user.lines_)) user.answers_.push_back(*answer);
         start = stop + end.bytes;
     }
     return user;
@@ -106,8 +109,7 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
         throw;
     }
     ::close(fd);
-    std::istringstream in(text);
-    return FromStream(in, CutShort(path), device);
+    return FromText(text, CutShort(path), device);
 }
 
 ScriptedUser ScriptedUser::Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device) {

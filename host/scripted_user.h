@@ -115,6 +115,8 @@ public:
 private:
     ScriptedUser(LineSource read, std::ostream* errors, std::string source, SimulatedDevice& device)
         : read_(std::move(read)), errors_(errors), source_(std::move(source)), device_(&device) {}
+    // Reads a whole script's text (see FromStream).
+    static ScriptedUser FromText(std::string_view text, std::string source, SimulatedDevice& device);
     // Parses one line: an answer, or nothing for a skipped or device line. Raises on a bad line.
     std::optional<ScriptAnswer> Parse(const std::string& text, int line);
     [[noreturn]] void Fail(int line, const std::string& message) const;

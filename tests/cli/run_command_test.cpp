@@ -176,7 +176,7 @@ protected:
 TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     std::string script = ReadmeExample();
     ASSERT_FALSE(script.empty()) << "the README has no example script";
-    Result r = Ddhost("run zov_auto_zero --script '" + Write("zero.txt", script).string() + "' --set rt_zero=0.25 --set rt_sigma=0.5");
+    Result r = Ddhost("run zov_auto_zero --script '" + Write("zero.txt", script).string() + "' " + kZeroSets);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Send 52 set_transmitter_variable_zero (transmitter_variable_code=0) -> 0 No specific error\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Acknowledge: Auto Zero Complete\nZero:  0.25\nStd dev:   0.50\n"), std::string::npos) << r.out;
@@ -303,7 +303,6 @@ TEST_F(RunCommand, ANumberIsReadAsWrittenWhateverZerosLeadIt) {
         EXPECT_NE(r.out.find("\nSend 210 read_output_channel_setup -> 16 Access restricted\n"), std::string::npos) << r.out;
     }
 
-    const std::string zeroSets = "--set rt_zero=0.25 --set rt_sigma=0.5";
     // The auto zero polls while bit 0x10 of status byte 5 is set; the transcript shows the bytes.
     auto zero = [](const std::string& line) { return "ok\nok\n" + line + "\ndevice 48 byte 5=0\nok\nok\nok\nok\n"; };
     const std::string verification = "\nchoose 1\nchoose 3\nok\nok\nok\n";
@@ -321,13 +320,13 @@ TEST_F(RunCommand, ANumberIsReadAsWrittenWhateverZerosLeadIt) {
         {"set_chana", "", "device 210 code +16\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
         {"set_chana", "", "device 210 code +0x10\nok\nabort\n", "device 210 code 16\nok\nabort\n"},
         {"set_chana", "", "ok\nchoose 010\n", "ok\nchoose 10\n"},
-        {"zov_auto_zero", zeroSets, zero("device 48 status 010"), zero("device 48 status 10")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=016"), zero("device 48 byte 5=16")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=010"), zero("device 48 byte 5=10")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 010=1"), zero("device 48 byte 10=1")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 024=1"), zero("device 48 byte 24=1")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 025=1"), zero("device 48 byte 25=1")},
-        {"zov_auto_zero", zeroSets, zero("device 48 byte 5=0x10"), zero("device 48 byte 5=16")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 status 010"), zero("device 48 status 10")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 5=016"), zero("device 48 byte 5=16")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 5=010"), zero("device 48 byte 5=10")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 010=1"), zero("device 48 byte 10=1")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 024=1"), zero("device 48 byte 24=1")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 025=1"), zero("device 48 byte 25=1")},
+        {"zov_auto_zero", kZeroSets, zero("device 48 byte 5=0x10"), zero("device 48 byte 5=16")},
         {"meth_meter_verification", "", "device verification state 010 after 02" + verification,
          "device verification state 10 after 2" + verification},
         {"meth_meter_verification", "", "device verification abort 010 after 01" + verification,
@@ -429,7 +428,6 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         for (int i = 0; i < n; ++i) text += "ok\n";
         return text;
     };
-    const std::string zeroSets = kZeroSets;
     // The auto zero takes five answers when the device reports the calibration done at once.
     const std::string zero = oks(5), readme = ReadmeExample();
     struct Case {
@@ -438,16 +436,16 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         std::string note;  // after the script's path
     };
     const Case cases[] = {
-        {"zov_auto_zero", zeroSets, oks(11), zero, 0, ": 6 answers left unused, the first at line 6"},
-        {"zov_auto_zero", zeroSets, oks(6), zero, 0, ": 1 answer left unused, at line 6"},
-        {"zov_auto_zero", zeroSets, zero, zero, 0, ""},
-        {"zov_auto_zero", zeroSets, zero + "# done\n\n \t\n", zero, 0, ""},
-        {"zov_auto_zero", zeroSets, readme, readme, 0, ""},
-        {"zov_auto_zero", zeroSets, "device 48 byte 5=0\n" + zero, "device 48 byte 5=0\n" + zero, 0, ""},
-        {"zov_auto_zero", zeroSets, "device 185 code 16\n" + zero, zero, 0, ": a device reply left unused: command 185 at line 1"},
-        {"zov_auto_zero", zeroSets, zero + "device 52 code 0\ndevice 52 code 16\n", zero + "device 52 code 0\n", 0,
+        {"zov_auto_zero", kZeroSets, oks(11), zero, 0, ": 6 answers left unused, the first at line 6"},
+        {"zov_auto_zero", kZeroSets, oks(6), zero, 0, ": 1 answer left unused, at line 6"},
+        {"zov_auto_zero", kZeroSets, zero, zero, 0, ""},
+        {"zov_auto_zero", kZeroSets, zero + "# done\n\n \t\n", zero, 0, ""},
+        {"zov_auto_zero", kZeroSets, readme, readme, 0, ""},
+        {"zov_auto_zero", kZeroSets, "device 48 byte 5=0\n" + zero, "device 48 byte 5=0\n" + zero, 0, ""},
+        {"zov_auto_zero", kZeroSets, "device 185 code 16\n" + zero, zero, 0, ": a device reply left unused: command 185 at line 1"},
+        {"zov_auto_zero", kZeroSets, zero + "device 52 code 0\ndevice 52 code 16\n", zero + "device 52 code 0\n", 0,
          ": a device reply left unused: command 52 at line 7"},
-        {"zov_auto_zero", zeroSets, "device 185 code 16\ndevice 185 code 0\n" + oks(7), zero, 0,
+        {"zov_auto_zero", kZeroSets, "device 185 code 16\ndevice 185 code 0\n" + oks(7), zero, 0,
          ": 2 answers left unused, the first at line 8; 2 device replies left unused: command 185 at line 1, command 185 at line 2"},
         {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
         {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
@@ -490,7 +488,7 @@ TEST_F(RunCommand, TheExitStatusSaysHowTheRunEnded) {
         std::string last;
     };
     const Case cases[] = {
-        {"ended", "zov_auto_zero", ReadmeExample(), "--set rt_zero=0.25 --set rt_sigma=0.5", 0, "Method ended"},
+        {"ended", "zov_auto_zero", ReadmeExample(), kZeroSets, 0, "Method ended"},
         {"aborted by the user", "temp_offset_cal", "ok\nabort\nok\n", "--set temp_digital_units=32 --set temp_digital_value=21.5", 3,
          "Method aborted by the user"},
         {"ended through its abort methods", "read_di_1_state", "device 149 code 10\nok\n", "", 4, "Method ended through its abort methods"},
@@ -508,9 +506,8 @@ TEST_F(RunCommand, TheExitStatusSaysHowTheRunEnded) {
 // A script saved with a byte-order mark or with CR LF line ends is the same script as with LF, from
 // a file and from a pipe.
 TEST_F(RunCommand, AByteOrderMarkAndCrLfLineEndsMakeTheSameScript) {
-    const std::string script = ReadmeExample(), mark = "\xEF\xBB\xBF", sets = " --set rt_zero=0.25 --set rt_sigma=0.5";
-    std::string crlf;
-    for (char c : script) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string script = ReadmeExample(), mark = "\xEF\xBB\xBF", sets = std::string(" ") + kZeroSets;
+    const std::string crlf = Relined(script, {"\r\n"});
     Result lf = Ddhost("run zov_auto_zero --script '" + Write("lf.txt", script).string() + "'" + sets);
     ASSERT_EQ(lf.code, 0) << lf.err;
     for (const auto& [name, text] : {std::pair{"CR LF", crlf}, {"mark", mark + script}, {"mark and CR LF", mark + crlf}}) {
