@@ -342,7 +342,9 @@ int Run(int argc, char** argv) {
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    run->add_flag("--empty-frame", runOptions.emptyFrame, "start with a frame that has read nothing from the device")
+    // Each use of the flag gives its value (true when bare); the last one counts.
+    std::vector<std::string> emptyFrameValues;
+    run->add_flag("--empty-frame", emptyFrameValues, "start with a frame that has read nothing from the device")
         ->check(kFlagValue);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
@@ -368,7 +370,10 @@ int Run(int argc, char** argv) {
         if (list->parsed()) return List(host, kind);
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
-        if (run->parsed()) return RunMethodCommand(host, runOptions, sets);
+        if (run->parsed()) {
+            runOptions.emptyFrame = !emptyFrameValues.empty() && FlagValue(emptyFrameValues.back()).value_or(false);
+            return RunMethodCommand(host, runOptions, sets);
+        }
     } catch (const ComError& e) {
         return ReportError(e.Info());
     } catch (const CLI::ValidationError& e) {

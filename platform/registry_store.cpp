@@ -267,9 +267,12 @@ std::string ChildPath(const std::string& parent, std::string_view name) {
     return parent.empty() ? std::string(name) : parent + "\\" + std::string(name);
 }
 
+// The key at the path `where` in a message about the store file.
+std::string KeyName(const std::string& where) { return where.empty() ? "the root" : "key " + Shown(where); }
+
 // Fills `node` from the JSON object `j` describing the key at `where`.
 void ReadNode(const Json& j, Node& node, const std::string& where, bool isRoot) {
-    const std::string keyName = where.empty() ? "the root" : "key " + Shown(where);
+    const std::string keyName = KeyName(where);
     if (!j.is_object()) throw CorruptStore{keyName + " is not an object"};
     for (const auto& [member, content] : j.items()) {
         if (member == "version" && isRoot) continue;
@@ -311,40 +314,129 @@ Json WriteKeys(const Node& node) {
     return keys;
 }
 
-// Builds the document as the JSON library's own builder does, refusing an object or array that opens
-// inside more than kMaxJsonDepth others before anything of it is built. Each key level is two levels
-// of JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128 others
-// and its "keys" and "values" inside 129. The library's parser with a callback could check the same,
-// but it walks the parent object again each time a child closes: time in the square of a folder's size.
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+// What an object stands for in a store file, as far as the objects around it tell.
+enum class Place {
+    Root,     // the file's object
+    Subkeys,  // the "keys" object of the root or of a key: a member per subkey
+    Key,      // a key's object, a member of a "keys" object
+    Values,   // a key's "values" object: a member per value
+    Other,    // anything else, never part of a sound store
+};
+
+// Builds the document from the parser's events, as the library's own builder would, with two checks
+// that the finished document could no longer make: an object or array that opens inside more than
+// kMaxJsonDepth others is refused before anything of it is built, and so is a member name given twice
+// in one object of the store, where the document would keep only the last. Each key level is two
+// levels of JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128
+// others and its "keys" and "values" inside 129.
+class StoreDocumentBuilder final : public nlohmann::json_sax<Json> {
 public:
     static constexpr size_t kMaxJsonDepth = 2 * RegistryStore::kMaxKeyDepth + 1;
 
-    using json_sax_dom_parser::json_sax_dom_parser;
-    bool start_object(size_t elements) {
-        Open();
-        return json_sax_dom_parser::start_object(elements);
+    explicit StoreDocumentBuilder(Json& root) : root_(root) {}
+
+    // The parser's message when it refused the text, else empty.
+    const std::string& ParseError() const { return parseError_; }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(size_t) override { return Open(Json::object()); }
+    bool start_array(size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        const Container& object = open_.back();
+        if (object.value->contains(name)) {
+            const std::string twice = Shown(name) + " twice";
+            switch (object.place) {
+                case Place::Root: throw CorruptStore{"the root has member " + twice};
+                case Place::Key: throw CorruptStore{KeyName(object.key) + " has member " + twice};
+                case Place::Subkeys: throw CorruptStore{KeyName(object.key) + " has subkey " + twice};
+                case Place::Values: throw CorruptStore{KeyName(object.key) + " has value " + twice};
+                case Place::Other: break;  // refused by the store's own checks wherever it stands
+            }
+        }
+        member_ = std::move(name);
+        return true;
     }
-    bool start_array(size_t elements) {
-        Open();
-        return json_sax_dom_parser::start_array(elements);
-    }
-    bool end_object() {
-        --open_;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --open_;
-        return json_sax_dom_parser::end_array();
+
+    bool parse_error(size_t, const std::string&, const Json::exception& error) override {
+        parseError_ = error.what();
+        return false;
     }
 
 private:
-    void Open() {
-        if (open_ > kMaxJsonDepth)
-            throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
-        ++open_;
+    struct Container {
+        Json* value;
+        Place place;
+        std::string key;  // the path of the key the object belongs to (Key, Subkeys, Values)
+    };
+
+    // Stores a value where the parser stands: the whole document, the next element of an array, or
+    // the member just named.
+    Json& Insert(Json&& value) {
+        if (open_.empty()) return root_ = std::move(value);
+        Json& parent = *open_.back().value;
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        return parent[member_] = std::move(value);
     }
-    size_t open_ = 0;  // objects and arrays opened and not yet closed
+
+    bool Put(Json&& value) {
+        Insert(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& container) {
+        const Container child = Inside(container.is_object());
+        if (open_.size() > kMaxJsonDepth) {
+            if (child.place == Place::Other)
+                throw CorruptStore{"its arrays and objects are nested deeper than " + std::to_string(kMaxJsonDepth + 1) +
+                                   " levels"};
+            throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
+        }
+        Json& value = Insert(std::move(container));
+        open_.push_back({&value, child.place, child.key});
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    // What an object or array opening where the parser stands is in the store.
+    Container Inside(bool isObject) const {
+        if (!isObject) return {nullptr, Place::Other, {}};
+        if (open_.empty()) return {nullptr, Place::Root, {}};
+        const Container& parent = open_.back();
+        switch (parent.place) {
+            case Place::Root:
+                if (member_ == "keys") return {nullptr, Place::Subkeys, {}};
+                break;
+            case Place::Subkeys: return {nullptr, Place::Key, ChildPath(parent.key, member_)};
+            case Place::Key:
+                if (member_ == "keys") return {nullptr, Place::Subkeys, parent.key};
+                if (member_ == "values") return {nullptr, Place::Values, parent.key};
+                break;
+            case Place::Values:
+            case Place::Other: break;
+        }
+        return {nullptr, Place::Other, {}};
+    }
+
+    Json& root_;
+    std::vector<Container> open_;  // the objects and arrays opened and not yet closed, innermost last
+    std::string member_;           // the member name the parser read last
+    std::string parseError_;
 };
 
 // The store read from the text of the file at `path`; an empty file is an empty store.
@@ -357,14 +449,11 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         if (const size_t nul = text.find('\0'); nul != std::string::npos)
             throw CorruptStore{"it holds a NUL byte at offset " + std::to_string(nul)};
         Json j;
-        try {
-            DepthLimitedBuilder builder(j);
-            Json::sax_parse(text, &builder);
-        } catch (const Json::exception& e) {
-            // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged
-            // store; its message quotes the file's bytes, which are echoed as a text given.
-            throw CorruptStore{"it is not valid JSON (" + ParserMessage(e.what()) + ")"};
-        }
+        StoreDocumentBuilder builder(j);
+        // Every error of the parser (bad syntax, a number beyond a double's range, ...) is a damaged
+        // store; its message quotes the file's bytes, which are echoed as a text given.
+        if (!Json::sax_parse(text, &builder))
+            throw CorruptStore{"it is not valid JSON (" + ParserMessage(builder.ParseError()) + ")"};
         if (!j.is_object() || !j.contains("version")) throw CorruptStore{"it has no format version"};
         const Json& version = j["version"];
         if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)

@@ -255,12 +255,44 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
     }
 }
 
-TEST_F(CliTest, HelpPrintsUsageAndSucceeds) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"dump", "--help"}}) {
-        Outcome r = Ddhost(args);
+// The help holds the tool's own words: each subcommand and option it names with what it is for,
+// however the command-line library lays out its lines.
+TEST_F(CliTest, HelpNamesEachSubcommandAndOptionAndSucceeds) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {{"--help"},
+         {"ddhost: load the device-description component and inspect its items", "--library",
+          "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)", "info",
+          "identity answers and item counts by kind", "list", "registered identifiers in registration order", "dump",
+          "compute items and print them as JSON", "trace", "frame calls of one compute request", "run",
+          "run a method against a simulated device and print what happens", "register",
+          "register the component in the registration store", "unregister", "remove the component's registration"}},
+        {{"dump", "--help"},
+         {"compute items and print them as JSON", "names", "item identifiers (default: all)", "--kind",
+          "only this kind: array, collection, command, edit_display, menu, method, refresh_relation, unit_relation, "
+          "variable, write_as_one_relation",
+          "--lang", "show texts in this language (default: every language as stored)", "--set",
+          "current value of a variable, NAME=VALUE (repeatable)"}},
+        {{"run", "--help"},
+         {"method", "method identifier", "--script", "answers and device replies, one per line (default: read the terminal)",
+          "--lang", "language of the prompts", "--set", "--empty-frame",
+          "start with a frame that has read nothing from the device"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        Outcome r = Ddhost(c.args);
         EXPECT_EQ(r.code, 0);
-        EXPECT_NE(r.out.find("Usage"), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
+        // A long line may be wrapped: blanks and line ends are one blank here.
+        std::string text;
+        for (char ch : r.out) {
+            const bool blank = ch == ' ' || ch == '\n' || ch == '\t';
+            if (!blank || (!text.empty() && text.back() != ' ')) text += blank ? ' ' : ch;
+        }
+        for (const std::string& words : c.words) EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << r.out;
     }
 }
 

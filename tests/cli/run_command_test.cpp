@@ -882,6 +882,56 @@ TEST_F(RunCommand, TheFrameHoldsTheDevicesValuesUnlessAskedForAnEmptyOne) {
     }
 }
 
+// A flag's value reads as true or false as the tool names them (words in any case, one letter or
+// sign, a whole decimal number above 0 or not, blanks around it parting nothing); anything else is
+// refused by name, and the flag's last use counts.
+TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
+    const std::string empty = "The frame has read nothing: it holds only the values given with --set\n";
+    const std::string read = "The frame has read the device: it holds the device's values\n";
+    struct Case {
+        std::string options;
+        std::string first;    // the transcript's first line, or nothing when refused
+        std::string refused;  // the value named in the refusal
+    };
+    const Case cases[] = {
+        {"--empty-frame", empty, ""},
+        {"--empty-frame=", empty, ""},
+        {"--empty-frame=true", empty, ""},      {"--empty-frame=TRUE", empty, ""},   {"--empty-frame=On", empty, ""},
+        {"--empty-frame=yes", empty, ""},       {"--empty-frame=ENABLE", empty, ""}, {"--empty-frame=t", empty, ""},
+        {"--empty-frame=Y", empty, ""},         {"--empty-frame=+", empty, ""},
+        {"--empty-frame=false", read, ""},      {"--empty-frame=False", read, ""},   {"--empty-frame=off", read, ""},
+        {"--empty-frame=NO", read, ""},         {"--empty-frame=disable", read, ""}, {"--empty-frame=f", read, ""},
+        {"--empty-frame=n", read, ""},          {"--empty-frame=-", read, ""},
+        {"--empty-frame=1", empty, ""},         {"--empty-frame=0", read, ""},       {"--empty-frame=-1", read, ""},
+        {"--empty-frame=2", empty, ""},         {"--empty-frame=+5", empty, ""},     {"--empty-frame=-0", read, ""},
+        {"--empty-frame=00", read, ""},         {"--empty-frame=9223372036854775807", empty, ""},
+        {"--empty-frame=-9223372036854775808", read, ""},
+        {"'--empty-frame= 1'", empty, ""},      {"'--empty-frame=1 '", empty, ""},   {"'--empty-frame=\tfalse '", read, ""},
+        {"--empty-frame=9223372036854775808", "", "9223372036854775808"},
+        {"--empty-frame=-9223372036854775809", "", "-9223372036854775809"},
+        {"--empty-frame=maybe", "", "maybe"},   {"--empty-frame=12abc", "", "12abc"}, {"--empty-frame=0x10", "", "0x10"},
+        {"--empty-frame=+-1", "", "+-1"},       {"--empty-frame=tru", "", "tru"},    {"--empty-frame=yess", "", "yess"},
+        {"'--empty-frame= '", "", " "},         {"'--empty-frame=1 2'", "", "1 2"},
+        {"--empty-frame --empty-frame=0", read, ""},
+        {"--empty-frame=0 --empty-frame", empty, ""},
+        {"--empty-frame=maybe --empty-frame", "", "maybe"},
+    };
+    fs::path script = Write("abort.txt", "abort\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        Result r = Ddhost("run self_test --script '" + script.string() + "' " + c.options);
+        if (c.first.empty()) {
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: --empty-frame: '" + c.refused + "' is not true or false (run with --help for usage)\n");
+        } else {
+            EXPECT_EQ(r.code, 3) << r.err;
+            EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), c.first);
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
 // A fed tool never outlives its test: when feeding throws, the tool, waiting at its prompt for input,
 // is gone, killed and reaped, by the time the exception reaches the test.
 TEST_F(RunCommand, AFedToolEndsWhenFeedingItThrows) {

@@ -635,13 +635,31 @@ TEST_F(RegistryStoreTest, KeysNestedToTheDepthLimitAreRead) {
 // `levels` arrays, each inside the one before.
 std::string NestedArrays(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
+// The description of the damage that loading the store file holding `text` reports, or what else
+// happened.
+std::string DamageOf(const std::string& path, const std::string& text) {
+    WriteFile(path, text);
+    RegistryStore store(path);
+    const std::optional<ErrorInfo> error = ErrorOf([&] { store.Load(); });
+    if (!error) return "read without an error";
+    if (error->number != E_FAIL) return "error " + std::to_string(error->number);
+    const std::string description = ToUtf8(error->description), head = "the registration store " + path + " is damaged: ";
+    return description.starts_with(head) ? description.substr(head.size()) : description;
+}
+
 // Objects and arrays may open inside at most 129 others (two JSON levels per key level, the root's
 // object first); one more is refused as too deep wherever it stands, even before the rest of the file
 // is read, while one at the limit reaches the store's own checks. A key's values sit 4 levels in.
+// What is nested is named: keys where each object stands as a key does, else arrays and objects.
 TEST_F(RegistryStoreTest, NestingOneLevelPastTheLimitIsRefusedWhereverItStands) {
     const std::string tooDeep = "its keys are nested deeper than 64 levels";
+    const std::string tooDeepValue = "its arrays and objects are nested deeper than 130 levels";
     const std::string inValue = R"({"version":1,"keys":{"A":{"values":{"x":)";
     const std::string deepKeys = NestedStore(RegistryStore::kMaxKeyDepth + 1, true);
+    // A key 64 levels down with a member no key has, an object holding an object.
+    std::string oddKeys = R"({"version":1,"keys":)";
+    for (size_t i = 1; i < RegistryStore::kMaxKeyDepth; ++i) oddKeys += R"({"k":{"keys":)";
+    oddKeys += R"({"k":{"odd":{"x":{}}}})" + std::string(2 * (RegistryStore::kMaxKeyDepth - 1), '}') + "}";
     struct Case {
         const char* what;
         std::string text;
@@ -653,19 +671,79 @@ TEST_F(RegistryStoreTest, NestingOneLevelPastTheLimitIsRefusedWhereverItStands) 
         {"keys 65 deep, cut short after the deepest opens", deepKeys.substr(0, deepKeys.find("{}") + 1), tooDeep},
         {"an array in a value, the innermost 129 levels in", inValue + NestedArrays(126) + "}}}}",
          R"(value "x" of key "A" is not a string)"},
-        {"an array in a value, the innermost 130 levels in", inValue + NestedArrays(127) + "}}}}", tooDeep},
+        {"an array in a value, the innermost 130 levels in", inValue + NestedArrays(127) + "}}}}", tooDeepValue},
+        {"an object in a value, the innermost 130 levels in", inValue + std::string(126, '[') + "{}" + std::string(126, ']') + "}}}}", tooDeepValue},
+        {"an unknown member of a key 64 deep, 130 levels in", oddKeys, tooDeepValue},
         {"the whole file an array, the innermost 129 levels in", NestedArrays(130), "it has no format version"},
-        {"the whole file an array, the innermost 130 levels in", NestedArrays(131), tooDeep},
+        {"the whole file an array, the innermost 130 levels in", NestedArrays(131), tooDeepValue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DamageOf(Path("registry.json"), c.text), c.damage);
+    }
+}
+
+// The depth counts what is open, not what was read: a store as wide as registration makes it, with
+// far more objects and arrays side by side than the depth limit, reads whole.
+TEST_F(RegistryStoreTest, AWideStoreIsReadWhole) {
+    std::string keys, values, arrays;
+    std::set<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "C" + std::to_string(i);
+        keys += std::string(i ? "," : "") + "\"" + name + R"(":{"keys":{"S":{"values":{"":"v"}}},"values":{"n":"x"}})";
+        expected.insert({name, name + "|n=x", name + "\\S", name + "\\S|=v"});
+        arrays += std::string(i ? "," : "") + "[[]]";
+    }
+    const std::string path = Path("registry.json");
+    WriteFile(path, R"({"version":1,"keys":{)" + keys + "}}");
+    RegistryStore store(path);
+    ASSERT_FALSE(ErrorOf([&] { store.Load(); }));
+    EXPECT_EQ(Flatten(store), expected);
+    // Arrays side by side in a value reach the store's own check of the value.
+    EXPECT_EQ(DamageOf(path, R"({"version":1,"keys":{"A":{"values":{"x":[)" + arrays + "]}}}}"),
+              R"(value "x" of key "A" is not a string)");
+}
+
+// A member named twice in one object of the store would leave only its last; the store is damaged,
+// named by the key (or value) and where it stands, and a locked update leaves the file as it was.
+TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"a key twice at the root", R"({"keys":{"X":{"values":{"":"a"}},"X":{"values":{"":"b"}}},"version":1})",
+         R"(the root has subkey "X" twice)"},
+        {"a subkey twice", R"({"version":1,"keys":{"A":{"keys":{"B":{"keys":{"C":{},"D":{},"C":{}}}}}}})",
+         R"(key "A\B" has subkey "C" twice)"},
+        {"a value twice", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","x":"2","Mode":"1"}}}})",
+         R"(key "A" has value "Mode" twice)"},
+        {"the default value twice", R"({"version":1,"keys":{"A":{"keys":{"B":{"values":{"":"1","":"2"}}}}}})",
+         R"(key "A\B" has value "" twice)"},
+        {"a key's values twice", R"({"version":1,"keys":{"A":{"values":{"a":"1"},"values":{"b":"2"}}}})",
+         R"(key "A" has member "values" twice)"},
+        {"the root's keys twice", R"({"version":1,"keys":{"A":{}},"keys":{"B":{}}})", R"(the root has member "keys" twice)"},
+        {"the version twice", R"({"version":1,"keys":{},"version":1})", R"(the root has member "version" twice)"},
+        // Where no store object stands, the store's own checks refuse what holds it.
+        {"a name twice inside a value", R"({"version":1,"keys":{"A":{"values":{"x":{"a":"1","a":"2"}}}}})",
+         R"(value "x" of key "A" is not a string)"},
+        {"a name twice under an unknown member", R"({"version":1,"keys":{"A":{"odd":{"a":{},"a":{}}}}})",
+         R"(key "A" has an unexpected member "odd")"},
+        // The boundary: names that differ, in case only among keys and values, as before.
+        {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})", R"(the root has subkey "x" twice)"},
+        {"two different keys", R"({"keys":{"X":{"values":{"":"a"}},"Y":{"values":{"":"b"}}},"version":1})",
+         "read without an error"},
     };
     const std::string path = Path("registry.json");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(path, c.text);
-        RegistryStore store(path);
-        const std::optional<ErrorInfo> error = ErrorOf([&] { store.Load(); });
-        EXPECT_EQ(error ? error->number : S_OK, E_FAIL);
-        EXPECT_EQ(error ? ToUtf8(error->description) : "read without an error",
-                  "the registration store " + path + " is damaged: " + c.damage);
+        EXPECT_EQ(DamageOf(path, c.text), c.damage);
+        if (c.damage == "read without an error") continue;
+        const std::optional<ErrorInfo> error =
+            ErrorOf([&] { RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("New", "", "n"); }); });
+        EXPECT_EQ(error ? ToUtf8(error->description) : "updated", "the registration store " + path + " is damaged: " + c.damage);
+        EXPECT_EQ(ReadFile(path), c.text);
     }
 }
 

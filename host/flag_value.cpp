@@ -1,0 +1,45 @@
+// The value of a flag as the command line gives it.
+#include "host/flag_value.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "platform/echo.h"
+
+namespace qz::host {
+
+namespace {
+
+// Whether `value` is `word` (lower case), its letters in any case.
+bool IsWord(std::string_view value, std::string_view word) {
+    if (value.size() != word.size()) return false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i] >= 'A' && value[i] <= 'Z' ? char(value[i] - 'A' + 'a') : value[i];
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<bool> FlagValue(std::string_view value) {
+    constexpr std::string_view kBlanks = " \t\v\f";
+    const size_t first = value.find_first_not_of(kBlanks);
+    value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(kBlanks) + 1 - first);
+    for (std::string_view word : {"true", "on", "yes", "enable", "t", "y", "+"})
+        if (IsWord(value, word)) return true;
+    for (std::string_view word : {"false", "off", "no", "disable", "f", "n", "-"})
+        if (IsWord(value, word)) return false;
+    std::string_view digits = value;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+    int64_t number = 0;
+    const char* end = digits.data() + digits.size();
+    if (auto [at, ec] = std::from_chars(digits.data(), end, number); ec == std::errc() && at == end) return number > 0;
+    return std::nullopt;
+}
+
+std::string FlagValueRefusal(const std::string& value) {
+    return FlagValue(value) ? std::string() : QuotedShort(value) + " is not true or false";
+}
+
+}  // namespace qz::host
