@@ -128,15 +128,17 @@ protected:
         return false;
     }
     bool OutputHolds(const std::string& text) { return Holds("out", text); }
-    // The README's example script, as written there.
-    static std::string ReadmeExample() {
-        std::string readme = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md");
-        size_t at = readme.find("`zero.txt`:");
-        size_t open = readme.find("```\n", at);
-        size_t close = readme.find("```", open + 4);
+    // The example script of a document of the checkout (as README.md), the first block after `marker`.
+    static std::string ExampleScript(const std::string& document, const std::string& marker) {
+        std::string text = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / document);
+        size_t at = text.find(marker);
+        size_t open = text.find("```\n", at);
+        size_t close = text.find("```", open + 4);
         if (at == std::string::npos || open == std::string::npos || close == std::string::npos) return {};
-        return readme.substr(open + 4, close - open - 4);
+        return text.substr(open + 4, close - open - 4);
     }
+    // The README's example script, as written there.
+    static std::string ReadmeExample() { return ExampleScript("README.md", "`zero.txt`:"); }
     // A run's answers given each way a user gives them: a script file and a pipe.
     struct Ways {
         Result script, piped;
@@ -181,6 +183,37 @@ TEST_F(RunCommand, TheReadmeExampleRunsAsWritten) {
     EXPECT_NE(r.out.find("Send 52 set_transmitter_variable_zero (transmitter_variable_code=0) -> 0 No specific error\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Acknowledge: Auto Zero Complete\nZero:  0.25\nStd dev:   0.50\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.substr(r.out.size() - 13), "Method ended\n");
+}
+
+// A trim ends through its abort method once both ends are confirmed: the run is done, and the
+// output back to normal. The example of docs/method-runs.md, as written there.
+TEST_F(RunCommand, TheTrimExampleEndsThroughItsAbortMethodsOnceDone) {
+    const std::string script = ExampleScript("docs/method-runs.md", "(`trim.txt`):");
+    ASSERT_FALSE(script.empty()) << "docs/method-runs.md has no trim example";
+    const Ways runs = RunEachWay("analog_1_trim", script);
+    const std::vector<std::string> inOrder = {
+        "Send 67 trim_analog_output_zero (analog_output_code=1, analog_units=39, mass_flow_analog_value=4.5) -> 0 No specific error\n",
+        "Select: Is fld dev 4.00 mA output equal to reference meter? [0 Yes; 1 No]\n  > choose 0\n",
+        "Send 68 trim_analog_output_gain (analog_output_code=1, analog_units=39, mass_flow_analog_value=19.5) -> 0 No specific error\n",
+        "Select: Is fld dev 20.00 mA output equal to reference meter? [0 Yes; 1 No]\n  > choose 0\n"
+        "Abort requested by the method\n"
+        "Abort: the abort methods run: zov_leave_analog_fixed_current_mode1\n"
+        "Abort method zov_leave_analog_fixed_current_mode1:\n",
+        "  Acknowledge: NOTE-Loop may be returned to automatic control\n    > ok\nMethod ended through its abort methods\n",
+    };
+    for (auto way : {&Ways::script, &Ways::piped}) {
+        const Result& r = runs.*way;
+        SCOPED_TRACE(way == &Ways::script ? "--script" : "piped");
+        EXPECT_EQ(r.code, 4);
+        size_t at = 0;
+        for (const std::string& lines : inOrder) {
+            at = r.out.find(lines, at);
+            ASSERT_NE(at, std::string::npos) << lines << "\n" << r.out;
+        }
+        EXPECT_TRUE(r.out.ends_with(inOrder.back())) << r.out;
+    }
+    EXPECT_EQ(runs.script.err, "");
+    EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
 }
 
 // A float variable holds the single a value given with --set rounds to, shown in its format "5.2f".
