@@ -479,6 +479,38 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
     }
 }
 
+// A run whose transcript cannot be written ends with that error alone (status 1), saying nothing of
+// what its script left unused, whichever way it would have ended: the note is for a transcript that
+// is written, as it is to a file.
+TEST_F(RunCommand, ARunWhoseOutputCannotBeWrittenSaysOnlyThatError) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string cannot = "ddhost: error 0x80004005 (ddhost): cannot write the output: ";
+    struct Case {
+        std::string method, sets, script;
+        int code;          // with the transcript written
+        std::string note;  // after the script's path, with the transcript written
+    };
+    const Case cases[] = {
+        {"zov_auto_zero", kZeroSets, "ok\nok\nok\nok\nok\nok\n", 0, ": 1 answer left unused, at line 6"},
+        {"set_chana", "", "ok\nabort\nok\n", 3, ": 1 answer left unused, at line 3"},
+        {"read_di_1_state", "", "device 149 code 10\nok\nok\n", 4, ": 1 answer left unused, at line 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = Write("answers.txt", c.script);
+        const std::string args = "run " + c.method + " " + c.sets + " --script '" + script.string() + "'";
+        const Result written = DdhostRedirected(args, "< /dev/null");
+        EXPECT_EQ(written.code, c.code) << written.err;
+        EXPECT_EQ(written.err, script.string() + c.note + "\n");
+        for (const auto& [redirection, reason] : {std::pair{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}}) {
+            SCOPED_TRACE(redirection);
+            const Result r = DdhostRedirected(args, std::string("< /dev/null ") + redirection);
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.err, cannot + reason + "\n");
+        }
+    }
+}
+
 // How a run ended, as its exit status and the transcript's closing line.
 TEST_F(RunCommand, TheExitStatusSaysHowTheRunEnded) {
     struct Case {
