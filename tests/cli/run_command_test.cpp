@@ -420,16 +420,21 @@ TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeThe
 
 // A script file that ends with answers or device replies the run never used says so on one line of
 // stderr: how many answers are left and the line of the first, and each device reply no call took, by
-// its command and line. The status and the transcript are those of the script without them, and from
-// a pipe nothing more is said. Comments, blank lines and a last reply that repeats are used.
+// its command and line, with each verification plan no verification took, in the order of the lines.
+// The status and the transcript are those of the script without them, and from a pipe nothing more is
+// said. Comments and blank lines are no answers, and a last reply that repeats and a plan a
+// verification took are used.
 TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
     auto oks = [](int n) {
         std::string text;
         for (int i = 0; i < n; ++i) text += "ok\n";
         return text;
     };
-    // The auto zero takes five answers when the device reports the calibration done at once.
-    const std::string zero = oks(5), readme = ReadmeExample();
+    // The auto zero takes five answers when the device reports the calibration done at once; it
+    // starts no meter verification. The meter verification, planned to pass at its first poll, takes
+    // its two choices and three answers.
+    const std::string zero = oks(5), readme = ReadmeExample(), verify = "choose 1\nchoose 3\nok\nok\nok\n";
+    const std::string passAtOnce = "device verification pass after 1\n";
     struct Case {
         std::string method, sets, script, used;  // the script, and the script without what is left unused
         int code;
@@ -450,6 +455,16 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
         {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
         {"read_di_1_state", "", "device 149 code 10\nok\nok\n", "device 149 code 10\nok\n", 4, ": 1 answer left unused, at line 3"},
+        // A verification plan that no verification took: the method starts none, the plan is replaced
+        // before one starts (the second is taken), or the user aborts before it starts.
+        {"zov_auto_zero", kZeroSets, "device verification pass\n" + zero, zero, 0,
+         ": a device reply left unused: device verification at line 1"},
+        {"meth_meter_verification", "", "device verification never\n" + passAtOnce + verify, passAtOnce + verify, 0,
+         ": a device reply left unused: device verification at line 1"},
+        {"meth_meter_verification", "", passAtOnce + verify, passAtOnce + verify, 0, ""},
+        {"meth_meter_verification", "", passAtOnce + "abort\n", "abort\n", 3, ": a device reply left unused: device verification at line 1"},
+        {"zov_auto_zero", kZeroSets, "device verification fail-left\ndevice 185 code 16\n" + oks(7), zero, 0,
+         ": 2 answers left unused, the first at line 8; 2 device replies left unused: device verification at line 1, command 185 at line 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
