@@ -455,6 +455,12 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
         {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
         {"read_di_1_state", "", "device 149 code 10\nok\nok\n", "device 149 code 10\nok\n", 4, ": 1 answer left unused, at line 3"},
+        // Comments and blank lines among the answers left are no answers.
+        {"zov_auto_zero", kZeroSets, zero + "ok\n# comment\n\nok\n", zero, 0, ": 2 answers left unused, the first at line 6"},
+        {"zov_auto_zero", kZeroSets, zero + "ok\n# comment\n\n", zero, 0, ": 1 answer left unused, at line 6"},
+        // Device replies by their lines, whatever their commands.
+        {"zov_auto_zero", kZeroSets, "device 185 code 16\n" + zero + "device 184 code 0\n", zero, 0,
+         ": 2 device replies left unused: command 185 at line 1, command 184 at line 7"},
         // A verification plan that no verification took: the method starts none, the plan is replaced
         // before one starts (the second is taken), or the user aborts before it starts.
         {"zov_auto_zero", kZeroSets, "device verification pass\n" + zero, zero, 0,
