@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -895,6 +896,35 @@ TEST_F(RunCommand, AFractionForAnIntegerAndNanForAFloatAreRefused) {
                              c.value + "' is not a value this prompt takes\n");
         EXPECT_EQ(r.out.find(c.notShown), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
+}
+
+// A value with blanks inside is entered whole, the blanks kept: at a number's prompt it is no number,
+// refused as a whole, from a script naming the line (the run goes as with a word there) and from a
+// pipe reported, the next line answering. No prompt of a method takes a text.
+TEST_F(RunCommand, AValueWithBlanksInsideIsTakenWhole) {
+    struct Case {
+        const char* what;
+        std::string method, before, value, after;  // the lines before the value, the value, the lines after it
+        std::string shown;                          // the value as the error shows it
+    };
+    const Case cases[] = {
+        {"an integer local", "select_acknowledge_alarm", "", "12 34", "value 26\n", "12 34"},
+        {"a float device variable", "temp_offset_cal", "ok\n", "12 \t 34", "value 30\nok\nchoose 0\nok\n", "12 \\x09 34"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = std::to_string(std::count(c.before.begin(), c.before.end(), '\n') + 1);
+        const std::string problem = " line " + line + ": '" + c.shown + "' is not a value this prompt takes\n";
+        const Ways word = RunEachWay(c.method, c.before + "value x\n" + c.after);
+        const Ways without = RunEachWay(c.method, c.before + c.after);
+        const Ways ways = RunEachWay(c.method, c.before + "value " + c.value + "\n" + c.after);
+        EXPECT_EQ(ways.script.code, 1);
+        EXPECT_EQ(ways.script.err, "ddhost: error 0x80070057 (ScriptedUser): " + (dir_ / "answers.txt").string() + problem);
+        EXPECT_EQ(ways.script.out, word.script.out);
+        EXPECT_EQ(ways.piped.code, 0) << ways.piped.err;
+        EXPECT_EQ(ways.piped.err, kPipedHint + "input" + problem);
+        EXPECT_EQ(ways.piped.out, without.piped.out);
     }
 }
 
