@@ -23,6 +23,20 @@ void SetState(std::map<std::u16string, Variant>& values, int32_t state) {
 }
 }  // namespace
 
+void MeterVerification::Plan(const VerificationPlan& plan, int line) {
+    if (planLine_ && !planTaken_) replaced_.push_back(planLine_);
+    plan_ = plan;
+    planLine_ = line;
+    // A verification already running goes on as the new plan says.
+    planTaken_ = running_;
+}
+
+std::vector<int> MeterVerification::UnusedPlans() const {
+    std::vector<int> lines = replaced_;
+    if (planLine_ && !planTaken_) lines.push_back(planLine_);
+    return lines;
+}
+
 void MeterVerification::Accepted(std::u16string_view command, std::map<std::u16string, Variant>& values) {
     if (command == kReadVerification) {
         if (running_) Read(values);
@@ -32,6 +46,7 @@ void MeterVerification::Accepted(std::u16string_view command, std::map<std::u16s
     auto mode = values.find(u"enable_meter_verification");
     if (mode != values.end() && mode->second.ToI4() != 0) {
         running_ = true;
+        planTaken_ = true;
         reads_ = 0;
         SetState(values, kVerificationRunning);
         for (std::u16string_view name : {u"abort_code", u"algorithm_progress", u"LPO_stiffness_out_of_limits", u"RPO_stiffness_out_of_limits"})

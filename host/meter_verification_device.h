@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/variant.h"
 
@@ -22,8 +23,12 @@ struct VerificationPlan {
 
 class MeterVerification {
 public:
-    // How the next verification goes (a pass after four reads unless planned).
-    void Plan(const VerificationPlan& plan) { plan_ = plan; }
+    // How the next verification goes (a pass after four reads unless planned). `line` is the script
+    // line that gives the plan (0: none).
+    void Plan(const VerificationPlan& plan, int line = 0);
+    // The lines of the plans no verification took: those replaced before one started, and the
+    // current plan while none has taken it; in the order they were given.
+    std::vector<int> UnusedPlans() const;
     // After the device accepted the named command, with its request stored in `values` (the
     // device's values by variable): an accepted write starts a verification (mode not 0) or stops
     // a running one (mode 0); each accepted read advances a running one by one read.
@@ -33,6 +38,9 @@ private:
     void Read(std::map<std::u16string, Variant>& values);
 
     VerificationPlan plan_;
+    int planLine_ = 0;
+    bool planTaken_ = false;       // a verification has run with the current plan
+    std::vector<int> replaced_;    // the lines of plans replaced before a verification took them
     bool running_ = false;
     int32_t reads_ = 0;
 };

@@ -80,6 +80,8 @@ int RunMethod(Host& host, ValueCheck& check, const RunOptions& options,
     session.Say(options.emptyFrame ? kEmptyFrame : kFrameReadDevice);
     const RunEnd end = session.Run(FromUtf8(options.method));
     // A script that ends with lines it never used was written for another way through the method.
+    // That is said only once the transcript is written: output that failed ends with its error alone.
+    if (!std::cout.flush()) return ExitStatus(end);
     if (const std::string unused = user->LeftUnused(); !unused.empty()) std::cerr << unused << std::endl;
     return ExitStatus(end);
 }

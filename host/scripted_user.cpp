@@ -204,7 +204,7 @@ std::optional<ScriptAnswer> ScriptedUser::Parse(const std::string& raw, int line
             if (!n || (args >> value)) Fail(line, "'device verification' ends with 'after READS' (1-1000) or nothing");
             plan.reads = *n;
         }
-        device_->PlanVerification(plan);
+        device_->PlanVerification(plan, line);
         return std::nullopt;
     }
     auto command = Number(first, 0, 255);
@@ -245,8 +245,9 @@ std::string ScriptedUser::LeftUnused() const {
                 (replies.size() == 1 ? std::string("a device reply") : std::to_string(replies.size()) + " device replies") +
                 " left unused:";
         for (size_t i = 0; i < replies.size(); ++i)
-            note += (i ? ", command " : " command ") + std::to_string(replies[i].command) + " at line " +
-                    std::to_string(replies[i].line);
+            note += (i ? ", " : " ") +
+                    (replies[i].verification ? std::string("device verification") : "command " + std::to_string(replies[i].command)) +
+                    " at line " + std::to_string(replies[i].line);
     }
     return note.empty() ? note : source_ + ": " + note;
 }

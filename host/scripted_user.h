@@ -103,7 +103,8 @@ public:
     }
     // What a script read whole has left unused once the run is over, as one line: how many answers
     // it never gave and the line of the first, and each device reply no call took, by its command
-    // and line. Empty when it used everything (comments and blank lines give nothing to use).
+    // and line, with each verification plan no verification took, by its line. Empty when it used
+    // everything (comments and blank lines give nothing to use).
     std::string LeftUnused() const;
     // True once the user has aborted at a prompt (an abort answer, an interrupt or the end of input).
     bool Aborted() const { return aborted_; }

@@ -149,6 +149,7 @@ std::vector<SimulatedDevice::UnusedReply> SimulatedDevice::UnusedReplies() const
         for (size_t i = called == calls_.end() ? 0 : called->second; i < replies.size(); ++i)
             unused.push_back({command, replies[i].line});
     }
+    for (int line : verification_.UnusedPlans()) unused.push_back({.line = line, .verification = true});
     std::sort(unused.begin(), unused.end(), [](const UnusedReply& a, const UnusedReply& b) { return a.line < b.line; });
     return unused;
 }

@@ -53,21 +53,25 @@ public:
     // up, its last reply answers every further call. A command without replies answers 0. `line` is
     // the script line that gives the reply (0: none).
     void Script(int32_t command, DeviceReply reply, int line = 0);
-    // A scripted reply that no call of its command has taken.
+    // A scripted reply that no call of its command has taken, or a verification plan no
+    // verification took.
     struct UnusedReply {
-        int32_t command = 0;
+        int32_t command = 0;        // the command of a reply
         int line = 0;
+        bool verification = false;  // a verification plan, of no command
     };
-    // The scripted replies no call has taken so far, in the order of their lines (a last reply that
-    // has answered a call is used, however often it repeats).
+    // The scripted replies no call has taken so far and the verification plans no verification
+    // took, in the order of their lines (a last reply that has answered a call is used, however
+    // often it repeats).
     std::vector<UnusedReply> UnusedReplies() const;
     // The value the device holds for a variable (the value checks read the types as they are with it).
     void SetValue(std::u16string_view name, const Variant& value);
     // A value given as written for the variable named as given, as the device holds it, or why the
     // device cannot hold it (see ValueCheck::Read).
     Reading Read(std::string_view name, std::string_view given) { return check_.Read(name, given, GivenTo::FrameAndDevice); }
-    // How the next meter verification goes (a pass after four reads unless planned).
-    void PlanVerification(const VerificationPlan& plan) { verification_.Plan(plan); }
+    // How the next meter verification goes (a pass after four reads unless planned). `line` is the
+    // script line that gives the plan (0: none).
+    void PlanVerification(const VerificationPlan& plan, int line = 0) { verification_.Plan(plan, line); }
     const Variant* Value(std::u16string_view name) const;
 
     // Sends the numbered command: the request variables' current values in the frame are stored

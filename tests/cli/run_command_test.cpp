@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -453,16 +454,21 @@ TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeThe
 
 // A script file that ends with answers or device replies the run never used says so on one line of
 // stderr: how many answers are left and the line of the first, and each device reply no call took, by
-// its command and line. The status and the transcript are those of the script without them, and from
-// a pipe nothing more is said. Comments, blank lines and a last reply that repeats are used.
+// its command and line, with each verification plan no verification took, in the order of the lines.
+// The status and the transcript are those of the script without them, and from a pipe nothing more is
+// said. Comments and blank lines are no answers, and a last reply that repeats and a plan a
+// verification took are used.
 TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
     auto oks = [](int n) {
         std::string text;
         for (int i = 0; i < n; ++i) text += "ok\n";
         return text;
     };
-    // The auto zero takes five answers when the device reports the calibration done at once.
-    const std::string zero = oks(5), readme = ReadmeExample();
+    // The auto zero takes five answers when the device reports the calibration done at once; it
+    // starts no meter verification. The meter verification, planned to pass at its first poll, takes
+    // its two choices and three answers.
+    const std::string zero = oks(5), readme = ReadmeExample(), verify = "choose 1\nchoose 3\nok\nok\nok\n";
+    const std::string passAtOnce = "device verification pass after 1\n";
     struct Case {
         std::string method, sets, script, used;  // the script, and the script without what is left unused
         int code;
@@ -483,6 +489,22 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
         {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
         {"read_di_1_state", "", "device 149 code 10\nok\nok\n", "device 149 code 10\nok\n", 4, ": 1 answer left unused, at line 3"},
+        // Comments and blank lines among the answers left are no answers.
+        {"zov_auto_zero", kZeroSets, zero + "ok\n# comment\n\nok\n", zero, 0, ": 2 answers left unused, the first at line 6"},
+        {"zov_auto_zero", kZeroSets, zero + "ok\n# comment\n\n", zero, 0, ": 1 answer left unused, at line 6"},
+        // Device replies by their lines, whatever their commands.
+        {"zov_auto_zero", kZeroSets, "device 185 code 16\n" + zero + "device 184 code 0\n", zero, 0,
+         ": 2 device replies left unused: command 185 at line 1, command 184 at line 7"},
+        // A verification plan that no verification took: the method starts none, the plan is replaced
+        // before one starts (the second is taken), or the user aborts before it starts.
+        {"zov_auto_zero", kZeroSets, "device verification pass\n" + zero, zero, 0,
+         ": a device reply left unused: device verification at line 1"},
+        {"meth_meter_verification", "", "device verification never\n" + passAtOnce + verify, passAtOnce + verify, 0,
+         ": a device reply left unused: device verification at line 1"},
+        {"meth_meter_verification", "", passAtOnce + verify, passAtOnce + verify, 0, ""},
+        {"meth_meter_verification", "", passAtOnce + "abort\n", "abort\n", 3, ": a device reply left unused: device verification at line 1"},
+        {"zov_auto_zero", kZeroSets, "device verification fail-left\ndevice 185 code 16\n" + oks(7), zero, 0,
+         ": 2 answers left unused, the first at line 8; 2 device replies left unused: device verification at line 1, command 185 at line 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -509,6 +531,38 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         EXPECT_EQ(refused.piped.code, 1);
         EXPECT_EQ(refused.piped.err, kPipedHint + error);
         EXPECT_TRUE(refused.piped.out.ends_with("\n  > value " + timeout + "\nMethod ended with an error\n")) << refused.piped.out;
+    }
+}
+
+// A run whose transcript cannot be written ends with that error alone (status 1), saying nothing of
+// what its script left unused, whichever way it would have ended: the note is for a transcript that
+// is written, as it is to a file.
+TEST_F(RunCommand, ARunWhoseOutputCannotBeWrittenSaysOnlyThatError) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string cannot = "ddhost: error 0x80004005 (ddhost): cannot write the output: ";
+    struct Case {
+        std::string method, sets, script;
+        int code;          // with the transcript written
+        std::string note;  // after the script's path, with the transcript written
+    };
+    const Case cases[] = {
+        {"zov_auto_zero", kZeroSets, "ok\nok\nok\nok\nok\nok\n", 0, ": 1 answer left unused, at line 6"},
+        {"set_chana", "", "ok\nabort\nok\n", 3, ": 1 answer left unused, at line 3"},
+        {"read_di_1_state", "", "device 149 code 10\nok\nok\n", 4, ": 1 answer left unused, at line 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = Write("answers.txt", c.script);
+        const std::string args = "run " + c.method + " " + c.sets + " --script '" + script.string() + "'";
+        const Result written = DdhostRedirected(args, "< /dev/null");
+        EXPECT_EQ(written.code, c.code) << written.err;
+        EXPECT_EQ(written.err, script.string() + c.note + "\n");
+        for (const auto& [redirection, reason] : {std::pair{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}}) {
+            SCOPED_TRACE(redirection);
+            const Result r = DdhostRedirected(args, std::string("< /dev/null ") + redirection);
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.err, cannot + reason + "\n");
+        }
     }
 }
 
@@ -875,6 +929,35 @@ TEST_F(RunCommand, AFractionForAnIntegerAndNanForAFloatAreRefused) {
                              c.value + "' is not a value this prompt takes\n");
         EXPECT_EQ(r.out.find(c.notShown), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
+    }
+}
+
+// A value with blanks inside is entered whole, the blanks kept: at a number's prompt it is no number,
+// refused as a whole, from a script naming the line (the run goes as with a word there) and from a
+// pipe reported, the next line answering. No prompt of a method takes a text.
+TEST_F(RunCommand, AValueWithBlanksInsideIsTakenWhole) {
+    struct Case {
+        const char* what;
+        std::string method, before, value, after;  // the lines before the value, the value, the lines after it
+        std::string shown;                          // the value as the error shows it
+    };
+    const Case cases[] = {
+        {"an integer local", "select_acknowledge_alarm", "", "12 34", "value 26\n", "12 34"},
+        {"a float device variable", "temp_offset_cal", "ok\n", "12 \t 34", "value 30\nok\nchoose 0\nok\n", "12 \\x09 34"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = std::to_string(std::count(c.before.begin(), c.before.end(), '\n') + 1);
+        const std::string problem = " line " + line + ": '" + c.shown + "' is not a value this prompt takes\n";
+        const Ways word = RunEachWay(c.method, c.before + "value x\n" + c.after);
+        const Ways without = RunEachWay(c.method, c.before + c.after);
+        const Ways ways = RunEachWay(c.method, c.before + "value " + c.value + "\n" + c.after);
+        EXPECT_EQ(ways.script.code, 1);
+        EXPECT_EQ(ways.script.err, "ddhost: error 0x80070057 (ScriptedUser): " + (dir_ / "answers.txt").string() + problem);
+        EXPECT_EQ(ways.script.out, word.script.out);
+        EXPECT_EQ(ways.piped.code, 0) << ways.piped.err;
+        EXPECT_EQ(ways.piped.err, kPipedHint + "input" + problem);
+        EXPECT_EQ(ways.piped.out, without.piped.out);
     }
 }
 
