@@ -17,6 +17,7 @@ USING_NAMESPACE = "using-namespace: `using namespace` in an item file or a heade
 MAKER = "command-number: Maker outside the command-number headers; name the command there"
 PUT_NUMBER = "command-number: put_Number outside the command builder; use CmdBuilder::Number with a named command"
 SAME_TYPE_AS = "same-type-as: {call} on a ComPtr<{held}>; use Required or test for null"
+LIBRARY_INTERNAL = "library-internal: {} is the library's internal namespace; use its public interface"
 
 
 def run(files, tracked=None):
@@ -234,6 +235,59 @@ BREACHES += [
      ["items/x.cpp:1: " + MAKER, "items/x.cpp:3: " + PUT_NUMBER]),
 ]
 
+# Uses of a library's internal namespace, in any folder of the tree: its name, the file, its text, and
+# the line and the namespace of each use.
+LIBRARY_INTERNAL_SPELLINGS = [
+    ("CLI::detail in a host header, twice on a line", "host/flag_value.h",
+     "#pragma once\ninline bool F(const std::string& v) {\n"
+     "    return CLI::detail::to_flag_value(CLI::detail::to_lower(v));\n}\n",
+     [(3, "CLI::detail")]),
+    ("nlohmann::detail as a base class", "platform/x.cpp",
+     "class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {};\n", [(1, "nlohmann::detail")]),
+    ("testing::internal, from the global namespace, and after a keyword", "tests/x_test.cpp",
+     "auto a = testing::internal::GetArgvs();\nauto b = ::testing::internal::GetArgvs();\n"
+     "auto F() { return ::testing::internal::GetArgvs(); }\n",
+     [(1, "testing::internal"), (2, "testing::internal"), (3, "testing::internal")]),
+    ("benchmark::internal", "bench/x.cpp", "void Args(benchmark::internal::Benchmark* b);\n",
+     [(1, "benchmark::internal")]),
+    ("blanks, a comment and a newline between the names", "fuzz/x.cpp",
+     "using P = nlohmann :: /* the parser */\n    detail :: json_sax_dom_parser<Json>;\n", [(2, "nlohmann::detail")]),
+    ("split by a backslash", "tools/x.cpp", "auto t = CLI::de\\\ntail::to_lower(s);\n", [(1, "CLI::detail")]),
+    ("under nlohmann's versioned namespace", "platform/x.h",
+     "#pragma once\nusing P = nlohmann::json_abi_v3_11_2::detail::json_sax_dom_parser<Json>;\n",
+     [(2, "nlohmann::json_abi_v3_11_2::detail")]),
+    ("under nlohmann's macro for its versioned namespace", "platform/y.h",
+     "#pragma once\nusing Q = NLOHMANN_JSON_NAMESPACE::detail::json_sax_dom_parser<Json>;\n", [(2, "nlohmann::detail")]),
+    ("reopened inside nlohmann's macros that open and close its namespace, not after them", "platform/z.h",
+     "#pragma once\nNLOHMANN_JSON_NAMESPACE_BEGIN\nnamespace detail {\n}\nNLOHMANN_JSON_NAMESPACE_END\n"
+     "namespace detail {\n}\n",
+     [(3, "nlohmann::detail")]),
+    ("a namespace alias of it (not each use of the alias), and under an alias of the library's namespace",
+     "host/x.cpp", "namespace nd = nlohmann::detail;\nnamespace nl = ::nlohmann;\n"
+                   "using P = nl::detail::json_sax_dom_parser<Json>;\nusing Q = nd::json_sax_dom_parser<Json>;\n",
+     [(1, "nlohmann::detail"), (3, "nlohmann::detail")]),
+    ("a using-directive and a using-declaration", "tests/x.cpp",
+     "using namespace CLI::detail;\nusing CLI::detail::to_lower;\n", [(1, "CLI::detail"), (2, "CLI::detail")]),
+    ("reopened by hand, nested, and inside an inline namespace", "host/x.h",
+     "#pragma once\nnamespace CLI {\nclass App;\nnamespace detail {\n}\n}\nnamespace CLI::detail {\n}\n"
+     "namespace nlohmann {\ninline namespace json_abi_v3_11_2 {\nnamespace detail {\n}\n}\n}\n",
+     [(4, "CLI::detail"), (7, "CLI::detail"), (11, "nlohmann::json_abi_v3_11_2::detail")]),
+    ("unqualified, after a using-directive where the tree declares no namespace of that name, and inside the "
+     "library's namespace (not our own qualified one there)", "tests/x_test.cpp",
+     "using namespace ::testing;\nnamespace qz::host {\nauto a = internal::GetArgvs();\n}\n"
+     "namespace nlohmann {\ntemplate <> struct adl_serializer<qz::Id> {\n"
+     "    static void to_json(json& j, qz::Id id) { detail::to_json(j, qz::detail::Raw(id)); }\n};\n}\n"
+     "namespace qz::detail {\n}\n",
+     [(3, "testing::internal"), (7, "nlohmann::detail")]),
+    ("unqualified, after a using-directive in a function, not after the function", "tests/y_test.cpp",
+     "void F() {\n    using namespace CLI;\n    detail::to_lower(s);\n}\nvoid G() { detail::to_lower(s); }\n",
+     [(3, "CLI::detail")]),
+]
+
+BREACHES += [(f"library-internal, {name}", {path: text}, [f"{path}:{line}: " + LIBRARY_INTERNAL.format(named)
+                                                          for line, named in uses])
+             for name, path, text, uses in LIBRARY_INTERNAL_SPELLINGS]
+
 # A tree a row that keeps the rules, though it holds what a rule forbids elsewhere: its name and files.
 CLEAN = [
     ("AddRef and Release in platform/", {"platform/com_ptr.h": "void Swap(T* p) { p->AddRef(); ptr_->Release(); }\n",
@@ -282,6 +336,30 @@ CLEAN = [
     }),
     ("as<> on a name whose nearest declaration above holds another type, the first and one below the call its own",
      {"items/x.cpp": declared_in_three_functions("IDDItem", "IDDVariable", "IDDItem")}),
+    ("our own detail and internal namespaces, declared in any file, unqualified after a library's using-directive", {
+        "platform/registry_store.h": "#pragma once\nnamespace qz {\nnamespace detail {\nstruct RegistryNode;\n}\n"
+                                     "class RegistryStore { std::unique_ptr<detail::RegistryNode> root_; };\n}\n",
+        "platform/registry_store.cpp": "using namespace nlohmann;\nnamespace qz {\nusing Node = detail::RegistryNode;\n}\n"
+                                       "qz::detail::RegistryNode* Root();\n",
+        "host/x.cpp": "namespace qz::host {\nnamespace internal {\nint Own();\n}\nusing namespace testing;\n"
+                      "int x = internal::Own();\n}\n",
+    }),
+    ("library internal names in comments and texts, names beside them, and the libraries' names inside ours", {
+        "host/x.cpp": "// CLI::detail::to_lower is not ours to call\nconst char* kA = \"nlohmann::detail\";\n"
+                      "const char* kB = R\"(testing::internal)\";\n"
+                      "auto a = CLI::detailed::x;\nauto b = CLI::details_x::y;\n"
+                      "auto c = my_nlohmann::detail::z;\nauto d = qz::nlohmann::detail::w;\n"
+                      "auto e = testing_support::internal::v;\nauto f = benchmark::internals::u;\n"
+                      "namespace qz {\nnamespace CLI {\nnamespace detail {\n}\n}\n}\n"
+                      "namespace {\nnamespace testing::internal {\n}\n}\n",
+    }),
+    ("the libraries' public names", {
+        "tests/x_test.cpp": "class T : public ::testing::Test {};\n"
+                            "INSTANTIATE_TEST_SUITE_P(A, P, ::testing::ValuesIn(kCases));\n"
+                            "using J = nlohmann::json_sax<nlohmann::json>;\nusing K = nlohmann::json_abi_v3_11_2::json;\n"
+                            "CLI::Validator v;\n",
+        "bench/x.cpp": "void B(benchmark::State& state);\n",
+    }),
 ]
 
 # Trees that are git repositories, whose files check_rules takes from git: tracked and untracked ones,
