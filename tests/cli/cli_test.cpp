@@ -363,6 +363,32 @@ TEST_F(CliTest, RegisterAndUnregisterRefuseAStoreHoldingANul) {
     }
 }
 
+// A key or value named twice in one object of a hand-edited store: register and unregister refuse
+// it, naming the name and where it stands, and leave the file as it was (no name's value is lost).
+TEST_F(CliTest, RegisterAndUnregisterRefuseAStoreNamingAKeyTwice) {
+    struct Case {
+        std::string text, damage;
+    };
+    const Case cases[] = {
+        {R"({"keys":{"X":{"values":{"":"a"}},"X":{"values":{"":"b"}}},"version":1})", R"(the root has subkey "X" twice)"},
+        {R"({"keys":{"CLSID":{"keys":{"X":{"values":{"":"a","":"b"}}}}},"version":1})",
+         R"(key "CLSID\X" has value "" twice)"},
+    };
+    for (const Case& c : cases) {
+        for (const char* command : {"register", "unregister"}) {
+            SCOPED_TRACE(c.damage + ", " + command);
+            const std::string path = WriteScript("twice-registry.json", c.text);
+            Outcome r = Ddhost({command}, {{"QZ_REGISTRY_FILE", path}});
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: error 0x80004005 (RegistryStore): the registration store " + path + " is damaged: " +
+                                 c.damage + "\n");
+            EXPECT_EQ(ReadFile(path), c.text);
+            EXPECT_FALSE(fs::exists(path + ".lock"));
+        }
+    }
+}
+
 // The library path that register and unregister print reaches the terminal escaped.
 TEST_F(CliTest, RegisteredPathIsShownEscaped) {
     const fs::path copy = TempDir() / "lib\x1B[2J.so";
