@@ -547,6 +547,8 @@ TEST_F(RunCommand, ARunWhoseOutputCannotBeWrittenSaysOnlyThatError) {
     };
     const Case cases[] = {
         {"zov_auto_zero", kZeroSets, "ok\nok\nok\nok\nok\nok\n", 0, ": 1 answer left unused, at line 6"},
+        {"zov_auto_zero", "", "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n", 0,
+         ": 6 answers left unused, the first at line 6"},
         {"set_chana", "", "ok\nabort\nok\n", 3, ": 1 answer left unused, at line 3"},
         {"read_di_1_state", "", "device 149 code 10\nok\nok\n", 4, ": 1 answer left unused, at line 3"},
     };
