@@ -1,9 +1,7 @@
 // The value of a flag as the command line gives it.
 #include "host/flag_value.h"
 
-#include <charconv>
-#include <cstdint>
-
+#include "host/value_text.h"
 #include "platform/echo.h"
 
 namespace qz::host {
@@ -30,11 +28,7 @@ std::optional<bool> FlagValue(std::string_view value) {
         if (IsWord(value, word)) return true;
     for (std::string_view word : {"false", "off", "no", "disable", "f", "n", "-"})
         if (IsWord(value, word)) return false;
-    std::string_view digits = value;
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
-    int64_t number = 0;
-    const char* end = digits.data() + digits.size();
-    if (auto [at, ec] = std::from_chars(digits.data(), end, number); ec == std::errc() && at == end) return number > 0;
+    if (const std::optional<int64_t> number = WholeNumber(value)) return *number > 0;
     return std::nullopt;
 }
 

@@ -11,15 +11,32 @@
 
 namespace qz::host {
 
-std::optional<Variant> ValueOfText(std::string_view text) {
-    std::string_view digits = text;
-    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+namespace {
+
+// The text a number parser reads: without a leading + (which it does not take), unless a sign
+// follows it.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<int64_t> WholeNumber(std::string_view text) {
+    const std::string_view digits = WithoutPlus(text);
+    int64_t whole = 0;
     const char* end = digits.data() + digits.size();
-    long long whole = 0;
-    if (auto [at, ec] = std::from_chars(digits.data(), end, whole); ec == std::errc() && at == end) {
-        if (whole >= INT16_MIN && whole <= INT16_MAX) return Variant::I2(int16_t(whole));
-        if (whole >= INT32_MIN && whole <= INT32_MAX) return Variant::I4(int32_t(whole));
+    if (auto [at, ec] = std::from_chars(digits.data(), end, whole); ec == std::errc() && at == end) return whole;
+    return std::nullopt;
+}
+
+std::optional<Variant> ValueOfText(std::string_view text) {
+    if (const std::optional<int64_t> whole = WholeNumber(text)) {
+        if (*whole >= INT16_MIN && *whole <= INT16_MAX) return Variant::I2(int16_t(*whole));
+        if (*whole >= INT32_MIN && *whole <= INT32_MAX) return Variant::I4(int32_t(*whole));
     }
+    const std::string_view digits = WithoutPlus(text);
+    const char* end = digits.data() + digits.size();
     double number = 0;
     auto [at, ec] = std::from_chars(digits.data(), end, number);
     if (at == end && ec == std::errc::result_out_of_range) {

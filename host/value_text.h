@@ -1,5 +1,6 @@
 // Values as people write them in scripts and on the command line.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 #include "platform/variant.h"
 
 namespace qz::host {
+
+// A whole decimal number as written, optionally signed (+ or -); nothing for any other text or for
+// one beyond 64 bits.
+std::optional<int64_t> WholeNumber(std::string_view text);
 
 // A whole number as Integer or Long, another number (also "nan", "inf" and "-inf") as Double,
 // anything else as text; a number too small for a Double as the nearest one; nothing for a number

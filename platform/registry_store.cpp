@@ -396,15 +396,15 @@ private:
     }
 
     bool Open(Json&& container) {
-        const Container child = Inside(container.is_object());
+        Container child = Inside(container.is_object());
         if (open_.size() > kMaxJsonDepth) {
             if (child.place == Place::Other)
                 throw CorruptStore{"its arrays and objects are nested deeper than " + std::to_string(kMaxJsonDepth + 1) +
                                    " levels"};
             throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
         }
-        Json& value = Insert(std::move(container));
-        open_.push_back({&value, child.place, child.key});
+        child.value = &Insert(std::move(container));
+        open_.push_back(std::move(child));
         return true;
     }
 
@@ -413,7 +413,7 @@ private:
         return true;
     }
 
-    // What an object or array opening where the parser stands is in the store.
+    // What an object or array opening where the parser stands is in the store (its value not yet set).
     Container Inside(bool isObject) const {
         if (!isObject) return {nullptr, Place::Other, {}};
         if (open_.empty()) return {nullptr, Place::Root, {}};

@@ -138,6 +138,12 @@ protected:
         if (at == std::string::npos || open == std::string::npos || close == std::string::npos) return {};
         return text.substr(open + 4, close - open - 4);
     }
+    // A script of `n` lines "ok".
+    static std::string Oks(int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "ok\n";
+        return text;
+    }
     // The README's example script, as written there.
     static std::string ReadmeExample() { return ExampleScript("README.md", "`zero.txt`:"); }
     // A run's answers given each way a user gives them: a script file and a pipe.
@@ -459,15 +465,10 @@ TEST_F(RunCommand, AScriptThatIsNoReadableFileOfAtMostTheLimitIsRefusedBeforeThe
 // said. Comments and blank lines are no answers, and a last reply that repeats and a plan a
 // verification took are used.
 TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
-    auto oks = [](int n) {
-        std::string text;
-        for (int i = 0; i < n; ++i) text += "ok\n";
-        return text;
-    };
     // The auto zero takes five answers when the device reports the calibration done at once; it
     // starts no meter verification. The meter verification, planned to pass at its first poll, takes
     // its two choices and three answers.
-    const std::string zero = oks(5), readme = ReadmeExample(), verify = "choose 1\nchoose 3\nok\nok\nok\n";
+    const std::string zero = Oks(5), readme = ReadmeExample(), verify = "choose 1\nchoose 3\nok\nok\nok\n";
     const std::string passAtOnce = "device verification pass after 1\n";
     struct Case {
         std::string method, sets, script, used;  // the script, and the script without what is left unused
@@ -475,8 +476,8 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         std::string note;  // after the script's path
     };
     const Case cases[] = {
-        {"zov_auto_zero", kZeroSets, oks(11), zero, 0, ": 6 answers left unused, the first at line 6"},
-        {"zov_auto_zero", kZeroSets, oks(6), zero, 0, ": 1 answer left unused, at line 6"},
+        {"zov_auto_zero", kZeroSets, Oks(11), zero, 0, ": 6 answers left unused, the first at line 6"},
+        {"zov_auto_zero", kZeroSets, Oks(6), zero, 0, ": 1 answer left unused, at line 6"},
         {"zov_auto_zero", kZeroSets, zero, zero, 0, ""},
         {"zov_auto_zero", kZeroSets, zero + "# done\n\n \t\n", zero, 0, ""},
         {"zov_auto_zero", kZeroSets, readme, readme, 0, ""},
@@ -484,7 +485,7 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
         {"zov_auto_zero", kZeroSets, "device 185 code 16\n" + zero, zero, 0, ": a device reply left unused: command 185 at line 1"},
         {"zov_auto_zero", kZeroSets, zero + "device 52 code 0\ndevice 52 code 16\n", zero + "device 52 code 0\n", 0,
          ": a device reply left unused: command 52 at line 7"},
-        {"zov_auto_zero", kZeroSets, "device 185 code 16\ndevice 185 code 0\n" + oks(7), zero, 0,
+        {"zov_auto_zero", kZeroSets, "device 185 code 16\ndevice 185 code 0\n" + Oks(7), zero, 0,
          ": 2 answers left unused, the first at line 8; 2 device replies left unused: command 185 at line 1, command 185 at line 2"},
         {"set_chana", "", "ok\nabort\nok\n", "ok\nabort\n", 3, ": 1 answer left unused, at line 3"},
         {"set_chana", "", "ok\ncancel\nabort\nok\n", "ok\ncancel\n", 4, ": 2 answers left unused, the first at line 3"},
@@ -503,7 +504,7 @@ TEST_F(RunCommand, AScriptSaysWhatTheRunLeftUnused) {
          ": a device reply left unused: device verification at line 1"},
         {"meth_meter_verification", "", passAtOnce + verify, passAtOnce + verify, 0, ""},
         {"meth_meter_verification", "", passAtOnce + "abort\n", "abort\n", 3, ": a device reply left unused: device verification at line 1"},
-        {"zov_auto_zero", kZeroSets, "device verification fail-left\ndevice 185 code 16\n" + oks(7), zero, 0,
+        {"zov_auto_zero", kZeroSets, "device verification fail-left\ndevice 185 code 16\n" + Oks(7), zero, 0,
          ": 2 answers left unused, the first at line 8; 2 device replies left unused: device verification at line 1, command 185 at line 2"},
     };
     for (const Case& c : cases) {
@@ -546,9 +547,8 @@ TEST_F(RunCommand, ARunWhoseOutputCannotBeWrittenSaysOnlyThatError) {
         std::string note;  // after the script's path, with the transcript written
     };
     const Case cases[] = {
-        {"zov_auto_zero", kZeroSets, "ok\nok\nok\nok\nok\nok\n", 0, ": 1 answer left unused, at line 6"},
-        {"zov_auto_zero", "", "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n", 0,
-         ": 6 answers left unused, the first at line 6"},
+        {"zov_auto_zero", kZeroSets, Oks(6), 0, ": 1 answer left unused, at line 6"},
+        {"zov_auto_zero", "", Oks(11), 0, ": 6 answers left unused, the first at line 6"},
         {"set_chana", "", "ok\nabort\nok\n", 3, ": 1 answer left unused, at line 3"},
         {"read_di_1_state", "", "device 149 code 10\nok\nok\n", 4, ": 1 answer left unused, at line 3"},
     };
