@@ -67,8 +67,34 @@ const CLI::Validator kLanguageCode(
     [](std::string& code) { return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes; },
     kLanguageCodes);
 
-// The check of a flag's value (--empty-frame=VALUE): one the parser reads as true or false.
-const CLI::Validator kFlagValue([](std::string& value) { return FlagValueRefusal(value); }, "");
+// The check of an option whose empty value would read as not given.
+const CLI::Validator kNotEmpty([](std::string& value) { return value.empty() ? std::string(kEmptyValue) : std::string(); }, "");
+
+constexpr std::string_view kEmptyFrame = "--empty-frame";
+
+// The values of --empty-frame as written, in order, a bare use as "true": the parser reads an
+// empty value, and `{}`, as true itself, so the tool reads the arguments for them. No option
+// follows a lone "--".
+std::vector<std::string> EmptyFrameValuesAsWritten(int argc, char** argv) {
+    std::vector<std::string> values;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        if (argument == kEmptyFrame) values.emplace_back("true");
+        else if (argument.size() > kEmptyFrame.size() && argument.starts_with(kEmptyFrame) && argument[kEmptyFrame.size()] == '=')
+            values.emplace_back(argument.substr(kEmptyFrame.size() + 1));
+    }
+    return values;
+}
+
+// Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts,
+// and each use's value is one that reads as true or false.
+bool EmptyFrameAsWritten(int argc, char** argv) {
+    const std::vector<std::string> values = EmptyFrameValuesAsWritten(argc, argv);
+    for (const std::string& value : values)
+        if (std::string why = FlagValueRefusal(value); !why.empty()) throw CLI::ValidationError(std::string(kEmptyFrame), why);
+    return !values.empty() && FlagValue(values.back()).value_or(false);
+}
 
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
@@ -316,18 +342,19 @@ int Run(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();  // the global options may also follow the subcommand
     std::string library;
-    app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
+    app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)")
+        ->check(kNotEmpty);
 
     auto* info = app.add_subcommand("info", "identity answers and item counts by kind");
     std::string kind;
     auto* list = app.add_subcommand("list", "registered identifiers in registration order");
-    list->add_option("--kind", kind, "only this kind: " + KindNames());
+    list->add_option("--kind", kind, "only this kind: " + KindNames())->check(kNotEmpty);
     std::vector<std::string> names, sets;
     std::string lang;
     const std::string setHelp = "current value of a variable, NAME=VALUE (repeatable)";
     auto* dump = app.add_subcommand("dump", "compute items and print them as JSON");
     dump->add_option("names", names, "item identifiers (default: all)");
-    dump->add_option("--kind", kind, "only this kind: " + KindNames());
+    dump->add_option("--kind", kind, "only this kind: " + KindNames())->check(kNotEmpty);
     dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
         ->check(kLanguageCode);
     dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
@@ -339,13 +366,15 @@ int Run(int argc, char** argv) {
     RunOptions runOptions;
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
     run->add_option("method", runOptions.method, "method identifier")->required();
-    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
+    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)")
+        ->check(kNotEmpty);
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    // Each use of the flag gives its value (true when bare); the last one counts.
+    // The tool reads the flag's values itself (EmptyFrameAsWritten); the parser only takes them.
     std::vector<std::string> emptyFrameValues;
-    run->add_flag("--empty-frame", emptyFrameValues, "start with a frame that has read nothing from the device")
-        ->check(kFlagValue);
+    run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
+                  "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
+                  "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)");
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
@@ -371,7 +400,7 @@ int Run(int argc, char** argv) {
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
         if (run->parsed()) {
-            runOptions.emptyFrame = !emptyFrameValues.empty() && FlagValue(emptyFrameValues.back()).value_or(false);
+            runOptions.emptyFrame = EmptyFrameAsWritten(argc, argv);
             return RunMethodCommand(host, runOptions, sets);
         }
     } catch (const ComError& e) {

@@ -1,4 +1,4 @@
-// The value of a flag as the command line gives it.
+// The values of options as the command line gives them.
 #include "host/flag_value.h"
 
 #include "host/value_text.h"
@@ -21,9 +21,7 @@ bool IsWord(std::string_view value, std::string_view word) {
 }  // namespace
 
 std::optional<bool> FlagValue(std::string_view value) {
-    constexpr std::string_view kBlanks = " \t\v\f";
-    const size_t first = value.find_first_not_of(kBlanks);
-    value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(kBlanks) + 1 - first);
+    value = WithoutBlanksAround(value);
     for (std::string_view word : {"true", "on", "yes", "enable", "t", "y", "+"})
         if (IsWord(value, word)) return true;
     for (std::string_view word : {"false", "off", "no", "disable", "f", "n", "-"})
@@ -33,6 +31,7 @@ std::optional<bool> FlagValue(std::string_view value) {
 }
 
 std::string FlagValueRefusal(const std::string& value) {
+    if (WithoutBlanksAround(value).empty()) return kEmptyValue;
     return FlagValue(value) ? std::string() : QuotedShort(value) + " is not true or false";
 }
 

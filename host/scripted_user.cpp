@@ -23,8 +23,6 @@ constexpr char kEndOfInput[] = "(end of input)";
 constexpr char kInterrupted[] = "(interrupted)";
 const std::string kTooLarge = "it is larger than " + std::to_string(ScriptedUser::kMostScriptBytes) + " bytes";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The blanks that part the words of a line, and that part nothing after its last word.
-constexpr char kBlanks[] = " \t\v\f";
 
 const char* KindName(PromptKind kind) {
     switch (kind) {

@@ -22,6 +22,12 @@ std::string_view WithoutPlus(std::string_view text) {
 
 }  // namespace
 
+std::string_view WithoutBlanksAround(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 std::optional<int64_t> WholeNumber(std::string_view text) {
     const std::string_view digits = WithoutPlus(text);
     int64_t whole = 0;

@@ -9,6 +9,13 @@
 
 namespace qz::host {
 
+// The blanks that part the words of a script's line and part nothing around a value: space, tab,
+// vertical tab and form feed. A line end is none of them.
+inline constexpr std::string_view kBlanks = " \t\v\f";
+
+// The text without the blanks before and after it.
+std::string_view WithoutBlanksAround(std::string_view text);
+
 // A whole decimal number as written, optionally signed (+ or -); nothing for any other text or for
 // one beyond 64 bits.
 std::optional<int64_t> WholeNumber(std::string_view text);

@@ -255,6 +255,39 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
     }
 }
 
+// An option given the empty text is refused by name, never read as not given: a script that passes
+// an unset variable (--kind "$K") learns so. An environment variable set to the empty text is unset.
+TEST_F(CliTest, AnOptionGivenAnEmptyValueIsRefusedByName) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"list", "--kind", ""}, "--kind"},
+        {{"dump", "--kind", ""}, "--kind"},
+        {{"dump", "tag", "--kind", ""}, "--kind"},
+        {{"run", "zov_auto_zero", "--script", ""}, "--script"},
+        {{"--library", "", "info"}, "--library"},
+        {{"list", "--library", ""}, "--library"},
+        {{"register", "--library", ""}, "--library"},
+        {{"run", "zov_auto_zero", "--empty-frame="}, "--empty-frame"},
+        {{"run", "zov_auto_zero", "--empty-frame= "}, "--empty-frame"},
+    };
+    const fs::path store = TempDir() / "empty-value-store.json";
+    for (const auto& [args, option] : cases) {
+        SCOPED_TRACE(option + " in " + args.front() + " " + args.back());
+        Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: " + option + ": the value is empty (run with --help for usage)\n");
+    }
+    EXPECT_FALSE(fs::exists(store));
+
+    Outcome info = Ddhost({"info"}, {{"QZ_COMPONENT_LIBRARY", ""}});
+    EXPECT_EQ(info.code, 0) << info.err;
+    EXPECT_NE(info.out.find("\"ServerName\""), std::string::npos) << info.out;
+    const fs::path config = TempDir() / "empty-value-config";
+    Outcome registered = Ddhost({"register"}, {{"QZ_REGISTRY_FILE", ""}, {"XDG_CONFIG_HOME", config.string()}});
+    EXPECT_EQ(registered.code, 0) << registered.err;
+    EXPECT_TRUE(fs::exists(config / "ddhost" / "registry.json"));
+}
+
 // The help holds the tool's own words: each subcommand and option it names with what it is for,
 // however the command-line library lays out its lines.
 TEST_F(CliTest, HelpNamesEachSubcommandAndOptionAndSucceeds) {
@@ -279,7 +312,8 @@ TEST_F(CliTest, HelpNamesEachSubcommandAndOptionAndSucceeds) {
         {{"run", "--help"},
          {"method", "method identifier", "--script", "answers and device replies, one per line (default: read the terminal)",
           "--lang", "language of the prompts", "--set", "--empty-frame",
-          "start with a frame that has read nothing from the device"}},
+          "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or a whole "
+          "number above 0; false, off, no, disable, f, n, - or one of 0 or below)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());

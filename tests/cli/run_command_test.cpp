@@ -1006,14 +1006,15 @@ TEST_F(RunCommand, TheFrameHoldsTheDevicesValuesUnlessAskedForAnEmptyOne) {
 TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
     const std::string empty = "The frame has read nothing: it holds only the values given with --set\n";
     const std::string read = "The frame has read the device: it holds the device's values\n";
+    const std::string isEmpty = "the value is empty";
+    auto notTrueOrFalse = [](const std::string& shown) { return "'" + shown + "' is not true or false"; };
     struct Case {
-        std::string options;
+        std::string options;  // as a shell reads them (single quotes keep every blank and line end)
         std::string first;    // the transcript's first line, or nothing when refused
-        std::string refused;  // the value named in the refusal
+        std::string refused;  // why the value is refused
     };
     const Case cases[] = {
         {"--empty-frame", empty, ""},
-        {"--empty-frame=", empty, ""},
         {"--empty-frame=true", empty, ""},      {"--empty-frame=TRUE", empty, ""},   {"--empty-frame=On", empty, ""},
         {"--empty-frame=yes", empty, ""},       {"--empty-frame=ENABLE", empty, ""}, {"--empty-frame=t", empty, ""},
         {"--empty-frame=Y", empty, ""},         {"--empty-frame=+", empty, ""},
@@ -1024,15 +1025,25 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
         {"--empty-frame=2", empty, ""},         {"--empty-frame=+5", empty, ""},     {"--empty-frame=-0", read, ""},
         {"--empty-frame=00", read, ""},         {"--empty-frame=9223372036854775807", empty, ""},
         {"--empty-frame=-9223372036854775808", read, ""},
-        {"'--empty-frame= 1'", empty, ""},      {"'--empty-frame=1 '", empty, ""},   {"'--empty-frame=\tfalse '", read, ""},
-        {"--empty-frame=9223372036854775808", "", "9223372036854775808"},
-        {"--empty-frame=-9223372036854775809", "", "-9223372036854775809"},
-        {"--empty-frame=maybe", "", "maybe"},   {"--empty-frame=12abc", "", "12abc"}, {"--empty-frame=0x10", "", "0x10"},
-        {"--empty-frame=+-1", "", "+-1"},       {"--empty-frame=tru", "", "tru"},    {"--empty-frame=yess", "", "yess"},
-        {"'--empty-frame= '", "", " "},         {"'--empty-frame=1 2'", "", "1 2"},
+        // Each blank parts nothing before or after the value; a line end is no blank.
+        {"'--empty-frame= 1'", empty, ""},      {"'--empty-frame=1 '", empty, ""},   {"'--empty-frame=\tfalse\t'", read, ""},
+        {"'--empty-frame=\v1'", empty, ""},   {"'--empty-frame=0\v'", read, ""},
+        {"'--empty-frame=\fon'", empty, ""},  {"'--empty-frame=off\f'", read, ""},
+        {"'--empty-frame=\n1'", "", notTrueOrFalse("\\x0A1")}, {"'--empty-frame=1\r'", "", notTrueOrFalse("1\\x0D")},
+        {"'--empty-frame=1\r\n'", "", notTrueOrFalse("1\\x0D\\x0A")},
+        // An empty value, or blanks alone, is refused as empty, never read as the bare flag.
+        {"--empty-frame=", "", isEmpty},        {"'--empty-frame= '", "", isEmpty},  {"'--empty-frame=\t\v\f '", "", isEmpty},
+        {"--empty-frame={}", "", notTrueOrFalse("{}")},
+        {"--empty-frame=9223372036854775808", "", notTrueOrFalse("9223372036854775808")},
+        {"--empty-frame=-9223372036854775809", "", notTrueOrFalse("-9223372036854775809")},
+        {"--empty-frame=maybe", "", notTrueOrFalse("maybe")},   {"--empty-frame=12abc", "", notTrueOrFalse("12abc")},
+        {"--empty-frame=0x10", "", notTrueOrFalse("0x10")},     {"--empty-frame=+-1", "", notTrueOrFalse("+-1")},
+        {"--empty-frame=tru", "", notTrueOrFalse("tru")},       {"--empty-frame=yess", "", notTrueOrFalse("yess")},
+        {"'--empty-frame=1 2'", "", notTrueOrFalse("1 2")},
         {"--empty-frame --empty-frame=0", read, ""},
         {"--empty-frame=0 --empty-frame", empty, ""},
-        {"--empty-frame=maybe --empty-frame", "", "maybe"},
+        {"--empty-frame=maybe --empty-frame", "", notTrueOrFalse("maybe")},
+        {"--empty-frame= --empty-frame", "", isEmpty},
     };
     fs::path script = Write("abort.txt", "abort\n");
     for (const Case& c : cases) {
@@ -1041,12 +1052,25 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
         if (c.first.empty()) {
             EXPECT_EQ(r.code, 2);
             EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, "ddhost: --empty-frame: '" + c.refused + "' is not true or false (run with --help for usage)\n");
+            EXPECT_EQ(r.err, "ddhost: --empty-frame: " + c.refused + " (run with --help for usage)\n");
         } else {
             EXPECT_EQ(r.code, 3) << r.err;
             EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), c.first);
             EXPECT_EQ(r.err, "");
         }
+    }
+}
+
+// An empty script name is refused, never read as no script: answers waiting in a pipe or a file on
+// stdin are not taken instead.
+TEST_F(RunCommand, AnEmptyScriptNameIsRefusedWhereverTheInputComesFrom) {
+    const std::string refused = "ddhost: --script: the value is empty (run with --help for usage)\n";
+    const fs::path answers = Write("answers.txt", "ok\nok\n");
+    for (const Result& r : {Ddhost("run zov_auto_zero --script ''", answers),
+                            DdhostRedirected("run zov_auto_zero --script ''", "", "printf 'ok\\nok\\n'")}) {
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, refused);
     }
 }
 
