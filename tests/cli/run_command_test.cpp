@@ -223,6 +223,78 @@ TEST_F(RunCommand, TheTrimExampleEndsThroughItsAbortMethodsOnceDone) {
     EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
 }
 
+// Each method the table of docs/method-runs.md names, run to its end with the answers given there,
+// ends as the table says: the output tests and trims through their abort methods (the method asks for
+// the abort itself, no user does), leave_fixed_current_mode with its own end.
+TEST_F(RunCommand, EachMethodOfTheDocsTableEndsWithTheStatusItGives) {
+    const std::string doc = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs/method-runs.md");
+    const std::string header = "| Method | Its end | Answers, in order | Last line | Exit status |\n";
+    size_t at = doc.find(header);
+    ASSERT_NE(at, std::string::npos) << "docs/method-runs.md has no table of methods run to their end";
+    at = doc.find('\n', at + header.size()) + 1;  // past the rule under the header
+    // The texts in backticks of one cell, in order.
+    auto quoted = [](const std::string& cell) {
+        std::vector<std::string> texts;
+        for (size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+            const size_t close = cell.find('`', open + 1);
+            texts.push_back(cell.substr(open + 1, close - open - 1));
+            open = close;
+        }
+        return texts;
+    };
+    int rows = 0;
+    for (size_t end; doc.compare(at, 2, "| ") == 0; at = end + 1, ++rows) {
+        end = doc.find('\n', at);
+        std::vector<std::string> cells;
+        for (size_t from = at + 1, bar; (bar = doc.find(" |", from)) < end; from = bar + 2) cells.push_back(doc.substr(from + 1, bar - from - 1));
+        ASSERT_EQ(cells.size(), 5u) << doc.substr(at, end - at);
+        const std::string method = quoted(cells[0]).at(0), lastLine = quoted(cells[3]).at(0);
+        SCOPED_TRACE(method);
+        std::string answers;
+        if (cells[2].find("`trim.txt`") != std::string::npos) answers = ExampleScript("docs/method-runs.md", "(`trim.txt`):");
+        else
+            for (const std::string& answer : quoted(cells[2])) answers += answer + "\n";
+        ASSERT_FALSE(answers.empty());
+        const int status = std::stoi(cells[4]);
+        const Ways runs = RunEachWay(method, answers);
+        for (auto way : {&Ways::script, &Ways::piped}) {
+            const Result& r = runs.*way;
+            SCOPED_TRACE(way == &Ways::script ? "--script" : "piped");
+            EXPECT_EQ(r.code, status);
+            EXPECT_TRUE(r.out.ends_with("\n" + lastLine + "\n")) << r.out;
+            EXPECT_EQ(r.out.find("Method aborted by the user"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("Abort requested by the method") != std::string::npos, status == 4) << r.out;
+        }
+        EXPECT_EQ(runs.script.err, "");  // every answer used
+        EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
+    }
+    EXPECT_EQ(rows, 6);
+}
+
+// Answers that run out: a script file ends the run with an error, in the abort methods too; a pipe's
+// end aborts, and the abort methods' prompts then take their defaults.
+TEST_F(RunCommand, AnswersThatRunOutEndAScriptWithAnErrorAndAPipeWithAnAbort) {
+    const std::string hint = "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n";
+    const std::string note = "  Acknowledge: NOTE-Loop may be returned to automatic control\n";
+    const Ways shortOfOne = RunEachWay("analog_1_trim", "ok\nabort\n");
+    EXPECT_EQ(shortOfOne.script.code, 1);
+    EXPECT_TRUE(shortOfOne.script.out.ends_with(note + "Method ended with an error\n")) << shortOfOne.script.out;
+    EXPECT_EQ(shortOfOne.script.err,
+              "ddhost: error 0x80070057 (ScriptedUser): " + (dir_ / "answers.txt").string() + ": no answer left for an acknowledgement\n");
+    EXPECT_EQ(shortOfOne.piped.code, 3);
+    EXPECT_TRUE(shortOfOne.piped.out.ends_with(note + "    > (end of input)\nMethod aborted by the user\n")) << shortOfOne.piped.out;
+    EXPECT_EQ(shortOfOne.piped.err, hint);
+
+    const Ways whole = RunEachWay("analog_1_trim", "ok\nabort\nok\n");
+    for (auto way : {&Ways::script, &Ways::piped}) {
+        const Result& r = whole.*way;
+        SCOPED_TRACE(way == &Ways::script ? "--script" : "piped");
+        EXPECT_EQ(r.code, 3);
+        EXPECT_TRUE(r.out.ends_with(note + "    > ok\nMethod aborted by the user\n")) << r.out;
+    }
+    EXPECT_EQ(whole.script.err, "");
+}
+
 // A float variable holds the single a value given with --set rounds to, shown in its format "5.2f".
 TEST_F(RunCommand, AFloatGivenWithSetIsHeldAsTheSingleItRoundsTo) {
     const fs::path script = Write("zero.txt", ReadmeExample());
