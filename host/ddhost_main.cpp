@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,15 +73,30 @@ const CLI::Validator kNotEmpty([](std::string& value) { return value.empty() ? s
 
 constexpr std::string_view kEmptyFrame = "--empty-frame";
 
+// The long options of the parser and its subcommands that take the next argument as their value.
+std::set<std::string, std::less<>> OptionsTakingTheNextArgument(const CLI::App& app) {
+    std::set<std::string, std::less<>> names;
+    auto add = [&](const CLI::App& from) {
+        for (const CLI::Option* option : from.get_options())
+            if (option->get_expected_min() > 0)
+                for (const std::string& name : option->get_lnames()) names.insert("--" + name);
+    };
+    add(app);
+    for (const CLI::App* subcommand : app.get_subcommands({})) add(*subcommand);
+    return names;
+}
+
 // The values of --empty-frame as written, in order, a bare use as "true": the parser reads an
-// empty value, and `{}`, as true itself, so the tool reads the arguments for them. No option
-// follows a lone "--".
-std::vector<std::string> EmptyFrameValuesAsWritten(int argc, char** argv) {
+// empty value, and `{}`, as true itself, so the tool reads the arguments for them. An argument
+// that is another option's value is none of them, and no option follows a lone "--".
+std::vector<std::string> EmptyFrameValuesAsWritten(const CLI::App& app, int argc, char** argv) {
+    const std::set<std::string, std::less<>> takingAValue = OptionsTakingTheNextArgument(app);
     std::vector<std::string> values;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") break;
-        if (argument == kEmptyFrame) values.emplace_back("true");
+        if (takingAValue.contains(argument)) ++i;
+        else if (argument == kEmptyFrame) values.emplace_back("true");
         else if (argument.size() > kEmptyFrame.size() && argument.starts_with(kEmptyFrame) && argument[kEmptyFrame.size()] == '=')
             values.emplace_back(argument.substr(kEmptyFrame.size() + 1));
     }
@@ -89,8 +105,8 @@ std::vector<std::string> EmptyFrameValuesAsWritten(int argc, char** argv) {
 
 // Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts,
 // and each use's value is one that reads as true or false.
-bool EmptyFrameAsWritten(int argc, char** argv) {
-    const std::vector<std::string> values = EmptyFrameValuesAsWritten(argc, argv);
+bool EmptyFrameAsWritten(const CLI::App& app, int argc, char** argv) {
+    const std::vector<std::string> values = EmptyFrameValuesAsWritten(app, argc, argv);
     for (const std::string& value : values)
         if (std::string why = FlagValueRefusal(value); !why.empty()) throw CLI::ValidationError(std::string(kEmptyFrame), why);
     return !values.empty() && FlagValue(values.back()).value_or(false);
@@ -400,7 +416,7 @@ int Run(int argc, char** argv) {
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
         if (run->parsed()) {
-            runOptions.emptyFrame = EmptyFrameAsWritten(argc, argv);
+            runOptions.emptyFrame = EmptyFrameAsWritten(app, argc, argv);
             return RunMethodCommand(host, runOptions, sets);
         }
     } catch (const ComError& e) {

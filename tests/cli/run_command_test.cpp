@@ -1131,6 +1131,13 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
             EXPECT_EQ(r.err, "");
         }
     }
+    // The flag's spelling as another option's value is that option's value, not a use of the flag.
+    Result asScript = Ddhost("run self_test --script --empty-frame=");
+    EXPECT_EQ(asScript.code, 1);
+    EXPECT_EQ(asScript.err, "ddhost: error 0x80070057 (ScriptedUser): cannot use the script '--empty-frame=': No such file or directory\n");
+    Result asSet = Ddhost("run self_test --script '" + script.string() + "' --set --empty-frame=");
+    EXPECT_EQ(asSet.code, 1);
+    EXPECT_EQ(asSet.err, "ddhost: error 0x80070057 (ddhost): no item named '--empty-frame' of kind variable\n");
 }
 
 // An empty script name is refused, never read as no script: answers waiting in a pipe or a file on
