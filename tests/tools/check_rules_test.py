@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """tools/check_rules over small source trees of its own: each breach of each rule named by file, line
 and rule, with a failing exit status; a tree that keeps the rules passes; in a git repository, the
-files git lists are read, tracked and untracked, not ignored ones.
+files git lists are read, tracked and untracked, not ignored ones. The script is loaded once and its
+main run for each tree, so that a tree costs no start of an interpreter.
 
   check_rules_test.py CHECK_RULES
 """
+import contextlib
+import importlib.machinery
+import importlib.util
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
 
-CHECK_RULES = None
+CHECK_RULES = None  # the script, loaded as a module
 RAW_REFCOUNT = "raw-refcount: AddRef/Release by hand; let ComPtr hold the reference"
 USING_NAMESPACE = "using-namespace: `using namespace` in an item file or a header"
 MAKER = "command-number: Maker outside the command-number headers; name the command there"
@@ -32,8 +37,18 @@ def run(files, tracked=None):
         if tracked is not None:
             subprocess.run(["git", "init", "-q", root], check=True, capture_output=True)
             subprocess.run(["git", "-C", root, "add", "--"] + tracked, check=True, capture_output=True)
-        done = subprocess.run([sys.executable, CHECK_RULES, root], capture_output=True, text=True, timeout=60)
-        return done.returncode, done.stdout
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
+            code = CHECK_RULES.main(["check_rules", root])
+        return code, out.getvalue()
+
+
+def load(path):
+    """The script at path, loaded as a module (its name has no .py)."""
+    loader = importlib.machinery.SourceFileLoader("check_rules", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
 
 
 # A tree of one breach a row: its name, its files and the lines check_rules prints for it.
@@ -430,5 +445,5 @@ class CheckRules(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CHECK_RULES = sys.argv.pop(1)
+    CHECK_RULES = load(sys.argv.pop(1))
     unittest.main()
