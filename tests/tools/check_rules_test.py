@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
 """tools/check_rules over small source trees of its own: each breach of each rule named by file, line
 and rule, with a failing exit status; a tree that keeps the rules passes; in a git repository, the
-files git lists are read, tracked and untracked, not ignored ones.
+files git lists are read, tracked and untracked, not ignored ones. The script is loaded once and its
+main run for each tree, so that a tree costs no start of an interpreter.
 
   check_rules_test.py CHECK_RULES
 """
+import contextlib
+import importlib.machinery
+import importlib.util
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
 
-CHECK_RULES = None
+CHECK_RULES = None  # the script, loaded as a module
 RAW_REFCOUNT = "raw-refcount: AddRef/Release by hand; let ComPtr hold the reference"
 USING_NAMESPACE = "using-namespace: `using namespace` in an item file or a header"
 MAKER = "command-number: Maker outside the command-number headers; name the command there"
 PUT_NUMBER = "command-number: put_Number outside the command builder; use CmdBuilder::Number with a named command"
 SAME_TYPE_AS = "same-type-as: {call} on a ComPtr<{held}>; use Required or test for null"
 LIBRARY_INTERNAL = "library-internal: {} is the library's internal namespace; use its public interface"
+LIBRARY_ALIAS = "library-internal: {alias} is an alias of the library's namespace {named}; write {named} out"
 
 
 def run(files, tracked=None):
@@ -31,8 +37,18 @@ def run(files, tracked=None):
         if tracked is not None:
             subprocess.run(["git", "init", "-q", root], check=True, capture_output=True)
             subprocess.run(["git", "-C", root, "add", "--"] + tracked, check=True, capture_output=True)
-        done = subprocess.run([sys.executable, CHECK_RULES, root], capture_output=True, text=True, timeout=60)
-        return done.returncode, done.stdout
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
+            code = CHECK_RULES.main(["check_rules", root])
+        return code, out.getvalue()
+
+
+def load(path):
+    """The script at path, loaded as a module (its name has no .py)."""
+    loader = importlib.machinery.SourceFileLoader("check_rules", path)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
 
 
 # A tree of one breach a row: its name, its files and the lines check_rules prints for it.
@@ -262,10 +278,6 @@ LIBRARY_INTERNAL_SPELLINGS = [
      "#pragma once\nNLOHMANN_JSON_NAMESPACE_BEGIN\nnamespace detail {\n}\nNLOHMANN_JSON_NAMESPACE_END\n"
      "namespace detail {\n}\n",
      [(3, "nlohmann::detail")]),
-    ("a namespace alias of it (not each use of the alias), and under an alias of the library's namespace",
-     "host/x.cpp", "namespace nd = nlohmann::detail;\nnamespace nl = ::nlohmann;\n"
-                   "using P = nl::detail::json_sax_dom_parser<Json>;\nusing Q = nd::json_sax_dom_parser<Json>;\n",
-     [(1, "nlohmann::detail"), (3, "nlohmann::detail")]),
     ("a using-directive and a using-declaration", "tests/x.cpp",
      "using namespace CLI::detail;\nusing CLI::detail::to_lower;\n", [(1, "CLI::detail"), (2, "CLI::detail")]),
     ("reopened by hand, nested, and inside an inline namespace", "host/x.h",
@@ -282,11 +294,38 @@ LIBRARY_INTERNAL_SPELLINGS = [
     ("unqualified, after a using-directive in a function, not after the function", "tests/y_test.cpp",
      "void F() {\n    using namespace CLI;\n    detail::to_lower(s);\n}\nvoid G() { detail::to_lower(s); }\n",
      [(3, "CLI::detail")]),
+    ("unqualified, in a class defined with a name qualified by the library's namespace, not after the class",
+     "host/id_json.h", "#pragma once\ntemplate <>\nstruct nlohmann::adl_serializer<qz::Id> {\n"
+                       "    static void to_json(json& j, qz::Id id) { detail::to_json(j, id.value); }\n};\n"
+                       "void Log() { detail::Trace(); }\n",
+     [(4, "nlohmann::detail")]),
+    ("unqualified, in a function defined with a name qualified by the library's namespace, not after it",
+     "host/id_json.cpp", "void nlohmann::adl_serializer<qz::Id>::from_json(const json& j, qz::Id& id) {\n"
+                         "    id.value = detail::Read(j);\n}\nvoid Log() { detail::Trace(); }\n",
+     [(2, "nlohmann::detail")]),
 ]
 
 BREACHES += [(f"library-internal, {name}", {path: text}, [f"{path}:{line}: " + LIBRARY_INTERNAL.format(named)
                                                           for line, named in uses])
              for name, path, text, uses in LIBRARY_INTERNAL_SPELLINGS]
+
+# The tree's own qz::internal, which a using-directive of qz reaches and one of qz::host does not.
+OWN_INTERNAL = "#pragma once\nnamespace qz {\nnamespace internal {\nint Own();\n}\n}\n"
+BREACHES += [
+    ("library-internal, a namespace alias of it (not each use of the alias), and of the library's namespace by "
+     "its name, from the global namespace, by its macro and with its versioned namespace (each alias named)",
+     {"host/x.cpp": "namespace nd = nlohmann::detail;\nnamespace nl = ::nlohmann;\n"
+                    "using P = nl::detail::json_sax_dom_parser<Json>;\nusing Q = nd::json_sax_dom_parser<Json>;\n"
+                    "namespace nj = NLOHMANN_JSON_NAMESPACE;\nnamespace nv = nlohmann::json_abi_v3_11_2;\n"},
+     ["host/x.cpp:1: " + LIBRARY_INTERNAL.format("nlohmann::detail"),
+      "host/x.cpp:2: " + LIBRARY_ALIAS.format(alias="nl", named="nlohmann"),
+      "host/x.cpp:5: " + LIBRARY_ALIAS.format(alias="nj", named="nlohmann"),
+      "host/x.cpp:6: " + LIBRARY_ALIAS.format(alias="nv", named="nlohmann::json_abi_v3_11_2")]),
+    ("library-internal, unqualified after using-directives of the library's namespace and of one of ours that "
+     "holds no namespace of that name",
+     {"host/own.h": OWN_INTERNAL, "host/x.cpp": "using namespace CLI;\nusing namespace qz::host;\nint x = internal::Own();\n"},
+     ["host/x.cpp:3: " + LIBRARY_INTERNAL.format("CLI::internal")]),
+]
 
 # A tree a row that keeps the rules, though it holds what a rule forbids elsewhere: its name and files.
 CLEAN = [
@@ -344,6 +383,16 @@ CLEAN = [
         "host/x.cpp": "namespace qz::host {\nnamespace internal {\nint Own();\n}\nusing namespace testing;\n"
                       "int x = internal::Own();\n}\n",
     }),
+    ("our own internal namespace, declared in another file, unqualified after using-directives of a library's "
+     "namespace and of ours", {"host/own.h": OWN_INTERNAL,
+                               "host/x.cpp": "using namespace CLI;\nusing namespace qz;\nint x = internal::Own();\n"}),
+    ("unqualified detail:: and internal:: where no library's namespace reaches: in a function taking a library's "
+     "type, in a constructor that calls a library's base, after the library's namespace closes", {
+        "tests/x_test.cpp": "void F(const nlohmann::json& j) { detail::Trace(j); }\n"
+                            "Fixture::Fixture() : testing::Test() { internal::Reset(); }\n"
+                            "Fixture::Fixture(int) : Base(), ::testing::Test() { internal::Reset(); }\n"
+                            "namespace CLI {\nclass App;\n}\nvoid G() { detail::Trace(); }\n",
+    }),
     ("library internal names in comments and texts, names beside them, and the libraries' names inside ours", {
         "host/x.cpp": "// CLI::detail::to_lower is not ours to call\nconst char* kA = \"nlohmann::detail\";\n"
                       "const char* kB = R\"(testing::internal)\";\n"
@@ -351,7 +400,8 @@ CLEAN = [
                       "auto c = my_nlohmann::detail::z;\nauto d = qz::nlohmann::detail::w;\n"
                       "auto e = testing_support::internal::v;\nauto f = benchmark::internals::u;\n"
                       "namespace qz {\nnamespace CLI {\nnamespace detail {\n}\n}\n}\n"
-                      "namespace {\nnamespace testing::internal {\n}\n}\n",
+                      "namespace {\nnamespace testing::internal {\n}\n}\n"
+                      "namespace fs = std::filesystem;\nnamespace qn = qz::nlohmann;\n",
     }),
     ("the libraries' public names", {
         "tests/x_test.cpp": "class T : public ::testing::Test {};\n"
@@ -395,5 +445,5 @@ class CheckRules(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CHECK_RULES = sys.argv.pop(1)
+    CHECK_RULES = load(sys.argv.pop(1))
     unittest.main()
