@@ -270,6 +270,12 @@ std::string KeyName(const std::vector<std::string_view>& names) {
     return path.empty() ? "the root" : "key " + Shown(path);
 }
 
+// Two names of one object of the store that the registry takes for one: "subkeys" or "values".
+std::string CaseTwins(const std::vector<std::string_view>& where, const char* what, std::string_view first,
+                      std::string_view second) {
+    return KeyName(where) + " has " + what + " " + Shown(first) + " and " + Shown(second) + ", which differ only in case";
+}
+
 // Fills `node` from the JSON object `j` describing the key that `where` names; the names of its
 // subkeys are pushed onto `where` while they are read.
 void ReadNode(const Json& j, Node& node, std::vector<std::string_view>& where) {
@@ -282,7 +288,7 @@ void ReadNode(const Json& j, Node& node, std::vector<std::string_view>& where) {
             for (const auto& [name, value] : content.items()) {
                 if (!value.is_string()) throw CorruptStore{"value " + Shown(name) + " of " + KeyName(where) + " is not a string"};
                 const auto [made, isNew] = node.values.emplace(name, value.get<std::string>());
-                if (!isNew) throw CorruptStore{KeyName(where) + " has value " + Shown(name) + " twice"};
+                if (!isNew) throw CorruptStore{CaseTwins(where, "values", made->first, name)};
             }
         } else if (member == "keys") {
             if (!content.is_object()) throw CorruptStore{"the subkeys of " + KeyName(where) + " are not an object"};
@@ -294,7 +300,7 @@ void ReadNode(const Json& j, Node& node, std::vector<std::string_view>& where) {
                 ReadNode(sub, *child, where);
                 where.pop_back();
                 const auto [made, isNew] = node.keys.emplace(name, std::move(child));
-                if (!isNew) throw CorruptStore{KeyName(where) + " has subkey " + Shown(name) + " twice"};
+                if (!isNew) throw CorruptStore{CaseTwins(where, "subkeys", made->first, name)};
             }
         } else {
             throw CorruptStore{KeyName(where) + " has an unexpected member " + Shown(member)};

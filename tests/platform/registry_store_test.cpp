@@ -730,9 +730,24 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
          R"(value "x" of key "A" is not a string)"},
         {"a name twice under an unknown member", R"({"version":1,"keys":{"A":{"odd":{"a":{},"a":{}}}}})",
          R"(key "A" has an unexpected member "odd")"},
-        // The boundary: names that differ, in case only among keys and values, as before.
-        {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})", R"(the root has subkey "x" twice)"},
+        // Names that differ in case only are one name to the registry: both spellings are named as the
+        // file has them, in the order of their bytes, whichever the file gives first.
+        {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two keys with values in two cases", R"({"keys":{"X":{"values":{"":"a"}},"x":{"values":{"":"b"}}},"version":1})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two keys in two cases, the lower first", R"({"keys":{"x":{"values":{"":"a"}},"X":{"values":{"":"b"}}},"version":1})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two subkeys in two cases", R"({"version":1,"keys":{"A":{"keys":{"Sub":{},"sUB":{}}}}})",
+         R"(key "A" has subkeys "Sub" and "sUB", which differ only in case)"},
+        {"two values in two cases", R"({"version":1,"keys":{"A":{"keys":{"B":{"values":{"Mode":"1","MODE":"2"}}}}}})",
+         R"(key "A\B" has values "MODE" and "Mode", which differ only in case)"},
+        {"two values in two cases, the lower first", R"({"version":1,"keys":{"A":{"values":{"mode":"1","Mode":"2"}}}})",
+         R"(key "A" has values "Mode" and "mode", which differ only in case)"},
+        // The boundary: names that differ in more than case.
         {"two different keys", R"({"keys":{"X":{"values":{"":"a"}},"Y":{"values":{"":"b"}}},"version":1})",
+         "read without an error"},
+        {"two different values", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","Model":"2"}}}})",
          "read without an error"},
     };
     const std::string path = Path("registry.json");
