@@ -334,11 +334,12 @@ enum class Place {
 
 // Builds the document from the parser's events, as the library's own builder would, with two checks
 // that the finished document could no longer make: an object or array that opens inside more than
-// kMaxJsonDepth others is refused before anything of it is built, and so is a member name given twice
-// in one object of the store, where the document would keep only the last. Each key level is two
-// levels of JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128
-// others and its "keys" and "values" inside 129. Each member's place in its object is made once, when
-// it is named; a key's path is put together only for a message.
+// kMaxJsonDepth others is refused before anything of it is built, and so is a name given twice in one
+// object of the store where the store reads it (a subkey, a value, a member of the root or of a key
+// that the store knows), since the document would keep only the last. Each key level is two levels of
+// JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128 others and
+// its "keys" and "values" inside 129. Each member's place in its object is made once, when it is
+// named; a key's path is put together only for a message.
 class StoreDocumentBuilder final : public nlohmann::json_sax<Json> {
 public:
     static constexpr size_t kMaxJsonDepth = 2 * RegistryStore::kMaxKeyDepth + 1;
@@ -363,14 +364,16 @@ public:
     bool key(string_t& name) override {
         const Container& object = open_.back();
         const auto [member, isNew] = object.value->get_ref<Json::object_t&>().try_emplace(std::move(name));
-        if (!isNew) {
+        // A name the store gives a meaning to, given twice, is refused; any other is refused by the
+        // store's own checks as what it is wherever it stands, and keeps its last value meanwhile.
+        if (!isNew && HasMeaning(object.place, member->first)) {
             const std::string twice = Shown(member->first) + " twice";
             switch (object.place) {
                 case Place::Root: throw CorruptStore{"the root has member " + twice};
                 case Place::Key: throw CorruptStore{KeyName(KeyPath()) + " has member " + twice};
                 case Place::Subkeys: throw CorruptStore{KeyName(KeyPath()) + " has subkey " + twice};
                 case Place::Values: throw CorruptStore{KeyName(KeyPath()) + " has value " + twice};
-                case Place::Other: break;  // refused by the store's own checks wherever it stands
+                case Place::Other: break;
             }
         }
         member_ = &*member;
@@ -388,6 +391,18 @@ private:
         Place place;
         const std::string* name;  // a key's own name (Key), else null
     };
+
+    // Whether a member of an object at `place` named `name` means something in the store.
+    static bool HasMeaning(Place place, std::string_view name) {
+        switch (place) {
+            case Place::Root: return name == "version" || name == "keys";
+            case Place::Key: return name == "values" || name == "keys";
+            case Place::Subkeys:
+            case Place::Values: return true;
+            case Place::Other: break;
+        }
+        return false;
+    }
 
     // The names of the open keys, outermost first: the path of the key the innermost object belongs to.
     std::vector<std::string_view> KeyPath() const {

@@ -730,6 +730,14 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
          R"(value "x" of key "A" is not a string)"},
         {"a name twice under an unknown member", R"({"version":1,"keys":{"A":{"odd":{"a":{},"a":{}}}}})",
          R"(key "A" has an unexpected member "odd")"},
+        // A member the store does not know is named as unknown, however often it is given, also where
+        // the same name means something in another place.
+        {"an unknown member twice at the root", R"({"foo":1,"foo":2,"version":1})", R"(the root has an unexpected member "foo")"},
+        {"an unknown member twice in a key", R"({"keys":{"A":{"foo":1,"foo":2}},"version":1})",
+         R"(key "A" has an unexpected member "foo")"},
+        {"a version twice in a key", R"({"keys":{"A":{"version":1,"version":1}},"version":1})",
+         R"(key "A" has an unexpected member "version")"},
+        {"values twice on the root", R"({"values":{},"values":{},"version":1})", R"(the root has an unexpected member "values")"},
         // Names that differ in case only are one name to the registry: both spellings are named as the
         // file has them, in the order of their bytes, whichever the file gives first.
         {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})",
