@@ -2,7 +2,8 @@
 // computing every item, its floor (the same object creations and property stores made straight),
 // the peak resident memory of a host holding the computed catalogue, creating frame objects by
 // class id, the component's name look-up, storing a frame object's properties, the JSON form
-// of every computed item, and reading a registration store of many keys side by side.
+// of every computed item, and reading a registration store of many keys side by side or deeply
+// nested.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -248,6 +249,47 @@ void BM_ReadStore(benchmark::State& state) {
     ::rmdir(folder.c_str());
 }
 BENCHMARK(BM_ReadStore)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// Reading a registration store of 63 keys each inside the one before, with names of `nameBytes`
+// bytes, and `subkeys` empty subkeys side by side in the deepest: the time of a read grows with the
+// file's size alone, however long the paths of the many keys at the bottom are. The file is written
+// once per shape, then each iteration loads it afresh.
+void BM_ReadDeepStore(benchmark::State& state) {
+    constexpr size_t kLevels = 63;
+    const size_t nameBytes = size_t(state.range(0)), subkeys = size_t(state.range(1));
+    std::string folder = (std::filesystem::temp_directory_path() / "qz-bench-store-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("cannot make a folder for the store");
+        return;
+    }
+    const std::string path = folder + "/registry.json";
+    {
+        std::string text = "{\"keys\":";
+        for (size_t level = 0; level < kLevels; ++level)
+            text += "{\"" + std::string(nameBytes, char('A' + level % 26)) + "\":{\"keys\":";
+        text += '{';
+        for (size_t i = 0; i < subkeys; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":{}";
+        text += std::string(2 * kLevels + 1, '}') + ",\"version\":1}\n";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (file) std::fclose(file);
+        if (!written) {
+            state.SkipWithError("cannot write the store");
+            ::unlink(path.c_str());
+            ::rmdir(folder.c_str());
+            return;
+        }
+        state.counters["bytes"] = double(text.size());
+    }
+    for (auto _ : state) {
+        RegistryStore store(path);
+        store.Load();
+        benchmark::DoNotOptimize(store);
+    }
+    ::unlink(path.c_str());
+    ::rmdir(folder.c_str());
+}
+BENCHMARK(BM_ReadDeepStore)->Args({2500, 10000})->Args({5000, 20000})->Args({10000, 40000})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

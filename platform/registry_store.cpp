@@ -263,38 +263,47 @@ namespace {
 
 using Node = detail::RegistryNode;
 
-std::string ChildPath(const std::string& parent, std::string_view name) {
-    return parent.empty() ? std::string(name) : parent + "\\" + std::string(name);
+// The key named by `names` (outermost first; none for the root) in a message about the store file.
+std::string KeyName(const std::vector<std::string_view>& names) {
+    std::string path;
+    for (std::string_view name : names) path.append(path.empty() ? "" : "\\").append(name);
+    return path.empty() ? "the root" : "key " + Shown(path);
 }
 
-// The key at the path `where` in a message about the store file.
-std::string KeyName(const std::string& where) { return where.empty() ? "the root" : "key " + Shown(where); }
+// Two names of one object of the store that the registry takes for one: "subkeys" or "values".
+std::string CaseTwins(const std::vector<std::string_view>& where, const char* what, std::string_view first,
+                      std::string_view second) {
+    return KeyName(where) + " has " + what + " " + Shown(first) + " and " + Shown(second) + ", which differ only in case";
+}
 
-// Fills `node` from the JSON object `j` describing the key at `where`.
-void ReadNode(const Json& j, Node& node, const std::string& where, bool isRoot) {
-    const std::string keyName = KeyName(where);
-    if (!j.is_object()) throw CorruptStore{keyName + " is not an object"};
+// Fills `node` from the JSON object `j` describing the key that `where` names; the names of its
+// subkeys are pushed onto `where` while they are read.
+void ReadNode(const Json& j, Node& node, std::vector<std::string_view>& where) {
+    const bool isRoot = where.empty();
+    if (!j.is_object()) throw CorruptStore{KeyName(where) + " is not an object"};
     for (const auto& [member, content] : j.items()) {
         if (member == "version" && isRoot) continue;
         if (member == "values" && !isRoot) {
-            if (!content.is_object()) throw CorruptStore{"the values of " + keyName + " are not an object"};
+            if (!content.is_object()) throw CorruptStore{"the values of " + KeyName(where) + " are not an object"};
             for (const auto& [name, value] : content.items()) {
-                if (!value.is_string()) throw CorruptStore{"value " + Shown(name) + " of " + keyName + " is not a string"};
-                if (!node.values.emplace(name, value.get<std::string>()).second)
-                    throw CorruptStore{keyName + " has value " + Shown(name) + " twice"};
+                if (!value.is_string()) throw CorruptStore{"value " + Shown(name) + " of " + KeyName(where) + " is not a string"};
+                const auto [made, isNew] = node.values.emplace(name, value.get<std::string>());
+                if (!isNew) throw CorruptStore{CaseTwins(where, "values", made->first, name)};
             }
         } else if (member == "keys") {
-            if (!content.is_object()) throw CorruptStore{"the subkeys of " + keyName + " are not an object"};
+            if (!content.is_object()) throw CorruptStore{"the subkeys of " + KeyName(where) + " are not an object"};
             for (const auto& [name, sub] : content.items()) {
                 if (name.empty() || name.find('\\') != std::string::npos)
-                    throw CorruptStore{keyName + " has a subkey with an invalid name " + Shown(name)};
+                    throw CorruptStore{KeyName(where) + " has a subkey with an invalid name " + Shown(name)};
                 auto child = std::make_unique<Node>();
-                ReadNode(sub, *child, ChildPath(where, name), false);
-                if (!node.keys.emplace(name, std::move(child)).second)
-                    throw CorruptStore{keyName + " has subkey " + Shown(name) + " twice"};
+                where.push_back(name);
+                ReadNode(sub, *child, where);
+                where.pop_back();
+                const auto [made, isNew] = node.keys.emplace(name, std::move(child));
+                if (!isNew) throw CorruptStore{CaseTwins(where, "subkeys", made->first, name)};
             }
         } else {
-            throw CorruptStore{keyName + " has an unexpected member " + Shown(member)};
+            throw CorruptStore{KeyName(where) + " has an unexpected member " + Shown(member)};
         }
     }
 }
@@ -325,10 +334,12 @@ enum class Place {
 
 // Builds the document from the parser's events, as the library's own builder would, with two checks
 // that the finished document could no longer make: an object or array that opens inside more than
-// kMaxJsonDepth others is refused before anything of it is built, and so is a member name given twice
-// in one object of the store, where the document would keep only the last. Each key level is two
-// levels of JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128
-// others and its "keys" and "values" inside 129.
+// kMaxJsonDepth others is refused before anything of it is built, and so is a name given twice in one
+// object of the store where the store reads it (a subkey, a value, a member of the root or of a key
+// that the store knows), since the document would keep only the last. Each key level is two levels of
+// JSON (the key's object and its "keys" object), so a key 64 levels down opens inside 128 others and
+// its "keys" and "values" inside 129. Each member's place in its object is made once, when it is
+// named; a key's path is put together only for a message.
 class StoreDocumentBuilder final : public nlohmann::json_sax<Json> {
 public:
     static constexpr size_t kMaxJsonDepth = 2 * RegistryStore::kMaxKeyDepth + 1;
@@ -352,17 +363,20 @@ public:
 
     bool key(string_t& name) override {
         const Container& object = open_.back();
-        if (object.value->contains(name)) {
-            const std::string twice = Shown(name) + " twice";
+        const auto [member, isNew] = object.value->get_ref<Json::object_t&>().try_emplace(std::move(name));
+        // A name the store gives a meaning to, given twice, is refused; any other is refused by the
+        // store's own checks as what it is wherever it stands, and keeps its last value meanwhile.
+        if (!isNew && HasMeaning(object.place, member->first)) {
+            const std::string twice = Shown(member->first) + " twice";
             switch (object.place) {
                 case Place::Root: throw CorruptStore{"the root has member " + twice};
-                case Place::Key: throw CorruptStore{KeyName(object.key) + " has member " + twice};
-                case Place::Subkeys: throw CorruptStore{KeyName(object.key) + " has subkey " + twice};
-                case Place::Values: throw CorruptStore{KeyName(object.key) + " has value " + twice};
-                case Place::Other: break;  // refused by the store's own checks wherever it stands
+                case Place::Key: throw CorruptStore{KeyName(KeyPath()) + " has member " + twice};
+                case Place::Subkeys: throw CorruptStore{KeyName(KeyPath()) + " has subkey " + twice};
+                case Place::Values: throw CorruptStore{KeyName(KeyPath()) + " has value " + twice};
+                case Place::Other: break;
             }
         }
-        member_ = std::move(name);
+        member_ = &*member;
         return true;
     }
 
@@ -375,8 +389,28 @@ private:
     struct Container {
         Json* value;
         Place place;
-        std::string key;  // the path of the key the object belongs to (Key, Subkeys, Values)
+        const std::string* name;  // a key's own name (Key), else null
     };
+
+    // Whether a member of an object at `place` named `name` means something in the store.
+    static bool HasMeaning(Place place, std::string_view name) {
+        switch (place) {
+            case Place::Root: return name == "version" || name == "keys";
+            case Place::Key: return name == "values" || name == "keys";
+            case Place::Subkeys:
+            case Place::Values: return true;
+            case Place::Other: break;
+        }
+        return false;
+    }
+
+    // The names of the open keys, outermost first: the path of the key the innermost object belongs to.
+    std::vector<std::string_view> KeyPath() const {
+        std::vector<std::string_view> names;
+        for (const Container& open : open_)
+            if (open.place == Place::Key) names.push_back(*open.name);
+        return names;
+    }
 
     // Stores a value where the parser stands: the whole document, the next element of an array, or
     // the member just named.
@@ -387,7 +421,7 @@ private:
             parent.push_back(std::move(value));
             return parent.back();
         }
-        return parent[member_] = std::move(value);
+        return member_->second = std::move(value);
     }
 
     bool Put(Json&& value) {
@@ -404,7 +438,7 @@ private:
             throw CorruptStore{"its keys are nested deeper than " + std::to_string(RegistryStore::kMaxKeyDepth) + " levels"};
         }
         child.value = &Insert(std::move(container));
-        open_.push_back(std::move(child));
+        open_.push_back(child);
         return true;
     }
 
@@ -415,27 +449,27 @@ private:
 
     // What an object or array opening where the parser stands is in the store (its value not yet set).
     Container Inside(bool isObject) const {
-        if (!isObject) return {nullptr, Place::Other, {}};
-        if (open_.empty()) return {nullptr, Place::Root, {}};
-        const Container& parent = open_.back();
-        switch (parent.place) {
+        if (!isObject) return {nullptr, Place::Other, nullptr};
+        if (open_.empty()) return {nullptr, Place::Root, nullptr};
+        const std::string& member = member_->first;
+        switch (open_.back().place) {
             case Place::Root:
-                if (member_ == "keys") return {nullptr, Place::Subkeys, {}};
+                if (member == "keys") return {nullptr, Place::Subkeys, nullptr};
                 break;
-            case Place::Subkeys: return {nullptr, Place::Key, ChildPath(parent.key, member_)};
+            case Place::Subkeys: return {nullptr, Place::Key, &member};
             case Place::Key:
-                if (member_ == "keys") return {nullptr, Place::Subkeys, parent.key};
-                if (member_ == "values") return {nullptr, Place::Values, parent.key};
+                if (member == "keys") return {nullptr, Place::Subkeys, nullptr};
+                if (member == "values") return {nullptr, Place::Values, nullptr};
                 break;
             case Place::Values:
             case Place::Other: break;
         }
-        return {nullptr, Place::Other, {}};
+        return {nullptr, Place::Other, nullptr};
     }
 
     Json& root_;
     std::vector<Container> open_;  // the objects and arrays opened and not yet closed, innermost last
-    std::string member_;           // the member name the parser read last
+    Json::object_t::value_type* member_ = nullptr;  // the member the parser named last, in its object
     std::string parseError_;
 };
 
@@ -458,7 +492,8 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         const Json& version = j["version"];
         if (!version.is_number_integer() || version.get<long long>() != kFormatVersion)
             throw CorruptStore{"its format version " + CutShort(version.dump()) + " is not " + std::to_string(kFormatVersion)};
-        ReadNode(j, *root, "", true);
+        std::vector<std::string_view> where;
+        ReadNode(j, *root, where);
     } catch (const CorruptStore& e) {
         Fail(E_FAIL, "the registration store " + CutShort(path) + " is damaged: " + e.what);
     }

@@ -1,14 +1,20 @@
 // Black-box tests of ddhost: runs the built tool as a user would and checks its output and exit codes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -421,6 +427,55 @@ TEST_F(CliTest, RegisterAndUnregisterRefuseAStoreNamingAKeyTwice) {
             EXPECT_FALSE(fs::exists(path + ".lock"));
         }
     }
+}
+
+// Damage written while register waits for the lock, after its first read found the store sound:
+// the read under the lock refuses it, and the file stays as the damage left it.
+TEST_F(CliTest, RegisterRefusesDamageWrittenWhileItWaitsForTheLock) {
+    const std::string sound = R"({"keys":{},"version":1})", damaged = R"({"keys":{},"version":2})";
+    const std::string path = WriteScript("locked-registry.json", sound);
+    const int lock = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0) << std::strerror(errno);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0) << std::strerror(errno);
+    struct stat lockFile {};
+    ASSERT_EQ(fstat(lock, &lockFile), 0);
+
+    const fs::path outFile = TempDir() / "locked-stdout.txt", errFile = TempDir() / "locked-stderr.txt";
+    StartedTool tool(fork());
+    if (tool.Pid() == 0) {
+        setenv("QZ_REGISTRY_FILE", path.c_str(), 1);
+        if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        ExecTool({"register"});
+    }
+    ASSERT_GT(tool.Pid(), 0);
+    // The tool waits once the kernel lists it blocked on the lock file in /proc/locks, a line
+    // "N: -> FLOCK ADVISORY WRITE PID MAJOR:MINOR:INODE START END"; the bound is far past its start.
+    auto waitsForLock = [&] {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+            std::istringstream fields(line);
+            std::string number, arrow, type, mode, access, owner, file;
+            if (!(fields >> number >> arrow >> type >> mode >> access >> owner >> file) || arrow != "->") continue;
+            if (owner == std::to_string(tool.Pid()) && file.substr(file.rfind(':') + 1) == std::to_string(lockFile.st_ino))
+                return true;
+        }
+        return false;
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    while (!waitsForLock()) {
+        ASSERT_FALSE(tool.Ended(status)) << "register ended before it waited for the lock: " << ReadFile(errFile);
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "register was not seen waiting for the lock in 20 s";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    close(lock);
+
+    EXPECT_EQ(tool.Wait(), 1);
+    EXPECT_EQ(ReadFile(outFile), "");
+    EXPECT_EQ(ReadFile(errFile), "ddhost: error 0x80004005 (RegistryStore): the registration store " + path +
+                                     " is damaged: its format version 2 is not 1\n");
+    EXPECT_EQ(ReadFile(path), damaged);
 }
 
 // The library path that register and unregister print reaches the terminal escaped.

@@ -730,9 +730,32 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
          R"(value "x" of key "A" is not a string)"},
         {"a name twice under an unknown member", R"({"version":1,"keys":{"A":{"odd":{"a":{},"a":{}}}}})",
          R"(key "A" has an unexpected member "odd")"},
-        // The boundary: names that differ, in case only among keys and values, as before.
-        {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})", R"(the root has subkey "x" twice)"},
+        // A member the store does not know is named as unknown, however often it is given, also where
+        // the same name means something in another place.
+        {"an unknown member twice at the root", R"({"foo":1,"foo":2,"version":1})", R"(the root has an unexpected member "foo")"},
+        {"an unknown member twice in a key", R"({"keys":{"A":{"foo":1,"foo":2}},"version":1})",
+         R"(key "A" has an unexpected member "foo")"},
+        {"a version twice in a key", R"({"keys":{"A":{"version":1,"version":1}},"version":1})",
+         R"(key "A" has an unexpected member "version")"},
+        {"values twice on the root", R"({"values":{},"values":{},"version":1})", R"(the root has an unexpected member "values")"},
+        // Names that differ in case only are one name to the registry: both spellings are named as the
+        // file has them, in the order of their bytes, whichever the file gives first.
+        {"two keys in two cases", R"({"version":1,"keys":{"X":{},"x":{}}})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two keys with values in two cases", R"({"keys":{"X":{"values":{"":"a"}},"x":{"values":{"":"b"}}},"version":1})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two keys in two cases, the lower first", R"({"keys":{"x":{"values":{"":"a"}},"X":{"values":{"":"b"}}},"version":1})",
+         R"(the root has subkeys "X" and "x", which differ only in case)"},
+        {"two subkeys in two cases", R"({"version":1,"keys":{"A":{"keys":{"Sub":{},"sUB":{}}}}})",
+         R"(key "A" has subkeys "Sub" and "sUB", which differ only in case)"},
+        {"two values in two cases", R"({"version":1,"keys":{"A":{"keys":{"B":{"values":{"Mode":"1","MODE":"2"}}}}}})",
+         R"(key "A\B" has values "MODE" and "Mode", which differ only in case)"},
+        {"two values in two cases, the lower first", R"({"version":1,"keys":{"A":{"values":{"mode":"1","Mode":"2"}}}})",
+         R"(key "A" has values "Mode" and "mode", which differ only in case)"},
+        // The boundary: names that differ in more than case.
         {"two different keys", R"({"keys":{"X":{"values":{"":"a"}},"Y":{"values":{"":"b"}}},"version":1})",
+         "read without an error"},
+        {"two different values", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","Model":"2"}}}})",
          "read without an error"},
     };
     const std::string path = Path("registry.json");
@@ -744,6 +767,89 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
             ErrorOf([&] { RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("New", "", "n"); }); });
         EXPECT_EQ(error ? ToUtf8(error->description) : "updated", "the registration store " + path + " is damaged: " + c.damage);
         EXPECT_EQ(ReadFile(path), c.text);
+    }
+}
+
+// Each kind of JSON value in each place of a store file: read where the store takes it, else refused
+// with the whole damage named, by a load and by a locked update, which then leaves the file as it was.
+// A value stands beside another ("y"), so that one lost on the way would leave a store that reads.
+TEST_F(RegistryStoreTest, EveryKindOfJsonValueIsReadOrRefusedWhereverItStands) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"true", "true"},          {"false", "false"},    {"null", "null"},
+        {"a whole number", "1"},   {"a negative number", "-1"}, {"a fraction", "1.5"},
+        {"an empty object", "{}"}, {"an empty array", "[]"},
+    };
+    struct Place {
+        const char* what;
+        std::string head, tail;  // the file is head + the value + tail
+        std::string damage;      // of a kind refused here; "%" stands for the value as the file gives it
+        std::string taken;       // the kind read here, if any
+        std::set<std::string> read;  // the store read then
+    };
+    const Place places[] = {
+        {"the whole file", "", "", "it has no format version", "", {}},
+        {"the version", R"({"version":)", R"(,"keys":{}})", "its format version % is not 1", "1", {}},
+        {"in an array as the version", R"({"version":[)", R"(],"keys":{}})", "its format version [%] is not 1", "", {}},
+        {"in an object as the version", R"({"version":{"v":)", R"(},"keys":{}})", R"(its format version {"v":%} is not 1)", "",
+         {}},
+        {"the root's subkeys", R"({"version":1,"keys":)", "}", "the subkeys of the root are not an object", "{}", {}},
+        {"a key", R"({"version":1,"keys":{"A":)", "}}", R"(key "A" is not an object)", "{}", {"A"}},
+        {"a key after one with a subkey", R"({"version":1,"keys":{"0":{"keys":{"1":{}}},"A":)", "}}",
+         R"(key "A" is not an object)", "{}", {"0", "0\\1", "A"}},
+        {"a key's subkeys", R"({"version":1,"keys":{"A":{"keys":)", "}}}", R"(the subkeys of key "A" are not an object)", "{}",
+         {"A"}},
+        {"a key's values", R"({"version":1,"keys":{"A":{"values":)", "}}}", R"(the values of key "A" are not an object)", "{}",
+         {"A"}},
+        {"a value", R"({"version":1,"keys":{"A":{"values":{"x":)", R"(,"y":"keep"}}}})",
+         R"(value "x" of key "A" is not a string)", "", {}},
+        {"an unknown member of the root", R"({"version":1,"keys":{},"extra":)", "}", R"(the root has an unexpected member "extra")", "",
+         {}},
+        {"an unknown member of a key", R"({"version":1,"keys":{"A":{"extra":)", "}}}", R"(key "A" has an unexpected member "extra")", "",
+         {}},
+    };
+    const std::string path = Path("registry.json"), head = "the registration store " + path + " is damaged: ";
+    for (const Place& place : places) {
+        for (const auto& [kind, value] : kinds) {
+            SCOPED_TRACE(std::string(kind) + " as " + place.what);
+            const std::string text = place.head + value + place.tail;
+            WriteFile(path, text);
+            RegistryStore store(path);
+            std::optional<ErrorInfo> loaded = ErrorOf([&] { store.Load(); });
+            std::optional<ErrorInfo> updated =
+                ErrorOf([&] { RegistryStore::Update(path, [](RegistryStore& s) { s.SetValue("New", "", "n"); }); });
+            if (place.taken == value) {
+                ASSERT_FALSE(loaded) << ToUtf8(loaded->description);
+                EXPECT_EQ(Flatten(store), place.read);
+                ASSERT_FALSE(updated) << ToUtf8(updated->description);
+                std::set<std::string> expected = place.read;
+                expected.insert({"New", "New|=n"});
+                store.Load();
+                EXPECT_EQ(Flatten(store), expected);
+                continue;
+            }
+            std::string damage = place.damage;
+            if (const size_t at = damage.find('%'); at != std::string::npos) damage.replace(at, 1, value);
+            for (const std::optional<ErrorInfo>& error : {loaded, updated}) {
+                ASSERT_TRUE(error);
+                EXPECT_EQ(error->number, E_FAIL);
+                EXPECT_EQ(ToUtf8(error->description), head + damage);
+            }
+            EXPECT_EQ(ReadFile(path), text);
+        }
+    }
+}
+
+// A version other than 1 is quoted in the damage as the file gives it: its sign, its digits, the order
+// of its elements. The ones next to 1 are refused as well, and so are the largest whole numbers.
+TEST_F(RegistryStoreTest, ADamagedVersionIsQuotedAsTheFileGivesIt) {
+    const char* const versions[] = {
+        "0", "2", "-1", "1.0", R"("1")", "[1,2]", "[2,1]", "[1]", "18446744073709551615", "-9223372036854775808",
+        R"({"a":[true,false,null,-1,1.5]})",
+    };
+    for (const char* version : versions) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(DamageOf(Path("registry.json"), std::string(R"({"keys":{},"version":)") + version + "}"),
+                  std::string("its format version ") + version + " is not 1");
     }
 }
 
