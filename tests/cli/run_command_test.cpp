@@ -223,6 +223,28 @@ TEST_F(RunCommand, TheTrimExampleEndsThroughItsAbortMethodsOnceDone) {
     EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
 }
 
+// The table of docs/method-runs.md that says how a run ends is whole: a row for each way, in one
+// block of rows under its header, none left behind after the text that follows it.
+TEST_F(RunCommand, TheDocsTableOfHowARunEndsHoldsEveryEnd) {
+    const std::string doc = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs/method-runs.md");
+    const std::string header = "| Last line | Exit status | When |\n";
+    size_t at = doc.find(header);
+    ASSERT_NE(at, std::string::npos) << "docs/method-runs.md has no table of how a run ends";
+    at = doc.find('\n', at + header.size()) + 1;
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (size_t end; doc.compare(at, 3, "| `") == 0; at = end + 1) {
+        end = doc.find('\n', at);
+        const size_t close = doc.find("` | ", at + 3);
+        rows.emplace_back(doc.substr(at + 3, close - at - 3), doc.substr(close + 4, doc.find(" |", close + 4) - close - 4));
+    }
+    const std::vector<std::pair<std::string, std::string>> ends = {
+        {"Method ended", "0"}, {"Method aborted by the user", "3"}, {"Method ended through its abort methods", "4"},
+        {"Method ended with an error", "1"}};
+    EXPECT_EQ(rows, ends);
+    for (const auto& [line, status] : ends)
+        EXPECT_EQ(doc.find("\n| `" + line + "` | " + status + " |", at), std::string::npos) << line << ": a row stands apart from the table";
+}
+
 // Each method the table of docs/method-runs.md names, run to its end with the answers given there,
 // ends as the table says: the output tests and trims through their abort methods (the method asks for
 // the abort itself, no user does), leave_fixed_current_mode with its own end.
