@@ -451,15 +451,17 @@ private:
     Container Inside(bool isObject) const {
         if (!isObject) return {nullptr, Place::Other, nullptr};
         if (open_.empty()) return {nullptr, Place::Root, nullptr};
-        const std::string& member = member_->first;
+        // The member just named: only an object of the store's own (root, subkeys, key) names one
+        // here, as an array names none.
+        auto member = [this]() -> const std::string& { return member_->first; };
         switch (open_.back().place) {
             case Place::Root:
-                if (member == "keys") return {nullptr, Place::Subkeys, nullptr};
+                if (member() == "keys") return {nullptr, Place::Subkeys, nullptr};
                 break;
-            case Place::Subkeys: return {nullptr, Place::Key, &member};
+            case Place::Subkeys: return {nullptr, Place::Key, &member()};
             case Place::Key:
-                if (member == "keys") return {nullptr, Place::Subkeys, nullptr};
-                if (member == "values") return {nullptr, Place::Values, nullptr};
+                if (member() == "keys") return {nullptr, Place::Subkeys, nullptr};
+                if (member() == "values") return {nullptr, Place::Values, nullptr};
                 break;
             case Place::Values:
             case Place::Other: break;

@@ -777,7 +777,7 @@ TEST_F(RegistryStoreTest, EveryKindOfJsonValueIsReadOrRefusedWhereverItStands) {
     const std::pair<const char*, const char*> kinds[] = {
         {"true", "true"},          {"false", "false"},    {"null", "null"},
         {"a whole number", "1"},   {"a negative number", "-1"}, {"a fraction", "1.5"},
-        {"an empty object", "{}"}, {"an empty array", "[]"},
+        {"an empty object", "{}"}, {"an empty array", "[]"}, {"an object in an array", "[{}]"},
     };
     struct Place {
         const char* what;
