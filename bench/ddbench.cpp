@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "frame/item_registration.h"
 #include "host/host.h"
@@ -215,18 +216,37 @@ void BM_DumpCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_DumpCatalogue)->Unit(benchmark::kMillisecond);
 
-// Reading a registration store of N classes side by side in one folder (CLSID), each with a name,
-// its server's path and threading model, as registering that many classes writes them: the store
-// is saved once per N, then each iteration loads it afresh.
-void BM_ReadStore(benchmark::State& state) {
-    const size_t classes = size_t(state.range(0));
+// Loads, afresh in each iteration, the store that `write` makes at a path in a folder of its own, and
+// counts the store's bytes; the folder goes when the case ends. A store that cannot be written
+// skips the case.
+void LoadStoreEachIteration(benchmark::State& state, const std::function<bool(const std::string& path)>& write) {
     std::string folder = (std::filesystem::temp_directory_path() / "qz-bench-store-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         state.SkipWithError("cannot make a folder for the store");
         return;
     }
     const std::string path = folder + "/registry.json";
-    {
+    if (write(path)) {
+        for (auto _ : state) {
+            RegistryStore store(path);
+            store.Load();
+            benchmark::DoNotOptimize(store);
+        }
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) state.counters["bytes"] = double(st.st_size);
+    } else {
+        state.SkipWithError("cannot write the store");
+    }
+    ::unlink(path.c_str());
+    ::rmdir(folder.c_str());
+}
+
+// Reading a registration store of N classes side by side in one folder (CLSID), each with a name,
+// its server's path and threading model, as registering that many classes writes them: the store
+// is saved once per N, then each iteration loads it afresh.
+void BM_ReadStore(benchmark::State& state) {
+    const size_t classes = size_t(state.range(0));
+    LoadStoreEachIteration(state, [&](const std::string& path) {
         RegistryStore store(path);
         for (size_t i = 0; i < classes; ++i) {
             char key[64];
@@ -237,16 +257,8 @@ void BM_ReadStore(benchmark::State& state) {
             store.SetValue(server, "ThreadingModel", "Apartment");
         }
         store.Save();
-    }
-    for (auto _ : state) {
-        RegistryStore store(path);
-        store.Load();
-        benchmark::DoNotOptimize(store);
-    }
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) state.counters["bytes"] = double(st.st_size);
-    ::unlink(path.c_str());
-    ::rmdir(folder.c_str());
+        return true;
+    });
 }
 BENCHMARK(BM_ReadStore)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
@@ -257,13 +269,7 @@ BENCHMARK(BM_ReadStore)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)-
 void BM_ReadDeepStore(benchmark::State& state) {
     constexpr size_t kLevels = 63;
     const size_t nameBytes = size_t(state.range(0)), subkeys = size_t(state.range(1));
-    std::string folder = (std::filesystem::temp_directory_path() / "qz-bench-store-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("cannot make a folder for the store");
-        return;
-    }
-    const std::string path = folder + "/registry.json";
-    {
+    LoadStoreEachIteration(state, [&](const std::string& path) {
         std::string text = "{\"keys\":";
         for (size_t level = 0; level < kLevels; ++level)
             text += "{\"" + std::string(nameBytes, char('A' + level % 26)) + "\":{\"keys\":";
@@ -272,22 +278,8 @@ void BM_ReadDeepStore(benchmark::State& state) {
         text += std::string(2 * kLevels + 1, '}') + ",\"version\":1}\n";
         std::FILE* file = std::fopen(path.c_str(), "wb");
         const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        if (file) std::fclose(file);
-        if (!written) {
-            state.SkipWithError("cannot write the store");
-            ::unlink(path.c_str());
-            ::rmdir(folder.c_str());
-            return;
-        }
-        state.counters["bytes"] = double(text.size());
-    }
-    for (auto _ : state) {
-        RegistryStore store(path);
-        store.Load();
-        benchmark::DoNotOptimize(store);
-    }
-    ::unlink(path.c_str());
-    ::rmdir(folder.c_str());
+        return file && std::fclose(file) == 0 && written;
+    });
 }
 BENCHMARK(BM_ReadDeepStore)->Args({2500, 10000})->Args({5000, 20000})->Args({10000, 40000})->Unit(benchmark::kMillisecond);
 
