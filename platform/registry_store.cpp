@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/echo.h"
 #include "platform/error.h"
@@ -24,6 +25,13 @@ namespace qz {
 namespace {
 
 using Json = nlohmann::json;
+
+// The store reader keeps pointers to members and to their names inside the objects it is building;
+// they stay valid as more members are added only because an object is a std::map, whose nodes never
+// move. An ordered object (kept in a vector) would leave them dangling.
+static_assert(std::is_same_v<Json::object_t, std::map<Json::string_t, Json, Json::object_comparator_t,
+                                                      std::allocator<std::pair<const Json::string_t, Json>>>>,
+              "the store reader needs JSON objects whose members never move");
 
 constexpr int kFormatVersion = 1;
 constexpr char16_t kSource[] = u"RegistryStore";
