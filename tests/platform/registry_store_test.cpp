@@ -723,6 +723,8 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
          R"(key "A\B" has value "" twice)"},
         {"a key's values twice", R"({"version":1,"keys":{"A":{"values":{"a":"1"},"values":{"b":"2"}}}})",
          R"(key "A" has member "values" twice)"},
+        {"a key's keys twice", R"({"version":1,"keys":{"A":{"keys":{"B":{"values":{"":"keep"}}},"keys":{"C":{}}}}})",
+         R"(key "A" has member "keys" twice)"},
         {"the root's keys twice", R"({"version":1,"keys":{"A":{}},"keys":{"B":{}}})", R"(the root has member "keys" twice)"},
         {"the version twice", R"({"version":1,"keys":{},"version":1})", R"(the root has member "version" twice)"},
         // Where no store object stands, the store's own checks refuse what holds it.
