@@ -303,6 +303,24 @@ LIBRARY_INTERNAL_SPELLINGS = [
      "host/id_json.cpp", "void nlohmann::adl_serializer<qz::Id>::from_json(const json& j, qz::Id& id) {\n"
                          "    id.value = detail::Read(j);\n}\nvoid Log() { detail::Trace(); }\n",
      [(2, "nlohmann::detail")]),
+    ("unqualified, in a class specialized between nlohmann's macros that open and close its namespace, not after "
+     "them", "platform/id_json.h",
+     "#pragma once\nNLOHMANN_JSON_NAMESPACE_BEGIN\ntemplate <> struct adl_serializer<qz::Id> {\n"
+     "    static void to_json(json& j, const qz::Id& v) { detail::to_json(j, v.x); }\n};\n"
+     "NLOHMANN_JSON_NAMESPACE_END\nvoid Log() { detail::Trace(); }\n",
+     [(4, "nlohmann::detail")]),
+    ("the test library's internal namespace reopened nested, on one line", "tests/x_test.cpp",
+     "#include <gtest/gtest.h>\nnamespace testing { namespace internal {\nvoid Hook();\n} }\n",
+     [(2, "testing::internal")]),
+    ("unqualified, in a member function defined out of its class by a name qualified by the library's namespace, "
+     "after a return type ending in *", "host/cli_option.cpp",
+     "CLI::Option* CLI::App::f() {\n    return detail::g();\n}\n", [(2, "CLI::detail")]),
+    ("unqualified, in a member function defined out of its class by a name qualified by the library's namespace, "
+     "after a return type ending in &", "host/cli_app.cpp",
+     "CLI::App& CLI::App::g() {\n    return detail::h(*this);\n}\n", [(2, "CLI::detail")]),
+    ("unqualified, in a member function defined out of its class by a name qualified by the library's namespace, "
+     "after a return type ending in >", "host/cli_list.cpp",
+     "std::vector<int> CLI::App::h() {\n    return detail::k();\n}\n", [(2, "CLI::detail")]),
 ]
 
 BREACHES += [(f"library-internal, {name}", {path: text}, [f"{path}:{line}: " + LIBRARY_INTERNAL.format(named)
