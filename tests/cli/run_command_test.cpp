@@ -223,37 +223,56 @@ TEST_F(RunCommand, TheTrimExampleEndsThroughItsAbortMethodsOnceDone) {
     EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
 }
 
+// A markdown table of a document of the checkout: its rows under the header row `header` and the
+// rule below it, each as its cells trimmed of blanks, and the document's text after the table.
+// No rows when the document has no such header.
+struct DocTable {
+    std::vector<std::vector<std::string>> rows;
+    std::string after;
+};
+DocTable ReadTable(const std::string& document, const std::string& header) {
+    const std::string doc = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / document);
+    DocTable table;
+    size_t at = doc.find(header + "\n");
+    if (at == std::string::npos || (at = doc.find('\n', at + header.size() + 1)) == std::string::npos) return table;
+    for (++at; at < doc.size() && doc[at] == '|';) {
+        const size_t end = std::min(doc.find('\n', at), doc.size());
+        std::vector<std::string>& cells = table.rows.emplace_back();
+        for (size_t from = at + 1, bar; (bar = doc.find('|', from)) < end; from = bar + 1) {
+            const std::string cell = doc.substr(from, bar - from);
+            const size_t first = cell.find_first_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+        }
+        at = end + 1;
+    }
+    table.after = doc.substr(std::min(at, doc.size()));
+    return table;
+}
+
 // The table of docs/method-runs.md that says how a run ends is whole: a row for each way, in one
 // block of rows under its header, none left behind after the text that follows it.
 TEST_F(RunCommand, TheDocsTableOfHowARunEndsHoldsEveryEnd) {
-    const std::string doc = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs/method-runs.md");
-    const std::string header = "| Last line | Exit status | When |\n";
-    size_t at = doc.find(header);
-    ASSERT_NE(at, std::string::npos) << "docs/method-runs.md has no table of how a run ends";
-    at = doc.find('\n', at + header.size()) + 1;
+    const DocTable table = ReadTable("docs/method-runs.md", "| Last line | Exit status | When |");
+    ASSERT_FALSE(table.rows.empty()) << "docs/method-runs.md has no table of how a run ends";
     std::vector<std::pair<std::string, std::string>> rows;
-    for (size_t end; doc.compare(at, 3, "| `") == 0; at = end + 1) {
-        end = doc.find('\n', at);
-        const size_t close = doc.find("` | ", at + 3);
-        rows.emplace_back(doc.substr(at + 3, close - at - 3), doc.substr(close + 4, doc.find(" |", close + 4) - close - 4));
+    for (const std::vector<std::string>& cells : table.rows) {
+        ASSERT_EQ(cells.size(), 3u) << testing::PrintToString(cells);
+        rows.emplace_back(cells[0], cells[1]);
     }
     const std::vector<std::pair<std::string, std::string>> ends = {
-        {"Method ended", "0"}, {"Method aborted by the user", "3"}, {"Method ended through its abort methods", "4"},
-        {"Method ended with an error", "1"}};
+        {"`Method ended`", "0"}, {"`Method aborted by the user`", "3"}, {"`Method ended through its abort methods`", "4"},
+        {"`Method ended with an error`", "1"}};
     EXPECT_EQ(rows, ends);
     for (const auto& [line, status] : ends)
-        EXPECT_EQ(doc.find("\n| `" + line + "` | " + status + " |", at), std::string::npos) << line << ": a row stands apart from the table";
+        EXPECT_EQ(table.after.find("\n| " + line + " | " + status + " |"), std::string::npos) << line << ": a row stands apart from the table";
 }
 
 // Each method the table of docs/method-runs.md names, run to its end with the answers given there,
 // ends as the table says: the output tests and trims through their abort methods (the method asks for
 // the abort itself, no user does), leave_fixed_current_mode with its own end.
 TEST_F(RunCommand, EachMethodOfTheDocsTableEndsWithTheStatusItGives) {
-    const std::string doc = Read(fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs/method-runs.md");
-    const std::string header = "| Method | Its end | Answers, in order | Last line | Exit status |\n";
-    size_t at = doc.find(header);
-    ASSERT_NE(at, std::string::npos) << "docs/method-runs.md has no table of methods run to their end";
-    at = doc.find('\n', at + header.size()) + 1;  // past the rule under the header
+    const DocTable table = ReadTable("docs/method-runs.md", "| Method | Its end | Answers, in order | Last line | Exit status |");
+    ASSERT_FALSE(table.rows.empty()) << "docs/method-runs.md has no table of methods run to their end";
     // The texts in backticks of one cell, in order.
     auto quoted = [](const std::string& cell) {
         std::vector<std::string> texts;
@@ -264,12 +283,8 @@ TEST_F(RunCommand, EachMethodOfTheDocsTableEndsWithTheStatusItGives) {
         }
         return texts;
     };
-    int rows = 0;
-    for (size_t end; doc.compare(at, 2, "| ") == 0; at = end + 1, ++rows) {
-        end = doc.find('\n', at);
-        std::vector<std::string> cells;
-        for (size_t from = at + 1, bar; (bar = doc.find(" |", from)) < end; from = bar + 2) cells.push_back(doc.substr(from + 1, bar - from - 1));
-        ASSERT_EQ(cells.size(), 5u) << doc.substr(at, end - at);
+    for (const std::vector<std::string>& cells : table.rows) {
+        ASSERT_EQ(cells.size(), 5u) << testing::PrintToString(cells);
         const std::string method = quoted(cells[0]).at(0), lastLine = quoted(cells[3]).at(0);
         SCOPED_TRACE(method);
         std::string answers;
@@ -290,7 +305,7 @@ TEST_F(RunCommand, EachMethodOfTheDocsTableEndsWithTheStatusItGives) {
         EXPECT_EQ(runs.script.err, "");  // every answer used
         EXPECT_EQ(runs.piped.err, "Answer each prompt with: ok, choose N, cancel, value X, abort or device ... (the end of input aborts)\n");
     }
-    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(table.rows.size(), 6u);
 }
 
 // Answers that run out: a script file ends the run with an error, in the abort methods too; a pipe's
