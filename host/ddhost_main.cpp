@@ -9,7 +9,7 @@
 #include <iostream>
 #include <map>
 #include <new>
-#include <set>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "host/flag_value.h"
 #include "host/host.h"
 #include "host/language.h"
+#include "host/option_reading.h"
 #include "host/out_of_memory.h"
 #include "host/prompt_text.h"
 #include "host/recorder.h"
@@ -68,48 +69,26 @@ const CLI::Validator kLanguageCode(
     [](std::string& code) { return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes; },
     kLanguageCodes);
 
-// The check of an option whose empty value would read as not given.
-const CLI::Validator kNotEmpty([](std::string& value) { return value.empty() ? std::string(kEmptyValue) : std::string(); }, "");
-
 constexpr std::string_view kEmptyFrame = "--empty-frame";
 
-// The long options of the parser and its subcommands that take the next argument as their value.
-std::set<std::string, std::less<>> OptionsTakingTheNextArgument(const CLI::App& app) {
-    std::set<std::string, std::less<>> names;
-    auto add = [&](const CLI::App& from) {
-        for (const CLI::Option* option : from.get_options())
-            if (option->get_expected_min() > 0)
-                for (const std::string& name : option->get_lnames()) names.insert("--" + name);
-    };
-    add(app);
-    for (const CLI::App* subcommand : app.get_subcommands({})) add(*subcommand);
-    return names;
-}
-
-// The values of --empty-frame as written, in order, a bare use as "true": the parser reads an
-// empty value, and `{}`, as true itself, so the tool reads the arguments for them. An argument
-// that is another option's value is none of them, and no option follows a lone "--".
-std::vector<std::string> EmptyFrameValuesAsWritten(const CLI::App& app, int argc, char** argv) {
-    const std::set<std::string, std::less<>> takingAValue = OptionsTakingTheNextArgument(app);
-    std::vector<std::string> values;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        if (takingAValue.contains(argument)) ++i;
-        else if (argument == kEmptyFrame) values.emplace_back("true");
-        else if (argument.size() > kEmptyFrame.size() && argument.starts_with(kEmptyFrame) && argument[kEmptyFrame.size()] == '=')
-            values.emplace_back(argument.substr(kEmptyFrame.size() + 1));
+// Why the command line is refused before anything is parsed or loaded: an option's empty value, which
+// would read as not given, or a value of --empty-frame (`emptyFrame`) that reads as neither true nor
+// false. The help flags take what the parser gives them.
+std::string Refusal(const std::vector<OptionValue>& values, const CLI::Option* emptyFrame) {
+    for (const OptionValue& given : values) {
+        std::string why;
+        if (given.option == emptyFrame) why = FlagValueRefusal(given.value);
+        else if (given.option->get_items_expected_max() > 0 && given.value.empty()) why = kEmptyValue;
+        if (!why.empty()) return given.option->get_name() + ": " + why;
     }
-    return values;
+    return {};
 }
 
-// Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts,
-// and each use's value is one that reads as true or false.
-bool EmptyFrameAsWritten(const CLI::App& app, int argc, char** argv) {
-    const std::vector<std::string> values = EmptyFrameValuesAsWritten(app, argc, argv);
-    for (const std::string& value : values)
-        if (std::string why = FlagValueRefusal(value); !why.empty()) throw CLI::ValidationError(std::string(kEmptyFrame), why);
-    return !values.empty() && FlagValue(values.back()).value_or(false);
+// Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts.
+bool EmptyFrame(const std::vector<OptionValue>& values, const CLI::Option* emptyFrame) {
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        if (it->option == emptyFrame) return FlagValue(it->value).value_or(false);
+    return false;
 }
 
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
@@ -358,19 +337,18 @@ int Run(int argc, char** argv) {
     app.require_subcommand(1);
     app.fallthrough();  // the global options may also follow the subcommand
     std::string library;
-    app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)")
-        ->check(kNotEmpty);
+    app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
 
     auto* info = app.add_subcommand("info", "identity answers and item counts by kind");
     std::string kind;
     auto* list = app.add_subcommand("list", "registered identifiers in registration order");
-    list->add_option("--kind", kind, "only this kind: " + KindNames())->check(kNotEmpty);
+    list->add_option("--kind", kind, "only this kind: " + KindNames());
     std::vector<std::string> names, sets;
     std::string lang;
     const std::string setHelp = "current value of a variable, NAME=VALUE (repeatable)";
     auto* dump = app.add_subcommand("dump", "compute items and print them as JSON");
     dump->add_option("names", names, "item identifiers (default: all)");
-    dump->add_option("--kind", kind, "only this kind: " + KindNames())->check(kNotEmpty);
+    dump->add_option("--kind", kind, "only this kind: " + KindNames());
     dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
         ->check(kLanguageCode);
     dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
@@ -383,17 +361,24 @@ int Run(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
     run->add_option("method", runOptions.method, "method identifier")->required();
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)")
-        ->check(kNotEmpty);
+        ;
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    // The tool reads the flag's values itself (EmptyFrameAsWritten); the parser only takes them.
+    // The tool reads the flag's values itself (ReadOptions); the parser only takes them.
     std::vector<std::string> emptyFrameValues;
-    run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
+    const CLI::Option* emptyFrame = run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
                   "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
                   "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)");
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
+    // The tool reads the options before the parser does: an empty or bad value is refused before
+    // anything else, help included; what the parser then reads must be what the tool read.
+    const std::vector<OptionValue> given = ReadOptions(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (const std::string refused = Refusal(given, emptyFrame); !refused.empty()) {
+        PrintLine(refused + kUsageHint);
+        return kUsageError;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -406,6 +391,7 @@ int Run(int argc, char** argv) {
         PrintLine(message + kUsageHint);
         return kUsageError;
     }
+    if (const std::string apart = ReadingApart(app, given); !apart.empty()) return ReportError({E_UNEXPECTED, kSource, FromUtf8(apart)});
     try {
         if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
         if (reg->parsed()) return Registration(true);
@@ -416,7 +402,7 @@ int Run(int argc, char** argv) {
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
         if (run->parsed()) {
-            runOptions.emptyFrame = EmptyFrameAsWritten(app, argc, argv);
+            runOptions.emptyFrame = EmptyFrame(given, emptyFrame);
             return RunMethodCommand(host, runOptions, sets);
         }
     } catch (const ComError& e) {

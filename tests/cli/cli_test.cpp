@@ -262,26 +262,72 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
 }
 
 // An option given the empty text is refused by name, never read as not given: a script that passes
-// an unset variable (--kind "$K") learns so. An environment variable set to the empty text is unset.
+// an unset variable (--kind "$K" or --kind="$K") learns so. `--NAME=` with nothing after `=` is that
+// empty value, never a call for the next argument, wherever it stands and whatever follows it. Nothing
+// is loaded, read or written first, and help beside it does not hide it. An environment variable set
+// to the empty text is unset.
 TEST_F(CliTest, AnOptionGivenAnEmptyValueIsRefusedByName) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        // Spaced.
         {{"list", "--kind", ""}, "--kind"},
         {{"dump", "--kind", ""}, "--kind"},
         {{"dump", "tag", "--kind", ""}, "--kind"},
+        {{"dump", "--lang", "", "tag"}, "--lang"},
+        {{"dump", "--set", "", "tag"}, "--set"},
+        {{"trace", "variable", "tag", "--set", ""}, "--set"},
         {{"run", "zov_auto_zero", "--script", ""}, "--script"},
+        {{"run", "--script", ""}, "--script"},
         {{"--library", "", "info"}, "--library"},
         {{"list", "--library", ""}, "--library"},
         {{"register", "--library", ""}, "--library"},
+        // `=` with nothing after it, last and before another argument, before or after the subcommand.
+        {{"list", "--kind="}, "--kind"},
+        {{"list", "--kind=", "method"}, "--kind"},
+        {{"dump", "--kind=", "variable", "tag"}, "--kind"},
+        {{"dump", "--kind=", "tag"}, "--kind"},
+        {{"dump", "--lang="}, "--lang"},
+        {{"dump", "--lang=", "tag"}, "--lang"},
+        {{"run", "zov_auto_zero", "--lang="}, "--lang"},
+        {{"run", "--lang=", "zov_auto_zero"}, "--lang"},
+        {{"run", "zov_auto_zero", "--script="}, "--script"},
+        {{"run", "zov_auto_zero", "--script=", "--set", "rt_zero=0.25"}, "--script"},
+        {{"run", "--script=", "zov_auto_zero"}, "--script"},
+        {{"run", "zov_auto_zero", "--script=", "--empty-frame"}, "--script"},
+        {{"run", "zov_auto_zero", "--script=", "--", "--empty-frame"}, "--script"},
+        {{"dump", "--set="}, "--set"},
+        {{"dump", "tag", "--set=", "--lang", "de"}, "--set"},
+        {{"trace", "--set=", "variable", "tag"}, "--set"},
+        {{"run", "zov_auto_zero", "--set=", "rt_zero=0.25", "--script", "zero.txt"}, "--set"},
+        {{"--library=", "info"}, "--library"},
+        {{"--library=", "list", "--kind", "method"}, "--library"},
+        {{"info", "--library="}, "--library"},
+        {{"register", "--library="}, "--library"},
+        {{"run", "zov_auto_zero", "--library=", "--script", "zero.txt"}, "--library"},
         {{"run", "zov_auto_zero", "--empty-frame="}, "--empty-frame"},
         {{"run", "zov_auto_zero", "--empty-frame= "}, "--empty-frame"},
+        // Help beside it, either spelling, before or after it.
+        {{"list", "--kind", "", "--help"}, "--kind"},
+        {{"list", "--kind=", "--help"}, "--kind"},
+        {{"list", "-h", "--kind="}, "--kind"},
+        {{"--help", "list", "--kind="}, "--kind"},
+        {{"dump", "--lang=", "-h"}, "--lang"},
+        {{"run", "--script", "", "-h"}, "--script"},
+        {{"run", "zov_auto_zero", "-h", "--script="}, "--script"},
+        {{"--library=", "--help"}, "--library"},
+        {{"info", "--library", "", "-h"}, "--library"},
     };
     const fs::path store = TempDir() / "empty-value-store.json";
     for (const auto& [args, option] : cases) {
-        SCOPED_TRACE(option + " in " + args.front() + " " + args.back());
-        Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}});
-        EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "ddhost: " + option + ": the value is empty (run with --help for usage)\n");
+        std::string line;
+        for (const std::string& arg : args) line += (line.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
+        SCOPED_TRACE(line);
+        // The same, whether the library can be loaded or not: the value is refused before it is.
+        for (const std::string& library : {Env("QZ_COMPONENT_LIBRARY"), std::string("/nonexistent/empty-value.so")}) {
+            Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", library}});
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: " + option + ": the value is empty (run with --help for usage)\n");
+        }
     }
     EXPECT_FALSE(fs::exists(store));
 
@@ -292,6 +338,73 @@ TEST_F(CliTest, AnOptionGivenAnEmptyValueIsRefusedByName) {
     Outcome registered = Ddhost({"register"}, {{"QZ_REGISTRY_FILE", ""}, {"XDG_CONFIG_HOME", config.string()}});
     EXPECT_EQ(registered.code, 0) << registered.err;
     EXPECT_TRUE(fs::exists(config / "ddhost" / "registry.json"));
+}
+
+// Blanks alone are a value given, not the empty one (a file may be named " "): each option takes
+// them as it takes any value, in either spelling.
+TEST_F(CliTest, BlanksAloneAreTheValueGiven) {
+    const std::string kinds = "(one of: array, collection, command, edit_display, menu, method, refresh_relation, "
+                              "unit_relation, variable, write_as_one_relation)";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"list", "--kind", " "}, 2, "ddhost: --kind: unknown kind ' ' " + kinds + " (run with --help for usage)\n"},
+        {{"list", "--kind=\t"}, 2, "ddhost: --kind: unknown kind '\\x09' " + kinds + " (run with --help for usage)\n"},
+        {{"run", "zov_auto_zero", "--script", " "}, 1,
+         "ddhost: error 0x80070057 (ScriptedUser): cannot use the script ' ': No such file or directory\n"},
+        {{"run", "zov_auto_zero", "--script=  "}, 1,
+         "ddhost: error 0x80070057 (ScriptedUser): cannot use the script '  ': No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome r = Ddhost(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--library", " ", "info"}, {"info", "--library= "}}) {
+        SCOPED_TRACE(args.back());
+        Outcome r = Ddhost(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library  : No such file or directory\n");
+    }
+}
+
+// A value of --empty-frame that is neither true nor false, or empty, is a usage error found before
+// anything is loaded: whatever library is named, by option or by variable, and with help beside it.
+TEST_F(CliTest, AFlagValueIsRefusedBeforeAnythingLoads) {
+    const std::pair<std::string, std::string> values[] = {
+        {"x", "'x' is not true or false"}, {"{}", "'{}' is not true or false"}, {"", "the value is empty"}, {" \t", "the value is empty"}};
+    struct Way {
+        std::vector<std::string> before, after;
+        std::map<std::string, std::string> env;
+    };
+    const Way ways[] = {
+        {{}, {"--library", "/nonexistent/flag.so"}, {}},
+        {{"--library=/nonexistent/flag.so"}, {}, {}},
+        {{}, {}, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/flag.so"}}},
+        {{}, {"--help"}, {}},
+        {{}, {"-h"}, {}},
+        {{"--help"}, {}, {}},
+    };
+    for (const auto& [value, why] : values)
+        for (const Way& way : ways) {
+            std::vector<std::string> args = way.before;
+            for (const char* arg : {"run", "zov_auto_zero", "--script", "zero.txt"}) args.push_back(arg);
+            args.push_back("--empty-frame=" + value);
+            args.insert(args.end(), way.after.begin(), way.after.end());
+            std::string line;
+            for (const std::string& arg : args) line += " " + arg;
+            SCOPED_TRACE(line);
+            Outcome r = Ddhost(args, way.env);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: --empty-frame: " + why + " (run with --help for usage)\n");
+        }
 }
 
 // The help holds the tool's own words: each subcommand and option it names with what it is for,

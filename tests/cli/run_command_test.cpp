@@ -1177,6 +1177,38 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
     EXPECT_EQ(asSet.err, "ddhost: error 0x80070057 (ddhost): no item named '--empty-frame' of kind variable\n");
 }
 
+// The tool reads an option's value as the parser does: the argument after an option that takes one
+// is its value, and no option follows a lone "--" while the method is still to come. With a file
+// named --empty-frame, the spaced --script reads it and the frame has read the device; --script= is
+// the empty value, refused, whatever follows it.
+TEST_F(RunCommand, TheToolReadsTheFlagWhereTheParserDoes) {
+    Write("--empty-frame", "abort\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const Result spaced = Ddhost("run zov_auto_zero --script --empty-frame");
+    const std::vector<Result> refused = {Ddhost("run zov_auto_zero --script= --empty-frame"),
+                                         Ddhost("run zov_auto_zero --script= -- --empty-frame"),
+                                         Ddhost("run zov_auto_zero --script= -- --empty-frame=x")};
+    const Result afterDashes = Ddhost("run --script --empty-frame -- --empty-frame=");
+    const Result leftOver = Ddhost("run zov_auto_zero --script --empty-frame -- --empty-frame=");
+    fs::current_path(before);
+    EXPECT_EQ(spaced.code, 3) << spaced.err;
+    EXPECT_EQ(spaced.out.substr(0, spaced.out.find('\n') + 1), "The frame has read the device: it holds the device's values\n");
+    for (const Result& r : refused) {
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: --script: the value is empty (run with --help for usage)\n");
+    }
+    // The method still to come: what follows "--" is the method's name, not a use of the flag.
+    EXPECT_EQ(afterDashes.code, 1);
+    EXPECT_EQ(afterDashes.out, "");
+    EXPECT_EQ(afterDashes.err, "ddhost: error 0x80070057 (ddhost): no item named '--empty-frame=' of kind method\n");
+    // The method given: the rest goes back to the global options, which have no such flag.
+    EXPECT_EQ(leftOver.code, 2);
+    EXPECT_EQ(leftOver.out, "");
+    EXPECT_EQ(leftOver.err, "ddhost: The following argument was not expected: --empty-frame= (run with --help for usage)\n");
+}
+
 // An empty script name is refused, never read as no script: answers waiting in a pipe or a file on
 // stdin are not taken instead.
 TEST_F(RunCommand, AnEmptyScriptNameIsRefusedWhereverTheInputComesFrom) {
