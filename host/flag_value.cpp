@@ -18,6 +18,15 @@ bool IsWord(std::string_view value, std::string_view word) {
     return true;
 }
 
+// A whole decimal number of any length, optionally signed, read by its sign: true when above 0, false
+// when 0 or below; nothing for any other text.
+std::optional<bool> AboveZero(std::string_view value) {
+    const bool negative = value.starts_with('-');
+    if (negative || value.starts_with('+')) value.remove_prefix(1);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return !negative && value.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<bool> FlagValue(std::string_view value) {
@@ -26,8 +35,7 @@ std::optional<bool> FlagValue(std::string_view value) {
         if (IsWord(value, word)) return true;
     for (std::string_view word : {"false", "off", "no", "disable", "f", "n", "-"})
         if (IsWord(value, word)) return false;
-    if (const std::optional<int64_t> number = WholeNumber(value)) return *number > 0;
-    return std::nullopt;
+    return AboveZero(value);
 }
 
 std::string FlagValueRefusal(const std::string& value) {

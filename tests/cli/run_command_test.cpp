@@ -1134,6 +1134,11 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
         {"--empty-frame=2", empty, ""},         {"--empty-frame=+5", empty, ""},     {"--empty-frame=-0", read, ""},
         {"--empty-frame=00", read, ""},         {"--empty-frame=9223372036854775807", empty, ""},
         {"--empty-frame=-9223372036854775808", read, ""},
+        // A whole number of any length reads by its sign.
+        {"--empty-frame=9223372036854775808", empty, ""},     {"--empty-frame=-9223372036854775809", read, ""},
+        {"--empty-frame=000000000000000000000000000001", empty, ""},
+        {"--empty-frame=+000000000000000000000000000000", read, ""},
+        {"--empty-frame=99999999999999999999", empty, ""},      {"--empty-frame=-99999999999999999999", read, ""},
         // Each blank parts nothing before or after the value; a line end is no blank.
         {"'--empty-frame= 1'", empty, ""},      {"'--empty-frame=1 '", empty, ""},   {"'--empty-frame=\tfalse\t'", read, ""},
         {"'--empty-frame=\v1'", empty, ""},   {"'--empty-frame=0\v'", read, ""},
@@ -1143,8 +1148,8 @@ TEST_F(RunCommand, AFlagsValueReadsAsTrueOrFalseOrIsRefused) {
         // An empty value, or blanks alone, is refused as empty, never read as the bare flag.
         {"--empty-frame=", "", isEmpty},        {"'--empty-frame= '", "", isEmpty},  {"'--empty-frame=\t\v\f '", "", isEmpty},
         {"--empty-frame={}", "", notTrueOrFalse("{}")},
-        {"--empty-frame=9223372036854775808", "", notTrueOrFalse("9223372036854775808")},
-        {"--empty-frame=-9223372036854775809", "", notTrueOrFalse("-9223372036854775809")},
+        {"--empty-frame=1.5", "", notTrueOrFalse("1.5")},
+        {"--empty-frame=--1", "", notTrueOrFalse("--1")},       {"--empty-frame=1e3", "", notTrueOrFalse("1e3")},
         {"--empty-frame=maybe", "", notTrueOrFalse("maybe")},   {"--empty-frame=12abc", "", notTrueOrFalse("12abc")},
         {"--empty-frame=0x10", "", notTrueOrFalse("0x10")},     {"--empty-frame=+-1", "", notTrueOrFalse("+-1")},
         {"--empty-frame=tru", "", notTrueOrFalse("tru")},       {"--empty-frame=yess", "", notTrueOrFalse("yess")},
