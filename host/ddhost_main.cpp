@@ -374,7 +374,7 @@ int Run(int argc, char** argv) {
 
     // The tool reads the options before the parser does: an empty or bad value is refused before
     // anything else, help included; what the parser then reads must be what the tool read.
-    const std::vector<OptionValue> given = ReadOptions(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    const std::vector<OptionValue> given = ReadOptions(app, std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
     if (const std::string refused = Refusal(given, emptyFrame); !refused.empty()) {
         PrintLine(refused + kUsageHint);
         return kUsageError;

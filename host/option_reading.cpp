@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <list>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -33,7 +34,8 @@ struct Found {
 
 // The option named `name` (a long or a short name) of `app`, or of the apps it falls through to;
 // none when there is none.
-Found Named(const CLI::App* app, const std::string& name, bool isLong) {
+Found Named(const CLI::App* app, std::string_view named, bool isLong) {
+    const std::string name(named);
     for (; app; app = app->get_fallthrough() ? app->get_parent() : nullptr)
         for (const CLI::Option* option : app->get_options())
             if (isLong ? option->check_lname(name) : option->check_sname(name)) return {option, app};
@@ -41,9 +43,9 @@ Found Named(const CLI::App* app, const std::string& name, bool isLong) {
 }
 
 // The subcommand of `app` that `argument` names; null when none does.
-const CLI::App* SubcommandNamed(const CLI::App& app, const std::string& argument) {
+const CLI::App* SubcommandNamed(const CLI::App& app, std::string_view argument) {
     for (const CLI::App* subcommand : app.get_subcommands({}))
-        if (!subcommand->get_disabled() && subcommand->check_name(argument)) return subcommand;
+        if (!subcommand->get_disabled() && subcommand->check_name(std::string(argument))) return subcommand;
     return nullptr;
 }
 
@@ -70,16 +72,17 @@ std::string Listed(const std::vector<std::string>& values) {
     return listed;
 }
 
-// The reading itself. The arguments wait on a stack, the next one last, as the parser keeps them:
-// flags joined after a short name go back on it as one argument, to be read as the parser reads it.
+// The reading itself. The arguments wait on a stack, the next one last, as the parser keeps them,
+// each read where it stands: flags joined after a short name go back on it as one argument of the
+// reader's own, to be read as the parser reads it.
 class Reader {
 public:
-    Reader(const CLI::App& app, const std::vector<std::string>& arguments)
+    Reader(const CLI::App& app, const std::vector<std::string_view>& arguments)
         : app_(app), in_(&app), waiting_(arguments.rbegin(), arguments.rend()) {}
 
     std::vector<OptionValue> Read() {
         while (!waiting_.empty()) {
-            const std::string argument = Next();
+            const std::string_view argument = Next();
             if (argument == "--") {
                 // The subcommand that has all its positionals hands the rest back to the app, which
                 // goes on reading its own options; otherwise every argument after it is a positional.
@@ -103,60 +106,60 @@ public:
     }
 
 private:
-    std::string Next() {
-        std::string argument = std::move(waiting_.back());
+    std::string_view Next() {
+        const std::string_view argument = waiting_.back();
         waiting_.pop_back();
         return argument;
     }
 
     // Until one is named, a subcommand's name names it.
-    bool IsSubcommand(const std::string& argument) const { return !chosen_ && SubcommandNamed(app_, argument); }
+    bool IsSubcommand(std::string_view argument) const { return !chosen_ && SubcommandNamed(app_, argument); }
 
-    static bool IsLong(const std::string& argument) {
+    static bool IsLong(std::string_view argument) {
         return argument.size() > 2 && argument.starts_with("--") && NameStart(argument[2]);
     }
 
     // `-n...`, unless it reads as a negative number and the app has no option of that digit.
-    static bool IsShort(const CLI::App& app, const std::string& argument) {
+    static bool IsShort(const CLI::App& app, std::string_view argument) {
         return argument.size() > 1 && argument[0] == '-' && NameStart(argument[1]) &&
                (!IsDigit(argument[1]) || Named(&app, argument.substr(1, 1), false).option);
     }
 
     // An argument that is neither an option, a subcommand's name nor "--": a value an option may take
     // beyond the fewest it needs.
-    bool IsPlain(const CLI::App& app, const std::string& argument) const {
+    bool IsPlain(const CLI::App& app, std::string_view argument) const {
         return argument != "--" && !IsSubcommand(argument) && !IsLong(argument) && !IsShort(app, argument);
     }
 
     // `--name` or `--name=VALUE`: an option the app does not have is no option's value.
-    void LongOption(const std::string& argument) {
+    void LongOption(std::string_view argument) {
         const size_t equals = argument.find('=');
-        const Found found = Named(in_, argument.substr(2, equals == std::string::npos ? equals : equals - 2), true);
+        const Found found = Named(in_, argument.substr(2, equals == std::string_view::npos ? equals : equals - 2), true);
         if (!found.option) return;
-        if (equals == std::string::npos) Values(found, std::nullopt);
+        if (equals == std::string_view::npos) Values(found, std::nullopt);
         else Values(found, argument.substr(equals + 1));
     }
 
     // `-n`, `-nVALUE` for an option that takes a value, or flags joined: `-ab` is `-a -b`.
-    void ShortOption(const std::string& argument) {
+    void ShortOption(std::string_view argument) {
         const Found found = Named(in_, argument.substr(1, 1), false);
         if (!found.option) return;
-        std::string rest = argument.substr(2);
+        const std::string_view rest = argument.substr(2);
         if (IsFlag(*found.option)) {
             values_.push_back({found.option, kFlagUsedBare});
-            if (!rest.empty()) waiting_.push_back("-" + rest);
+            if (!rest.empty()) waiting_.push_back(made_.emplace_back("-" + std::string(rest)));
             return;
         }
-        Values(found, rest.empty() ? std::nullopt : std::optional<std::string>(std::move(rest)));
+        Values(found, rest.empty() ? std::nullopt : std::optional<std::string_view>(rest));
     }
 
     // The values of one use of an option: the one written with its name, if any; the next arguments,
     // whatever they are, up to the fewest it takes; then plain ones up to the most it takes, leaving
     // its app's required positionals an argument each, and a "--" after them is theirs.
-    void Values(const Found& found, std::optional<std::string> written) {
+    void Values(const Found& found, std::optional<std::string_view> written) {
         const CLI::Option& option = *found.option;
         if (IsFlag(option)) {
-            values_.push_back({&option, written ? std::move(*written) : std::string(kFlagUsedBare)});
+            values_.push_back({&option, std::string(written ? *written : kFlagUsedBare)});
             return;
         }
         const int fewest = std::min(option.get_type_size_min(), option.get_items_expected_min());
@@ -164,16 +167,16 @@ private:
         if (most >= kUnbounded && !option.get_allow_extra_args()) most = option.get_type_size_max() * option.get_expected_min();
         int taken = 0;
         if (written) {
-            values_.push_back({&option, std::move(*written)});
+            values_.push_back({&option, std::string(*written)});
             ++taken;
         }
-        for (; taken < fewest && !waiting_.empty(); ++taken) values_.push_back({&option, Next()});
+        for (; taken < fewest && !waiting_.empty(); ++taken) values_.push_back({&option, std::string(Next())});
         if (taken < fewest || (taken >= most && !option.get_allow_extra_args())) return;
         const size_t positionals = PositionalsLeft(*found.owner, words_[found.owner], true);
         for (; (taken < most || option.get_allow_extra_args()) && !waiting_.empty() && IsPlain(*found.owner, waiting_.back()) &&
                positionals < waiting_.size();
              ++taken)
-            values_.push_back({&option, Next()});
+            values_.push_back({&option, std::string(Next())});
         if (!waiting_.empty() && waiting_.back() == "--") waiting_.pop_back();
     }
 
@@ -181,7 +184,8 @@ private:
     const CLI::App* in_;                          // the app whose options the next argument may name
     const CLI::App* chosen_ = nullptr;            // the subcommand named
     std::map<const CLI::App*, size_t> words_;     // the positionals each app took
-    std::vector<std::string> waiting_;
+    std::vector<std::string_view> waiting_;
+    std::list<std::string> made_;  // the arguments the reader put back, where they stay while it reads
     std::vector<OptionValue> values_;
 };
 
@@ -193,7 +197,7 @@ void AddApps(const CLI::App& app, std::vector<const CLI::App*>& apps) {
 
 }  // namespace
 
-std::vector<OptionValue> ReadOptions(const CLI::App& app, const std::vector<std::string>& arguments) {
+std::vector<OptionValue> ReadOptions(const CLI::App& app, const std::vector<std::string_view>& arguments) {
     return Reader(app, arguments).Read();
 }
 

@@ -1,6 +1,7 @@
 // The options of a command line, read by the tool before the command-line parser reads them.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -18,14 +19,14 @@ struct OptionValue {
 };
 
 // The values of the named options of `app` and of its subcommands in `arguments` (the command line
-// after the program's name), in order, read by the parser's option table as the parser takes them:
+// after the program's name, which must outlast the call), in order, read by the parser's option table as the parser takes them:
 // a long name (`--name` or `--name=VALUE`), a short one (`-n`, `-nVALUE`, flags joined as `-ab`),
 // each value-taking option followed by as many arguments as it needs at the least (whatever they
 // look like), the options of the subcommand once it is named and of the app it falls through to, and
 // nothing after a lone `--` but the app's own options once the subcommand has all its positionals.
 // One difference is meant: `--name=` with nothing after `=` is the empty value, where the parser
 // takes the next argument instead.
-std::vector<OptionValue> ReadOptions(const CLI::App& app, const std::vector<std::string>& arguments);
+std::vector<OptionValue> ReadOptions(const CLI::App& app, const std::vector<std::string_view>& arguments);
 
 // Once the parser has read the same arguments into `app`: the first named option whose values the
 // parser read otherwise than `read` holds them (a flag's empty value and `{}` read as "true", as

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 using qz::host::OptionValue;
 using qz::host::ReadingApart;
 using qz::host::ReadOptions;
+
+std::vector<std::string_view> Views(const std::vector<std::string>& arguments) { return {arguments.begin(), arguments.end()}; }
 
 // A tool of ddhost's shape: a global option, a subcommand with a positional, an option with a short
 // name, one of two values, a repeatable one and a flag; `-v,--varying` takes one to three values.
@@ -39,7 +42,7 @@ struct Table {
 
     // The tool's reading: each value with its option's name.
     std::vector<std::pair<std::string, std::string>> Read(const std::vector<std::string>& arguments) {
-        read_ = ReadOptions(app, arguments);
+        read_ = ReadOptions(app, Views(arguments));
         std::vector<std::pair<std::string, std::string>> named;
         for (const OptionValue& v : read_) named.emplace_back(v.option->get_name(), v.value);
         return named;
@@ -101,7 +104,7 @@ TEST(OptionReading, TheToolReadsEachOptionAsTheParserDoes) {
             EXPECT_EQ(table.Apart(c.arguments), "");
         } catch (const CLI::ParseError& e) {
             // The parser may refuse what is left over; the tool's reading of what it took still holds.
-            EXPECT_EQ(ReadingApart(table.app, ReadOptions(table.app, c.arguments)), "") << e.what();
+            EXPECT_EQ(ReadingApart(table.app, ReadOptions(table.app, Views(c.arguments))), "") << e.what();
         }
     }
 }
