@@ -714,10 +714,16 @@ TEST_F(CliTest, OutOfMemoryWhileReadingTheArgumentsIsOneErrorLine) {
     const Outcome refused = Ddhost(args);
     ASSERT_EQ(refused.code, 2) << refused.err;
     int ownLines = 0, refusals = 0;
+    bool loaderHadNoRoom = false;  // at the limit before
     for (rlim_t kb = 8000; kb <= 24000; kb += 256) {
         SCOPED_TRACE("within " + std::to_string(kb) + " KB");
         const Outcome r = Ddhost(args, {}, {}, kb);
+        const bool below = loaderHadNoRoom;
+        loaderHadNoRoom = r.code == 127;
         if (r.code == 127) continue;  // the loader had no room: none of the tool ran
+        // Next to a limit where it had no room, the loader itself may fail on a bad mapping (some
+        // releases of the C library): none of the tool ran either, and nothing was printed.
+        if (below && ownLines == 0 && refusals == 0 && r.code == 128 + SIGSEGV && r.out.empty() && r.err.empty()) continue;
         if (ownLines == 0 && r.code == 128 + SIGABRT && r.err == "terminate called without an active exception\n") continue;
         EXPECT_EQ(r.out, "");
         if (r.code == 2) {
