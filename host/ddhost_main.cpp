@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <new>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -360,15 +360,15 @@ int Run(int argc, char** argv) {
     RunOptions runOptions;
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
     run->add_option("method", runOptions.method, "method identifier")->required();
-    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)")
-        ;
+    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
     run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
     run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
     // The tool reads the flag's values itself (ReadOptions); the parser only takes them.
     std::vector<std::string> emptyFrameValues;
-    const CLI::Option* emptyFrame = run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
-                  "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
-                  "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)");
+    const CLI::Option* emptyFrame =
+        run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
+                      "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
+                      "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)");
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 

@@ -92,8 +92,8 @@ public:
                 }
                 break;
             }
-            if (IsSubcommand(argument)) {
-                chosen_ = in_ = SubcommandNamed(app_, argument);
+            if (const CLI::App* subcommand = SubcommandFirstNamed(argument)) {
+                chosen_ = in_ = subcommand;
             } else if (IsLong(argument)) {
                 LongOption(argument);
             } else if (IsShort(*in_, argument)) {
@@ -112,8 +112,10 @@ private:
         return argument;
     }
 
-    // Until one is named, a subcommand's name names it.
-    bool IsSubcommand(std::string_view argument) const { return !chosen_ && SubcommandNamed(app_, argument); }
+    // Until one is named, a subcommand's name names it; null for any other argument.
+    const CLI::App* SubcommandFirstNamed(std::string_view argument) const {
+        return chosen_ ? nullptr : SubcommandNamed(app_, argument);
+    }
 
     static bool IsLong(std::string_view argument) {
         return argument.size() > 2 && argument.starts_with("--") && NameStart(argument[2]);
@@ -128,7 +130,7 @@ private:
     // An argument that is neither an option, a subcommand's name nor "--": a value an option may take
     // beyond the fewest it needs.
     bool IsPlain(const CLI::App& app, std::string_view argument) const {
-        return argument != "--" && !IsSubcommand(argument) && !IsLong(argument) && !IsShort(app, argument);
+        return argument != "--" && !SubcommandFirstNamed(argument) && !IsLong(argument) && !IsShort(app, argument);
     }
 
     // `--name` or `--name=VALUE`: an option the app does not have is no option's value.
