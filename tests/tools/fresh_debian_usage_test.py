@@ -18,8 +18,8 @@ USAGE = "usage: [MIRROR=URL] .ci/fresh_debian SUITE"
 REFUSED = [
     ("no argument", [], f"fresh_debian: no suite given ({USAGE})\n"),
     ("an empty suite", [""], f"fresh_debian: the suite given is empty ({USAGE})\n"),
-    ("two arguments", ["trixie", "http://mirror.invalid/debian"],
-     "fresh_debian: unexpected argument 'http://mirror.invalid/debian' after the suite;"
+    ("two arguments", ["trixie", "extra"],
+     "fresh_debian: unexpected argument 'extra' after the suite;"
      f" the mirror is given as MIRROR=URL ({USAGE})\n"),
 ]
 # What the script would run once past its arguments: each stand-in notes its name and fails.
@@ -38,8 +38,9 @@ class FreshDebianUsage(unittest.TestCase):
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(f"#!/bin/sh\necho {program} >>'{ran}'\nexit 1\n")
                     os.chmod(path, 0o755)
-                env = dict(os.environ, TMPDIR=tmp, MIRROR="http://mirror.invalid/debian",
-                           PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
+                # No MIRROR: the script must stop before it looks for an archive at all.
+                env = dict(os.environ, TMPDIR=tmp, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""))
+                env.pop("MIRROR", None)
                 result = subprocess.run([FRESH_DEBIAN] + args, env=env, stdin=subprocess.DEVNULL,
                                         capture_output=True, text=True, timeout=30)
                 self.assertEqual(result.stderr, stderr)
