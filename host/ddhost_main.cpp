@@ -16,11 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/command_line.h"
 #include "host/descriptor_output.h"
 #include "host/flag_value.h"
 #include "host/host.h"
 #include "host/language.h"
-#include "host/option_reading.h"
 #include "host/out_of_memory.h"
 #include "host/prompt_text.h"
 #include "host/recorder.h"
@@ -63,39 +63,70 @@ std::string KindNames() {
 
 // The language codes --lang takes, as its help shows them.
 constexpr char kLanguageCodes[] = "{en,de,fr,kt}";
+// What the help shows of --lang's value; the tool checks the value itself (LanguageRefusal).
+const CLI::Validator kLanguageCodesShown(kLanguageCodes);
 
-// The check of --lang: a language code; anything else is named, cut short.
-const CLI::Validator kLanguageCode(
-    [](std::string& code) { return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes; },
-    kLanguageCodes);
+// Why a value is refused before anything is loaded; nothing when it is not.
+using ValueRefusal = std::string (*)(const std::string& value);
 
-constexpr std::string_view kEmptyFrame = "--empty-frame";
+std::string LanguageRefusal(const std::string& code) {
+    return LanguageNamed(code) ? std::string() : QuotedShort(code) + " not in " + kLanguageCodes;
+}
 
-// Why the command line is refused before anything is parsed or loaded: an option's empty value, which
-// would read as not given, or a value of --empty-frame (`emptyFrame`) that reads as neither true nor
-// false. The help flags take what the parser gives them.
-std::string Refusal(const std::vector<OptionValue>& values, const CLI::Option* emptyFrame) {
-    for (const OptionValue& given : values) {
-        std::string why;
-        if (given.option == emptyFrame) why = FlagValueRefusal(given.value);
-        else if (given.option->get_items_expected_max() > 0 && given.value.empty()) why = kEmptyValue;
-        if (!why.empty()) return given.option->get_name() + ": " + why;
-    }
+std::string KindRefusal(const std::string& kind) {
+    return kKinds.contains(kind) ? std::string() : "unknown kind " + QuotedShort(kind) + " (one of: " + KindNames() + ")";
+}
+
+// A value given with --set, split at its first `=`: a name before it; nothing for any other shape.
+std::optional<std::pair<std::string, std::string>> NameAndValue(const std::string& given) {
+    const size_t eq = given.find('=');
+    if (eq == std::string::npos || eq == 0) return std::nullopt;
+    return std::pair{given.substr(0, eq), given.substr(eq + 1)};
+}
+
+std::string SetRefusal(const std::string& given) {
+    return NameAndValue(given) ? std::string() : "expected NAME=VALUE, got " + QuotedShort(given);
+}
+
+// The apps of the command line in the order of their help: the tool's own, then each subcommand's.
+std::vector<const CLI::App*> Apps(const CLI::App& app) {
+    std::vector<const CLI::App*> apps = {&app};
+    for (const CLI::App* subcommand : app.get_subcommands({})) apps.push_back(subcommand);
+    return apps;
+}
+
+// Why the command line is refused before anything is loaded, whatever else the parser found in it: the
+// first value refused, by the order of the help (the tool's options, then the subcommand's positionals,
+// then its options; of an option given more than once, the first value). A named option's value is
+// refused when it is empty, as it would read as not given; every value its check in `checks` refuses.
+// The help flags take what they are given.
+std::string Refusal(const CLI::App& app, const MarkedCommandLine& given, const std::map<const CLI::Option*, ValueRefusal>& checks) {
+    for (const CLI::App* from : Apps(app))
+        for (const bool positionals : {true, false})
+            for (const CLI::Option* option : from->get_options()) {
+                if (option->get_positional() != positionals) continue;
+                const auto check = checks.find(option);
+                const bool takesValues = !positionals && option->get_items_expected_max() > 0;
+                if (check == checks.end() && !takesValues) continue;
+                for (const WrittenValue& value : given.WrittenValues(*option)) {
+                    std::string why = takesValues && value.text.empty() ? kEmptyValue : std::string();
+                    if (why.empty() && check != checks.end()) why = check->second(value.text);
+                    if (!why.empty()) return option->get_name() + ": " + why;
+                }
+            }
     return {};
 }
 
 // Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts.
-bool EmptyFrame(const std::vector<OptionValue>& values, const CLI::Option* emptyFrame) {
-    for (auto it = values.rbegin(); it != values.rend(); ++it)
-        if (it->option == emptyFrame) return FlagValue(it->value).value_or(false);
-    return false;
+bool EmptyFrame(const MarkedCommandLine& given, const CLI::Option& emptyFrame) {
+    const std::vector<WrittenValue> values = given.WrittenValues(emptyFrame);
+    return !values.empty() && FlagValue(values.back().text).value_or(false);
 }
 
 // The kind named by the argument `argument` (the --kind option, or trace's KIND).
 int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
-    auto it = kKinds.find(kind);
-    if (it == kKinds.end()) throw CLI::ValidationError(argument, "unknown kind " + QuotedShort(kind) + " (one of: " + KindNames() + ")");
-    return it->second;
+    if (const std::string why = KindRefusal(kind); !why.empty()) throw CLI::ValidationError(argument, why);
+    return kKinds.at(kind);
 }
 
 int Info(Host& host) {
@@ -170,9 +201,9 @@ struct GivenValue {
 std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vector<std::string>& sets, GivenTo to) {
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
-        size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) throw CLI::ValidationError("--set", "expected NAME=VALUE, got " + QuotedShort(s));
-        GivenValue value{s.substr(0, eq), s.substr(eq + 1)};
+        std::optional<std::pair<std::string, std::string>> split = NameAndValue(s);
+        if (!split) throw CLI::ValidationError("--set", SetRefusal(s));
+        GivenValue value{std::move(split->first), std::move(split->second)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
         check.GiveAsWritten(value.variable->name, value.text);
         given.push_back(std::move(value));
@@ -296,10 +327,10 @@ int Registration(bool add) {
     return 0;
 }
 
-// The arguments the parser did not expect, each cut short, in the parser's own words.
-std::string NotExpected(const std::vector<std::string>& arguments) {
+// The arguments the parser did not expect, each as given and cut short, in the parser's own words.
+std::string NotExpected(const MarkedCommandLine& given, const std::vector<std::string>& arguments) {
     std::string message = arguments.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
-    for (const std::string& argument : arguments) message += " " + CutShort(argument);
+    for (const std::string& argument : arguments) message += " " + UnquotedShort(given.Unmarked(argument));
     return message;
 }
 
@@ -342,56 +373,67 @@ int Run(int argc, char** argv) {
     auto* info = app.add_subcommand("info", "identity answers and item counts by kind");
     std::string kind;
     auto* list = app.add_subcommand("list", "registered identifiers in registration order");
-    list->add_option("--kind", kind, "only this kind: " + KindNames());
+    const CLI::Option* listKind = list->add_option("--kind", kind, "only this kind: " + KindNames());
     std::vector<std::string> names, sets;
     std::string lang;
     const std::string setHelp = "current value of a variable, NAME=VALUE (repeatable)";
     auto* dump = app.add_subcommand("dump", "compute items and print them as JSON");
     dump->add_option("names", names, "item identifiers (default: all)");
-    dump->add_option("--kind", kind, "only this kind: " + KindNames());
-    dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
-        ->check(kLanguageCode);
-    dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
+    const CLI::Option* dumpKind = dump->add_option("--kind", kind, "only this kind: " + KindNames());
+    const CLI::Option* dumpLang = dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
+        ->check(kLanguageCodesShown);
+    const CLI::Option* dumpSet = dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
     std::string traceKind, traceName;
     auto* trace = app.add_subcommand("trace", "frame calls of one compute request");
-    trace->add_option("kind", traceKind, "item kind")->required();
+    const CLI::Option* traceKindOption = trace->add_option("kind", traceKind, "item kind")->required();
     trace->add_option("name", traceName, "item identifier")->required();
-    trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
+    const CLI::Option* traceSet = trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
     RunOptions runOptions;
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
     run->add_option("method", runOptions.method, "method identifier")->required();
     run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
-    run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCode);
-    run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    // The tool reads the flag's values itself (ReadOptions); the parser only takes them.
-    std::vector<std::string> emptyFrameValues;
-    const CLI::Option* emptyFrame =
-        run->add_flag(std::string(kEmptyFrame), emptyFrameValues,
-                      "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
-                      "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)");
+    const CLI::Option* runLang = run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCodesShown);
+    const CLI::Option* runSet =
+        run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
+    // The tool reads the flag's values from the parser's results (EmptyFrame).
+    const std::string emptyFrameHelp =
+        "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
+        "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)";
+    const CLI::Option* emptyFrame = run->add_flag("--empty-frame", emptyFrameHelp);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
-    // The tool reads the options before the parser does: an empty or bad value is refused before
-    // anything else, help included; what the parser then reads must be what the tool read.
-    const std::vector<OptionValue> given = ReadOptions(app, std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
-    if (const std::string refused = Refusal(given, emptyFrame); !refused.empty()) {
-        PrintLine(refused + kUsageHint);
-        return kUsageError;
-    }
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return app.exit(e);  // --help
-        // Usage errors are one line; a word that is no subcommand is named as such.
-        std::string message = e.what();
-        std::vector<std::string> rest = app.remaining();
-        if (app.get_subcommands().empty() && !rest.empty()) message = "unknown subcommand " + QuotedShort(rest.front());
-        else if (dynamic_cast<const CLI::ExtrasError*>(&e)) message = NotExpected(app.remaining(true));
+    // What no component is needed to refuse is refused first, whatever else the parser found, help included.
+    const std::map<const CLI::Option*, ValueRefusal> checks = {
+        {listKind, KindRefusal},     {dumpKind, KindRefusal}, {traceKindOption, KindRefusal},
+        {dumpLang, LanguageRefusal}, {runLang, LanguageRefusal},
+        {dumpSet, SetRefusal},       {traceSet, SetRefusal},  {runSet, SetRefusal},
+        {emptyFrame, FlagValueRefusal}};
+    auto usageError = [](const std::string& message) {
         PrintLine(message + kUsageHint);
         return kUsageError;
+    };
+    if (argc > 0 && argv[0]) app.name(argv[0]);
+    MarkedCommandLine given(argc, argv);
+    try {
+        app.parse(given.ForTheParser());
+    } catch (const CLI::ParseError& e) {
+        if (const std::string refused = Refusal(app, given, checks); !refused.empty()) return usageError(refused);
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        // Usage errors are one line; a word that is no subcommand is named as such.
+        std::vector<std::string> rest = app.remaining();
+        if (app.get_subcommands().empty() && !rest.empty())
+            return usageError("unknown subcommand " + QuotedShort(given.Unmarked(rest.front())));
+        if (dynamic_cast<const CLI::ExtrasError*>(&e)) return usageError(NotExpected(given, app.remaining(true)));
+        return usageError(given.Unmarked(e.what()));
     }
-    if (const std::string apart = ReadingApart(app, given); !apart.empty()) return ReportError({E_UNEXPECTED, kSource, FromUtf8(apart)});
+    if (const std::string refused = Refusal(app, given, checks); !refused.empty()) return usageError(refused);
+    // The values as given: a mark is left only in one written whole as another's value (`--script --kind=`).
+    for (std::string* value :
+         {&library, &kind, &lang, &traceKind, &traceName, &runOptions.method, &runOptions.script, &runOptions.language})
+        *value = given.Unmarked(std::move(*value));
+    for (std::vector<std::string>* values : {&names, &sets})
+        for (std::string& value : *values) value = given.Unmarked(std::move(value));
     try {
         if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
         if (reg->parsed()) return Registration(true);
@@ -402,7 +444,7 @@ int Run(int argc, char** argv) {
         if (dump->parsed()) return Dump(host, names, kind, sets, lang);
         if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
         if (run->parsed()) {
-            runOptions.emptyFrame = EmptyFrame(given, emptyFrame);
+            runOptions.emptyFrame = EmptyFrame(given, *emptyFrame);
             return RunMethodCommand(host, runOptions, sets);
         }
     } catch (const ComError& e) {

@@ -107,7 +107,7 @@ ScriptedUser ScriptedUser::FromFile(const std::string& path, SimulatedDevice& de
         throw;
     }
     ::close(fd);
-    return FromText(text, CutShort(path), device);
+    return FromText(text, UnquotedShort(path), device);
 }
 
 ScriptedUser ScriptedUser::Interactive(LineSource read, std::ostream& errors, SimulatedDevice& device) {

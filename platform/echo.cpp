@@ -100,6 +100,10 @@ std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSi
     return Cut(text, std::string_view(&quote, 1), std::string_view(&quote, 1), limit, size);
 }
 
+std::string UnquotedShort(std::string_view text) {
+    return text.find_first_not_of(" \t\v\f") == std::string_view::npos ? QuotedShort(text) : CutShort(text);
+}
+
 std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote) {
     const std::string_view input = message.substr(at, length);
     const size_t quotes = quote ? 1 : 0;

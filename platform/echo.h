@@ -27,6 +27,11 @@ enum class WholeSize { Known, Unknown };
 std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 
+// A text a message shows without quotes (a path, an argument not expected), cut short as CutShort does;
+// one that is empty or blanks alone (space, tab, vertical tab, form feed) would show as nothing, and
+// is shown in quotes as QuotedShort does ('', ' ').
+std::string UnquotedShort(std::string_view text);
+
 // Another library's message (a parser's, the loader's): shown whole and escaped, for only a line's
 // limit cuts it, but for the input it quotes, message[at, at + length), which is cut short as a text
 // given, with that input's own size. `quote` is the quote the message puts around the input (none

@@ -82,7 +82,7 @@ std::string ParserMessage(std::string_view message) {
 }
 
 [[noreturn]] void ReadFailure(const std::string& path, int error) {
-    Fail(E_FAIL, "cannot read the registration store " + CutShort(path) + ": " + std::strerror(error));
+    Fail(E_FAIL, "cannot read the registration store " + UnquotedShort(path) + ": " + std::strerror(error));
 }
 
 const std::string kSizeLimitText = std::to_string(RegistryStore::kMaxFileBytes) + " bytes";
@@ -152,7 +152,7 @@ void MakeFolders(const std::string& folder) {
         if (pos < folder.size() && folder[pos] != '/') continue;
         std::string prefix = folder.substr(0, pos);
         if (prefix.back() == '/') continue;
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) WriteFailure("cannot create the folder " + CutShort(prefix), errno);
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) WriteFailure("cannot create the folder " + UnquotedShort(prefix), errno);
     }
 }
 
@@ -217,7 +217,7 @@ struct StoreFile {
 // followed to its file; a link to nothing, a folder, anything but a regular file and a file
 // without write permission are refused.
 StoreFile WritableStoreFile(const std::string& path) {
-    const std::string what = "cannot write the registration store " + CutShort(path);
+    const std::string what = "cannot write the registration store " + UnquotedShort(path);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return {path};
@@ -243,12 +243,12 @@ StoreFile WritableStoreFile(const std::string& path) {
 // Opens (creating it) the lock file at `path`, never through a symbolic link.
 int OpenLockFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == ELOOP) Fail(REGDB_E_WRITEREGDB, "cannot open the lock file " + CutShort(path) + ": it is a symbolic link");
-    if (fd < 0) WriteFailure("cannot open the lock file " + CutShort(path), errno);
+    if (fd < 0 && errno == ELOOP) Fail(REGDB_E_WRITEREGDB, "cannot open the lock file " + UnquotedShort(path) + ": it is a symbolic link");
+    if (fd < 0) WriteFailure("cannot open the lock file " + UnquotedShort(path), errno);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        Fail(REGDB_E_WRITEREGDB, "cannot use the lock file " + CutShort(path) + ": it is not a regular file");
+        Fail(REGDB_E_WRITEREGDB, "cannot use the lock file " + UnquotedShort(path) + ": it is not a regular file");
     }
     return fd;
 }
@@ -505,7 +505,7 @@ std::unique_ptr<Node> Parse(const std::string& text, const std::string& path) {
         std::vector<std::string_view> where;
         ReadNode(j, *root, where);
     } catch (const CorruptStore& e) {
-        Fail(E_FAIL, "the registration store " + CutShort(path) + " is damaged: " + e.what);
+        Fail(E_FAIL, "the registration store " + UnquotedShort(path) + " is damaged: " + e.what);
     }
     return root;
 }
@@ -545,7 +545,7 @@ RegistryStore::RegistryStore(std::string path) : path_(std::move(path)), root_(s
     if (path_.empty()) Fail(E_INVALIDARG, "the registration store needs a file path");
     const std::string name = SplitFilePath(path_).second;
     if (name.empty() || name == "." || name == "..")
-        Fail(E_INVALIDARG, "the registration store path " + CutShort(path_) + " names a folder, not a file");
+        Fail(E_INVALIDARG, "the registration store path " + UnquotedShort(path_) + " names a folder, not a file");
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -590,7 +590,7 @@ void RegistryStore::Load() {
     struct stat st;
     if (::fstat(fd, &st) != 0) ReadFailure(path_, errno);
     if (S_ISDIR(st.st_mode)) ReadFailure(path_, EISDIR);
-    if (!S_ISREG(st.st_mode)) Fail(E_FAIL, "the registration store " + CutShort(path_) + " is not a regular file");
+    if (!S_ISREG(st.st_mode)) Fail(E_FAIL, "the registration store " + UnquotedShort(path_) + " is not a regular file");
     std::string text;
     char buffer[65536];
     while (true) {
@@ -599,7 +599,7 @@ void RegistryStore::Load() {
         if (n < 0) ReadFailure(path_, errno);
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
-        if (text.size() > kMaxFileBytes) Fail(E_FAIL, "the registration store " + CutShort(path_) + " is larger than " + kSizeLimitText);
+        if (text.size() > kMaxFileBytes) Fail(E_FAIL, "the registration store " + UnquotedShort(path_) + " is larger than " + kSizeLimitText);
     }
     root_ = Parse(text, path_);
 }
@@ -613,22 +613,22 @@ void RegistryStore::Save() const {
     TemporaryFile temp;
     std::string pattern = (folder == "/" ? "/" : folder + "/") + TemporaryPrefix(name) + "XXXXXX";
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) WriteFailure("cannot create a temporary file in " + CutShort(folder), errno);
+    if (fd < 0) WriteFailure("cannot create a temporary file in " + UnquotedShort(folder), errno);
     temp.path = pattern;
     FileDescriptor file(fd);
-    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0) WriteFailure("cannot set the mode of " + CutShort(temp.path), errno);
+    if (target.exists && ::fchmod(fd, target.mode & 07777) != 0) WriteFailure("cannot set the mode of " + UnquotedShort(temp.path), errno);
 
     size_t written = 0;
     while (written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) WriteFailure("cannot write " + CutShort(temp.path), errno);
+        if (n < 0) WriteFailure("cannot write " + UnquotedShort(temp.path), errno);
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) WriteFailure("cannot flush " + CutShort(temp.path), errno);
-    if (file.Close() != 0) WriteFailure("cannot close " + CutShort(temp.path), errno);
+    if (::fsync(fd) != 0) WriteFailure("cannot flush " + UnquotedShort(temp.path), errno);
+    if (file.Close() != 0) WriteFailure("cannot close " + UnquotedShort(temp.path), errno);
     if (::rename(temp.path.c_str(), target.path.c_str()) != 0)
-        WriteFailure("cannot replace " + CutShort(target.path) + " with " + CutShort(temp.path), errno);
+        WriteFailure("cannot replace " + UnquotedShort(target.path) + " with " + UnquotedShort(temp.path), errno);
     temp.renamed = true;
 
     // Make the rename itself durable; the new store is in place already, so a failure here is not
@@ -649,7 +649,7 @@ void RegistryStore::Update(const std::string& path, const std::function<void(Reg
     MakeFolders(folder);
     FileDescriptor lock(OpenLockFile(target.path + ".lock"));  // closing it releases the lock
     while (::flock(lock.Get(), LOCK_EX) != 0) {
-        if (errno != EINTR) WriteFailure("cannot lock " + CutShort(target.path + ".lock"), errno);
+        if (errno != EINTR) WriteFailure("cannot lock " + UnquotedShort(target.path + ".lock"), errno);
     }
     RemoveStaleTemporaries(folder, name);
     store.Load();

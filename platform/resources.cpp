@@ -189,15 +189,15 @@ public:
         if (fd_ < 0) {
             int err = errno;
             if (err == ENOENT || err == ENOTDIR)
-                Throw(E_FILENOTFOUND, kSource, FromUtf8("library file not found: " + CutShort(path)));
+                Throw(E_FILENOTFOUND, kSource, FromUtf8("library file not found: " + UnquotedShort(path)));
             if (err == EACCES || err == EPERM)
-                Throw(E_ACCESSDENIED, kSource, FromUtf8("cannot open library file " + CutShort(path) + ": " + std::strerror(err)));
-            Throw(E_FAIL, kSource, FromUtf8("cannot open library file " + CutShort(path) + ": " + std::strerror(err)));
+                Throw(E_ACCESSDENIED, kSource, FromUtf8("cannot open library file " + UnquotedShort(path) + ": " + std::strerror(err)));
+            Throw(E_FAIL, kSource, FromUtf8("cannot open library file " + UnquotedShort(path) + ": " + std::strerror(err)));
         }
         struct stat st {};
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
-            Throw(E_FAIL, kSource, FromUtf8(CutShort(path) + " is not a library file"));
+            Throw(E_FAIL, kSource, FromUtf8(UnquotedShort(path) + " is not a library file"));
         }
         size_ = uint64_t(st.st_size);
     }
@@ -218,7 +218,7 @@ public:
         return out;
     }
     [[noreturn]] void Bad(const std::string& what) const {
-        Throw(E_FAIL, kSource, FromUtf8(CutShort(path_) + " is not a valid ELF64 library: " + what));
+        Throw(E_FAIL, kSource, FromUtf8(UnquotedShort(path_) + " is not a valid ELF64 library: " + what));
     }
 
 private:
@@ -415,7 +415,7 @@ std::vector<uint8_t> ResourceSet::ReadLibraryBlob(const std::string& libraryPath
         if (table.U32(at + 4) == 8 /* SHT_NOBITS */) file.Bad("the resource section has no contents");
         return file.Read(table.U64(at + 24), table.U64(at + 32), "the resource section");
     }
-    Throw(E_FAIL, kSource, FromUtf8(CutShort(libraryPath) + " has no embedded resources (no section " + kResourceSection + ")"));
+    Throw(E_FAIL, kSource, FromUtf8(UnquotedShort(libraryPath) + " has no embedded resources (no section " + kResourceSection + ")"));
 }
 
 std::vector<uint8_t> BuildResourceBlob(const std::vector<ResourceEntry>& entries) {

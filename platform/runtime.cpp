@@ -50,7 +50,7 @@ HRESULT Fail(HRESULT hr, std::u16string_view source, std::u16string description)
 constexpr char16_t kLibrarySource[] = u"ComponentLibrary";
 
 [[noreturn]] void CannotLoad(HRESULT hr, const std::string& path, const std::string& why) {
-    Throw(hr, kLibrarySource, FromUtf8("cannot load component library " + CutShort(path) + ": " + why));
+    Throw(hr, kLibrarySource, FromUtf8("cannot load component library " + UnquotedShort(path) + ": " + why));
 }
 
 // Reads exactly `size` bytes at `offset`; false when the file is shorter.
@@ -180,7 +180,7 @@ std::shared_ptr<ComponentLibrary> ComponentLibrary::Load(const std::string& path
     std::swap(lib->fd_, file.fd);
     auto find = [&](const char* name) {
         void* sym = dlsym(lib->handle_, name);
-        if (!sym) Throw(E_FAIL, kLibrarySource, FromUtf8(CutShort(path) + " is not a component library: it does not export " + name));
+        if (!sym) Throw(E_FAIL, kLibrarySource, FromUtf8(UnquotedShort(path) + " is not a component library: it does not export " + name));
         return sym;
     };
     lib->canUnloadNow_ = reinterpret_cast<DllCanUnloadNowFn>(find("DllCanUnloadNow"));
@@ -214,7 +214,7 @@ HRESULT ComponentLibrary::GetClassObject(const GUID& clsid, const GUID& iid, voi
         hr = E_POINTER;
     }
     return Fail(hr, u"DllGetClassObject",
-                FromUtf8(CutShort(path_) + ": DllGetClassObject failed for class " + ToString(clsid) + ": " + why));
+                FromUtf8(UnquotedShort(path_) + ": DllGetClassObject failed for class " + ToString(clsid) + ": " + why));
 }
 
 HRESULT ComponentLibrary::CreateInstance(const GUID& clsid, const GUID& iid, void** out) const {

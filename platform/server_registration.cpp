@@ -61,12 +61,12 @@ std::string ResolveLibraryPath(const std::string& libraryPath) {
     if (libraryPath.empty()) Refuse(u"RegisterServer", "the library path is empty");
     char* resolved = ::realpath(libraryPath.c_str(), nullptr);
     if (!resolved)
-        Refuse(u"RegisterServer", "cannot resolve the library path " + CutShort(libraryPath) + ": " + std::strerror(errno));
+        Refuse(u"RegisterServer", "cannot resolve the library path " + UnquotedShort(libraryPath) + ": " + std::strerror(errno));
     std::string path(resolved);
     std::free(resolved);
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        Refuse(u"RegisterServer", "the library path " + CutShort(libraryPath) + " is not a file");
+        Refuse(u"RegisterServer", "the library path " + UnquotedShort(libraryPath) + " is not a file");
     return path;
 }
 

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include <CLI/Version.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/cli_test_support.h"
@@ -370,7 +371,7 @@ TEST_F(CliTest, BlanksAloneAreTheValueGiven) {
         Outcome r = Ddhost(args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library  : No such file or directory\n");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library ' ': No such file or directory\n");
     }
 }
 
@@ -405,6 +406,234 @@ TEST_F(CliTest, AFlagValueIsRefusedBeforeAnythingLoads) {
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "ddhost: --empty-frame: " + why + " (run with --help for usage)\n");
         }
+}
+
+// The one list of kinds the refusals of a kind name.
+const std::string kKindList = "(one of: array, collection, command, edit_display, menu, method, refresh_relation, unit_relation, "
+                              "variable, write_as_one_relation)";
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& arg : args) line += (line.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
+    return line;
+}
+
+// Command lines, each with what its usage error names.
+using UsageCases = std::vector<std::pair<std::vector<std::string>, std::string>>;
+
+// Each command line ends as a usage error: nothing printed, status 2, and the one line that says why.
+void ExpectUsageErrors(const UsageCases& cases, const std::map<std::string, std::string>& env = {}) {
+    for (const auto& [args, why] : cases) {
+        SCOPED_TRACE(Joined(args));
+        const Outcome r = Ddhost(args, env);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: " + why + " (run with --help for usage)\n");
+    }
+}
+
+// Every value whose rightness needs no component is a usage error found before anything is loaded,
+// read or written: whatever library is named, and with help beside it, before or after. The value
+// next to each refused one passes the check and goes on to the library, which cannot be loaded.
+TEST_F(CliTest, EveryValueNeedingNoComponentIsRefusedBeforeAnythingLoads) {
+    const std::string notLanguage = " not in {en,de,fr,kt}";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"list", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"list", "--kind=Variable"}, "--kind: unknown kind 'Variable' " + kKindList},
+        {{"dump", "--kind", "relation", "tag"}, "--kind: unknown kind 'relation' " + kKindList},
+        {{"trace", "bogus", "tag"}, "kind: unknown kind 'bogus' " + kKindList},
+        {{"trace", "variables", "tag", "--set", "tag=a"}, "kind: unknown kind 'variables' " + kKindList},
+        {{"dump", "--lang", "xx", "tag"}, "--lang: 'xx'" + notLanguage},
+        {{"dump", "--lang=EN"}, "--lang: 'EN'" + notLanguage},
+        {{"run", "zov_auto_zero", "--lang", "xx"}, "--lang: 'xx'" + notLanguage},
+        {{"run", "--lang", "zov_auto_zero", "--script", "zero.txt"}, "--lang: 'zov_auto_zero'" + notLanguage},
+        {{"dump", "tag", "--set", "x"}, "--set: expected NAME=VALUE, got 'x'"},
+        {{"dump", "tag", "--set=x"}, "--set: expected NAME=VALUE, got 'x'"},
+        {{"dump", "tag", "--set", "=1"}, "--set: expected NAME=VALUE, got '=1'"},
+        {{"trace", "variable", "tag", "--set", "tag"}, "--set: expected NAME=VALUE, got 'tag'"},
+        {{"run", "zov_auto_zero", "--set", "rt_zero"}, "--set: expected NAME=VALUE, got 'rt_zero'"},
+    };
+    const std::string missing = "/nonexistent/usage.so";
+    const fs::path store = TempDir() / "usage-store.json";
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", missing}};
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ways = {
+        {{}, {}}, {{}, {"--library", missing}}, {{"--library=" + missing}, {}},
+        {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}};
+    for (const auto& [args, why] : refused)
+        for (const auto& [before, after] : ways) {
+            std::vector<std::string> line = before;
+            line.insert(line.end(), args.begin(), args.end());
+            line.insert(line.end(), after.begin(), after.end());
+            SCOPED_TRACE(Joined(line));
+            const Outcome r = Ddhost(line, env);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "ddhost: " + why + " (run with --help for usage)\n");
+        }
+    EXPECT_FALSE(fs::exists(store));
+
+    const std::vector<std::vector<std::string>> passed = {
+        {"list", "--kind", "variable"},       {"list", "--kind=write_as_one_relation"}, {"trace", "array", "tag"},
+        {"dump", "--lang", "kt", "tag"},      {"run", "zov_auto_zero", "--lang=en"},    {"dump", "tag", "--set", "a="},
+        {"dump", "tag", "--set=a=="},         {"run", "zov_auto_zero", "--set", "x=1"}, {"trace", "variable", "tag", "--set", "t= "},
+        {"run", "zov_auto_zero", "--empty-frame=1"}};
+    for (const std::vector<std::string>& args : passed) {
+        SCOPED_TRACE(Joined(args));
+        const Outcome r = Ddhost(args, env);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + missing +
+                             ": No such file or directory\n");
+    }
+}
+
+// Of two refused values, the one named is the first in the help's order (the tool's own options, then
+// the subcommand's positionals, then its options; of one option, its first value), wherever each is
+// written; a refused value comes before what the parser found wrong with the rest.
+TEST_F(CliTest, OfTwoRefusedValuesTheFirstInTheHelpsOrderIsNamed) {
+    const UsageCases cases = {
+        {{"dump", "--set", "x", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"dump", "--lang", "xx", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"dump", "--set=", "--lang", "xx"}, "--lang: 'xx' not in {en,de,fr,kt}"},
+        {{"run", "--set", "x", "--lang", "xx", "zov_auto_zero"}, "--lang: 'xx' not in {en,de,fr,kt}"},
+        {{"run", "zov_auto_zero", "--empty-frame=x", "--script="}, "--script: the value is empty"},
+        {{"run", "zov_auto_zero", "--empty-frame=x", "--empty-frame="}, "--empty-frame: 'x' is not true or false"},
+        {{"run", "zov_auto_zero", "--empty-frame=", "--empty-frame=x"}, "--empty-frame: the value is empty"},
+        {{"list", "--kind=", "--library="}, "--library: the value is empty"},
+        {{"trace", "bogus", "tag", "--set", "x"}, "kind: unknown kind 'bogus' " + kKindList},
+        {{"dump", "--set", "x", "--set", "=1"}, "--set: expected NAME=VALUE, got 'x'"},
+        {{"list", "--kind", "bogus", "extra"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"run", "--lang", "xx"}, "--lang: 'xx' not in {en,de,fr,kt}"},
+        {{"info", "--bogus", "--library="}, "--library: the value is empty"},
+    };
+    ExpectUsageErrors(cases, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/order.so"}});
+}
+
+// `--NAME=` written whole as the value of another option, or as a positional, is that argument as
+// written, for every option and positional the tool reads; never a refusal, never shortened.
+TEST_F(CliTest, AnEmptyEqualsValueTakenWholeByAnotherIsTheArgumentAsWritten) {
+    const std::string missing = "/nonexistent/whole.so";
+    const std::string noLibrary = "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library ";
+    const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
+        {{"--library", "--kind=", "info"}, 1, noLibrary + "--kind=: No such file or directory"},
+        {{"info", "--library", "--script="}, 1, noLibrary + "--script=: No such file or directory"},
+        {{"list", "--kind", "--kind="}, 2, "--kind: unknown kind '--kind=' " + kKindList + " (run with --help for usage)"},
+        {{"dump", "--kind", "--lang=", "tag"}, 2, "--kind: unknown kind '--lang=' " + kKindList + " (run with --help for usage)"},
+        {{"dump", "--lang", "--kind="}, 2, "--lang: '--kind=' not in {en,de,fr,kt} (run with --help for usage)"},
+        {{"run", "zov_auto_zero", "--lang", "--set="}, 2, "--lang: '--set=' not in {en,de,fr,kt} (run with --help for usage)"},
+        {{"trace", "--", "--kind=", "tag"}, 2, "kind: unknown kind '--kind=' " + kKindList + " (run with --help for usage)"},
+    };
+    for (const auto& [args, code, line] : cases) {
+        SCOPED_TRACE(Joined(args));
+        const Outcome r = Ddhost(args, {{"QZ_COMPONENT_LIBRARY", missing}});
+        EXPECT_EQ(r.code, code);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, (code == 2 ? "ddhost: " : "") + line + "\n");
+    }
+    // With the library: the names reach the component as written.
+    const std::string noItem = "ddhost: error 0x80070057 (ddhost): no item named ";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> named = {
+        {{"dump", "--", "--kind="}, noItem + "'--kind='"},
+        {{"dump", "tag", "--set", "--kind="}, noItem + "'--kind' of kind variable"},
+        {{"trace", "variable", "--", "--set="}, noItem + "'--set=' of kind variable"},
+        {{"run", "--", "--script="}, noItem + "'--script=' of kind method"},
+        {{"run", "zov_auto_zero", "--set", "--lang="}, noItem + "'--lang' of kind variable"},
+        {{"run", "zov_auto_zero", "--script", "--kind="},
+         "ddhost: error 0x80070057 (ScriptedUser): cannot use the script '--kind=': No such file or directory"},
+    };
+    for (const auto& [args, line] : named) {
+        SCOPED_TRACE(Joined(args));
+        const Outcome r = Ddhost(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, line + "\n");
+    }
+}
+
+// After `++` a subcommand's options end: what follows is the tool's, which has no such option, and an
+// empty `=` value there is no option's value to refuse.
+TEST_F(CliTest, AfterPlusPlusTheSubcommandsOptionsEnd) {
+    const UsageCases cases = {
+        {{"run", "zov_auto_zero", "++", "--script="}, "The following argument was not expected: --script="},
+        {{"dump", "tag", "++", "--kind="}, "The following argument was not expected: --kind="},
+        {{"dump", "tag", "++", "--kind=variable"}, "The following argument was not expected: --kind=variable"},
+    };
+    ExpectUsageErrors(cases);
+    // `++` ends the options, not the global ones: the library is the tool's to load.
+    const Outcome library = Ddhost({"list", "++", "--library=/nonexistent/plus.so"});
+    EXPECT_EQ(library.code, 1);
+    EXPECT_EQ(library.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library /nonexistent/plus.so: No "
+                           "such file or directory\n");
+}
+
+// A spelling that command-line parser releases read otherwise ends as this release's parser ends it:
+// `--SUB.NAME=VALUE` is the subcommand's option from release 2.4 on, and no argument it expects
+// before; `-.5` a number from 2.6 on, and a short option before.
+TEST_F(CliTest, ASpellingReleasesReadOtherwiseEndsAsThisReleasesParserEndsIt) {
+    constexpr bool kSubcommandNames = CLI11_VERSION_MAJOR > 2 || (CLI11_VERSION_MAJOR == 2 && CLI11_VERSION_MINOR >= 4);
+    constexpr bool kNumbers = CLI11_VERSION_MAJOR > 2 || (CLI11_VERSION_MAJOR == 2 && CLI11_VERSION_MINOR >= 6);
+    const std::string missing = "/nonexistent/release.so";
+    const std::map<std::string, std::string> env = {{"QZ_COMPONENT_LIBRARY", missing}};
+    const std::string noLibrary = "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library ";
+    const Outcome named = Ddhost({"run", "zov_auto_zero", "--run.script=zero.txt"}, env);
+    const Outcome empty = Ddhost({"run", "zov_auto_zero", "--run.script="}, env);
+    if (kSubcommandNames) {
+        EXPECT_EQ(named.code, 1);
+        EXPECT_EQ(named.err, noLibrary + missing + ": No such file or directory\n");
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_EQ(empty.err, "ddhost: --script: the value is empty (run with --help for usage)\n");
+    } else {
+        EXPECT_EQ(named.code, 2);
+        EXPECT_EQ(named.err, "ddhost: The following argument was not expected: --run.script=zero.txt (run with --help for usage)\n");
+        EXPECT_EQ(empty.code, 2);
+        EXPECT_EQ(empty.err, "ddhost: The following argument was not expected: --run.script= (run with --help for usage)\n");
+    }
+    const Outcome number = Ddhost({"run", "-.5", "--", "--library=/nonexistent/x.so"}, env);
+    if (kNumbers) {
+        EXPECT_EQ(number.code, 1);
+        EXPECT_EQ(number.err, noLibrary + "/nonexistent/x.so: No such file or directory\n");
+    } else {
+        EXPECT_EQ(number.code, 2);
+        EXPECT_EQ(number.err, "ddhost: The following arguments were not expected: -.5 -- (run with --help for usage)\n");
+    }
+}
+
+// An empty or blank argument or path a message names is shown in quotes, never as nothing.
+TEST_F(CliTest, AnEmptyOrBlankArgumentIsShownQuoted) {
+    const UsageCases cases = {
+        {{"run", "zov_auto_zero", ""}, "The following argument was not expected: ''"},
+        {{"run", "zov_auto_zero", " "}, "The following argument was not expected: ' '"},
+        {{"list", "", "x", "\t"}, "The following arguments were not expected: '' x '\\x09'"},
+        {{"info", " a"}, "The following argument was not expected:  a"},
+        {{""}, "unknown subcommand ''"},
+    };
+    ExpectUsageErrors(cases);
+    for (const std::string& path : {std::string(" "), std::string("  ")}) {
+        SCOPED_TRACE("'" + path + "'");
+        const Outcome r = Ddhost({"info"}, {{"QZ_COMPONENT_LIBRARY", path}});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library '" + path +
+                             "': No such file or directory\n");
+    }
+}
+
+// A cluster of 100,000 joined help flags prints the help within the room `--help` needs and a few
+// megabytes more (the parser keeps a result for each letter): the arguments are read once, by the
+// parser, and not copied a letter at a time.
+TEST_F(CliTest, AClusterOfJoinedFlagsIsReadInStepWithItsSize) {
+#if QZ_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
+#endif
+    const Outcome help = Ddhost({"--help"});
+    ASSERT_EQ(help.code, 0) << help.err;
+    rlim_t enough = 0;
+    for (rlim_t kb = 8192; kb <= 65536 && !enough; kb += 512)
+        if (Ddhost({"--help"}, {}, {}, kb).out == help.out) enough = kb;
+    ASSERT_GT(enough, 0u) << "--help did not print within 64 MB";
+    const Outcome cluster = Ddhost({"-h" + std::string(100000, 'h')}, {}, {}, enough + 16 * 1024);
+    EXPECT_EQ(cluster.code, 0) << cluster.err;
+    EXPECT_EQ(cluster.out, help.out);
+    EXPECT_EQ(cluster.err, "");
 }
 
 // The help holds the tool's own words: each subcommand and option it names with what it is for,
