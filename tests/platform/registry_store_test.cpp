@@ -759,6 +759,11 @@ TEST_F(RegistryStoreTest, ANameGivenTwiceInOneObjectIsDamage) {
          "read without an error"},
         {"two different values", R"({"version":1,"keys":{"A":{"values":{"Mode":"1","Model":"2"}}}})",
          "read without an error"},
+        // Only ASCII letters are folded: a letter beyond them in two cases is two names.
+        {"two keys in two cases of a letter beyond ASCII", "{\"version\":1,\"keys\":{\"\u00c9\":{},\"\u00e9\":{}}}",
+         "read without an error"},
+        {"two values in two cases of a letter beyond ASCII",
+         "{\"version\":1,\"keys\":{\"A\":{\"values\":{\"\xc3\x89t\":\"1\",\"\xc3\xa9t\":\"2\"}}}}", "read without an error"},
     };
     const std::string path = Path("registry.json");
     for (const Case& c : cases) {
