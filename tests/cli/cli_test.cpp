@@ -606,8 +606,13 @@ TEST_F(CliTest, AnEmptyOrBlankArgumentIsShownQuoted) {
         {{"list", "", "x", "\t"}, "The following arguments were not expected: '' x '\\x09'"},
         {{"info", " a"}, "The following argument was not expected:  a"},
         {{""}, "unknown subcommand ''"},
+        {{"run", "zov_auto_zero", "--empty-frame", ""}, "The following argument was not expected: ''"},
     };
     ExpectUsageErrors(cases);
+    // The bare flag, and then the method still to come.
+    const Outcome method = Ddhost({"run", "--empty-frame", ""});
+    EXPECT_EQ(method.code, 1);
+    EXPECT_EQ(method.err, "ddhost: error 0x80070057 (ddhost): no item named '' of kind method\n");
     for (const std::string& path : {std::string(" "), std::string("  ")}) {
         SCOPED_TRACE("'" + path + "'");
         const Outcome r = Ddhost({"info"}, {{"QZ_COMPONENT_LIBRARY", path}});
