@@ -3,50 +3,52 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
+#include <string_view>
 
 namespace qz::host {
 
 namespace {
 
-// The byte of the mark: a control character, which an argument seldom holds, and never a NUL, which
-// would end the parser's messages.
+// A control character, which an argument seldom holds, and never a NUL, which would end the parser's
+// messages: written twice where an argument holds it, and followed by kMarkEnd in a mark.
 constexpr char kMarkByte = '\x01';
+constexpr char kMarkEnd = '\x02';
+constexpr std::string_view kMark = "\x01\x02";
 
-// Whether `argument` is marked: `--NAME=...`.
-size_t MarkAt(const std::string& argument) {
+// Where `argument` is marked: right after the first `=` of `--NAME=...`; npos for any other argument.
+size_t MarkAt(std::string_view argument) {
     const size_t equals = argument.find('=');
-    return argument.starts_with("--") && equals != std::string::npos ? equals + 1 : std::string::npos;
-}
-
-// The longest run of the mark's byte in `text`.
-size_t LongestRun(const std::string& text) {
-    size_t longest = 0, run = 0;
-    for (const char c : text) longest = std::max(longest, run = c == kMarkByte ? run + 1 : 0);
-    return longest;
+    return argument.starts_with("--") && equals != std::string_view::npos ? equals + 1 : std::string_view::npos;
 }
 
 }  // namespace
 
 MarkedCommandLine::MarkedCommandLine(int argc, const char* const* argv) {
-    size_t longest = 0;
     arguments_.reserve(argc > 1 ? size_t(argc - 1) : 0);
-    for (int i = argc - 1; i > 0; --i) longest = std::max(longest, LongestRun(arguments_.emplace_back(argv[i])));
-    mark_.assign(longest + 1, kMarkByte);
-    for (std::string& argument : arguments_)
-        if (const size_t at = MarkAt(argument); at != std::string::npos) argument.insert(at, mark_);
+    for (int i = argc - 1; i > 0; --i) {
+        const std::string_view given = argv[i];
+        const size_t markAt = MarkAt(given);
+        std::string& argument = arguments_.emplace_back();
+        argument.reserve(given.size() + kMark.size());
+        for (size_t at = 0; at <= given.size(); ++at) {
+            if (at == markAt) argument += kMark;
+            if (at == given.size()) break;
+            if (given[at] == kMarkByte) argument += kMarkByte;
+            argument += given[at];
+        }
+    }
 }
 
 std::string MarkedCommandLine::Unmarked(std::string text) const {
-    // No argument holds a run as long as the mark, and one marked holds it right after a `=`: the first
-    // such run in a text is a mark, and what follows it at once is the value's.
     size_t kept = 0;
-    for (size_t at = 0; at < text.size();) {
-        if (text.compare(at, mark_.size(), mark_) == 0) {
-            at += mark_.size();
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char next = text[at] == kMarkByte && at + 1 < text.size() ? text[at + 1] : 0;
+        if (next == kMarkEnd) {  // a mark
+            ++at;
             continue;
         }
-        text[kept++] = text[at++];
+        if (next == kMarkByte) ++at;  // a U+0001 of the argument's
+        text[kept++] = text[at];
     }
     text.resize(kept);
     return text;
@@ -55,8 +57,8 @@ std::string MarkedCommandLine::Unmarked(std::string text) const {
 std::vector<WrittenValue> MarkedCommandLine::WrittenValues(const CLI::Option& option) const {
     std::vector<WrittenValue> values;
     for (const std::string& result : option.results()) {
-        const bool afterEquals = result.starts_with(mark_);
-        values.push_back({Unmarked(afterEquals ? result.substr(mark_.size()) : result), afterEquals});
+        const bool afterEquals = result.starts_with(kMark);
+        values.push_back({Unmarked(afterEquals ? result.substr(kMark.size()) : result), afterEquals});
     }
     return values;
 }

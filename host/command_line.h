@@ -17,9 +17,10 @@ struct WrittenValue {
 };
 
 // The arguments after the program's name (`argv[1]` to `argv[argc - 1]`), each one that begins with
-// `--` and holds a `=` marked right after its first `=`. The mark is a run of U+0001 longer than any
-// in the arguments, so no argument holds it, and it tells where a value written after `=` begins and
-// nothing else: the parser sorts the arguments as it would unmarked.
+// `--` and holds a `=` marked right after its first `=`. Every U+0001 an argument holds is written
+// twice and the mark is U+0001 U+0002, so no argument holds the mark; it tells where a value written
+// after `=` begins and nothing else: the parser sorts the arguments as it would unmarked, as no name it
+// knows holds either character.
 class MarkedCommandLine {
 public:
     MarkedCommandLine(int argc, const char* const* argv);
@@ -34,7 +35,6 @@ public:
     std::vector<WrittenValue> WrittenValues(const CLI::Option& option) const;
 
 private:
-    std::string mark_;
     std::vector<std::string> arguments_;
 };
 

@@ -622,10 +622,11 @@ TEST_F(CliTest, AnEmptyOrBlankArgumentIsShownQuoted) {
     }
 }
 
-// A cluster of 100,000 joined help flags prints the help within the room `--help` needs and a few
-// megabytes more (the parser keeps a result for each letter): the arguments are read once, by the
-// parser, and not copied a letter at a time.
-TEST_F(CliTest, AClusterOfJoinedFlagsIsReadInStepWithItsSize) {
+// Reading the arguments takes memory in step with their size, within the room `--help` needs and a few
+// megabytes more: 100,000 joined help flags print the help (the parser keeps a result for each
+// letter), and 10,000 uses of an option written with `=` beside a value of 100,000 U+0001 (the marks'
+// first character) end with the refusal of that value.
+TEST_F(CliTest, TheArgumentsAreReadInMemoryInStepWithTheirSize) {
 #if QZ_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
 #endif
@@ -635,10 +636,20 @@ TEST_F(CliTest, AClusterOfJoinedFlagsIsReadInStepWithItsSize) {
     for (rlim_t kb = 8192; kb <= 65536 && !enough; kb += 512)
         if (Ddhost({"--help"}, {}, {}, kb).out == help.out) enough = kb;
     ASSERT_GT(enough, 0u) << "--help did not print within 64 MB";
-    const Outcome cluster = Ddhost({"-h" + std::string(100000, 'h')}, {}, {}, enough + 16 * 1024);
+    const rlim_t limit = enough + 16 * 1024;
+
+    const Outcome cluster = Ddhost({"-h" + std::string(100000, 'h')}, {}, {}, limit);
     EXPECT_EQ(cluster.code, 0) << cluster.err;
     EXPECT_EQ(cluster.out, help.out);
     EXPECT_EQ(cluster.err, "");
+
+    std::vector<std::string> marked = {"list", "--kind=" + std::string(100000, '\x01')};
+    marked.insert(marked.end(), 10000, "--kind=x");
+    const Outcome refused = Ddhost(marked, {}, {}, limit);
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "ddhost: --kind: unknown kind '" + Repeated("\\x01", 200) + "...' (100000 bytes) " + kKindList +
+                               " (run with --help for usage)\n");
 }
 
 // The help holds the tool's own words: each subcommand and option it names with what it is for,

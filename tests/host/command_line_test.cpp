@@ -42,11 +42,12 @@ struct Table {
         std::vector<const char*> argv = {"t"};
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         given = std::make_unique<MarkedCommandLine>(int(argv.size()), argv.data());
-        if (!marked) given->ForTheParser().assign(arguments.rbegin(), arguments.rend());
+        marked_ = marked;
+        std::vector<std::string> plain(arguments.rbegin(), arguments.rend());
         try {
-            app.parse(given->ForTheParser());
+            app.parse(marked ? given->ForTheParser() : plain);
         } catch (const CLI::ParseError& e) {
-            return given->Unmarked(e.what());
+            return AsWritten(e.what());
         }
         return {};
     }
@@ -57,16 +58,24 @@ struct Table {
         for (const CLI::App* from : {&app, static_cast<const CLI::App*>(run)})
             for (const CLI::Option* option : from->get_options()) {
                 std::vector<std::string> texts;
-                for (const WrittenValue& value : given->WrittenValues(*option)) texts.push_back(value.text);
+                if (!marked_) texts = option->results();
+                else
+                    for (const WrittenValue& value : given->WrittenValues(*option)) texts.push_back(value.text);
                 read.emplace_back(option->get_name(), texts);
             }
         std::vector<std::string> rest;
-        for (const std::string& argument : app.remaining(true)) rest.push_back(given->Unmarked(argument));
+        for (const std::string& argument : app.remaining(true)) rest.push_back(AsWritten(argument));
         read.emplace_back("(left over)", rest);
         return read;
     }
 
     std::unique_ptr<MarkedCommandLine> given;
+
+private:
+    // A text of the parser's as the user wrote it.
+    std::string AsWritten(std::string text) const { return marked_ ? given->Unmarked(std::move(text)) : text; }
+
+    bool marked_ = true;
 };
 
 // Wherever no `=` is followed by the option's empty value or a flag's `{}`, the marked arguments read,
@@ -92,9 +101,10 @@ TEST(CommandLine, MarkedArgumentsAreSortedAsTheUnmarkedOnes) {
         {"run", "m", "-es", "--set=a"},
         {"--library", "--script=", "run", "m"},
         {"run", "m", "--script"},
-        // Texts holding the mark's byte: the mark is longer than any run of it.
+        // Texts holding the mark's first character, alone, in runs, and before the second's.
         {"run", "m", "--script=\x01\x01a\x01", "--set", "\x01=\x01", "--x=\x01"},
         {"run", "\x01", "--script", "--x=\x01\x01\x01", "--set=\x01\x01=", "\x01\x01\x01\x01"},
+        {"run", "m\x01\x02", "--script=\x01\x02", "--set", "\x02\x01=\x01\x02\x01", "--x=\x02\x01\x01\x02", "\x01"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         std::string line;
@@ -127,6 +137,8 @@ TEST(CommandLine, AValueWrittenAfterTheEqualsSignIsToldAsSuch) {
         {{"--library=", "run", "m"}, "--library", {{"", true}}},
         {{"run", "--", "--x="}, "method", {{"--x=", false}}},
         {{"run", "m", "--script=\x01\x01"}, "--script", {{"\x01\x01", true}}},
+        {{"run", "m", "--script=\x01\x02"}, "--script", {{"\x01\x02", true}}},
+        {{"run", "m", "-s", "\x01\x02=x"}, "--script", {{"\x01\x02=x", false}}},
         {{"run", "m", "-s", "--x=\x01", "--set=\x01\x01\x01="}, "--set", {{"\x01\x01\x01=", true}}},
         {{"run", "m", "-s", "--x=\x01", "--set=\x01\x01\x01="}, "--script", {{"--x=\x01", false}}},
     };
