@@ -413,6 +413,7 @@ int Run(int argc, char** argv) {
         PrintLine(message + kUsageHint);
         return kUsageError;
     };
+    // The parser takes the marked arguments as a list; the help names the tool as the command line does.
     if (argc > 0 && argv[0]) app.name(argv[0]);
     MarkedCommandLine given(argc, argv);
     try {
