@@ -101,7 +101,7 @@ std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSi
 }
 
 std::string UnquotedShort(std::string_view text) {
-    return text.find_first_not_of(" \t\v\f") == std::string_view::npos ? QuotedShort(text) : CutShort(text);
+    return text.find_first_not_of(kBlanks) == std::string_view::npos ? QuotedShort(text) : CutShort(text);
 }
 
 std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote) {

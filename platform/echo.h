@@ -6,6 +6,10 @@
 
 namespace qz {
 
+// The blanks: space, tab, vertical tab and form feed (a line end is none of them). They part the words
+// of a script's line and nothing around a value, and a text of blanks alone shows as nothing.
+inline constexpr std::string_view kBlanks = " \t\v\f";
+
 // What a message shows at the most, in bytes, of one text it echoes.
 constexpr size_t kShownBytes = 200;
 
@@ -28,8 +32,8 @@ std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSiz
 std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 
 // A text a message shows without quotes (a path, an argument not expected), cut short as CutShort does;
-// one that is empty or blanks alone (space, tab, vertical tab, form feed) would show as nothing, and
-// is shown in quotes as QuotedShort does ('', ' ').
+// one that is empty or blanks alone (kBlanks) would show as nothing, and is shown in quotes as
+// QuotedShort does ('', ' ').
 std::string UnquotedShort(std::string_view text);
 
 // Another library's message (a parser's, the loader's): shown whole and escaped, for only a line's
