@@ -262,6 +262,17 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndOneHint) {
     }
 }
 
+// The one list of kinds the refusals of a kind name.
+const std::string kKindList = "(one of: array, collection, command, edit_display, menu, method, refresh_relation, unit_relation, "
+                              "variable, write_as_one_relation)";
+
+// A command line as a shell would take it, an empty argument written as ''.
+std::string Joined(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& arg : args) line += (line.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
+    return line;
+}
+
 // An option given the empty text is refused by name, never read as not given: a script that passes
 // an unset variable (--kind "$K" or --kind="$K") learns so. `--NAME=` with nothing after `=` is that
 // empty value, never a call for the next argument, wherever it stands and whatever follows it. Nothing
@@ -319,9 +330,7 @@ TEST_F(CliTest, AnOptionGivenAnEmptyValueIsRefusedByName) {
     };
     const fs::path store = TempDir() / "empty-value-store.json";
     for (const auto& [args, option] : cases) {
-        std::string line;
-        for (const std::string& arg : args) line += (line.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(Joined(args));
         // The same, whether the library can be loaded or not: the value is refused before it is.
         for (const std::string& library : {Env("QZ_COMPONENT_LIBRARY"), std::string("/nonexistent/empty-value.so")}) {
             Outcome r = Ddhost(args, {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", library}});
@@ -344,16 +353,14 @@ TEST_F(CliTest, AnOptionGivenAnEmptyValueIsRefusedByName) {
 // Blanks alone are a value given, not the empty one (a file may be named " "): each option takes
 // them as it takes any value, in either spelling.
 TEST_F(CliTest, BlanksAloneAreTheValueGiven) {
-    const std::string kinds = "(one of: array, collection, command, edit_display, menu, method, refresh_relation, "
-                              "unit_relation, variable, write_as_one_relation)";
     struct Case {
         std::vector<std::string> args;
         int code;
         std::string err;
     };
     const Case cases[] = {
-        {{"list", "--kind", " "}, 2, "ddhost: --kind: unknown kind ' ' " + kinds + " (run with --help for usage)\n"},
-        {{"list", "--kind=\t"}, 2, "ddhost: --kind: unknown kind '\\x09' " + kinds + " (run with --help for usage)\n"},
+        {{"list", "--kind", " "}, 2, "ddhost: --kind: unknown kind ' ' " + kKindList + " (run with --help for usage)\n"},
+        {{"list", "--kind=\t"}, 2, "ddhost: --kind: unknown kind '\\x09' " + kKindList + " (run with --help for usage)\n"},
         {{"run", "zov_auto_zero", "--script", " "}, 1,
          "ddhost: error 0x80070057 (ScriptedUser): cannot use the script ' ': No such file or directory\n"},
         {{"run", "zov_auto_zero", "--script=  "}, 1,
@@ -406,16 +413,6 @@ TEST_F(CliTest, AFlagValueIsRefusedBeforeAnythingLoads) {
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "ddhost: --empty-frame: " + why + " (run with --help for usage)\n");
         }
-}
-
-// The one list of kinds the refusals of a kind name.
-const std::string kKindList = "(one of: array, collection, command, edit_display, menu, method, refresh_relation, unit_relation, "
-                              "variable, write_as_one_relation)";
-
-std::string Joined(const std::vector<std::string>& args) {
-    std::string line;
-    for (const std::string& arg : args) line += (line.empty() ? "" : " ") + (arg.empty() ? "''" : arg);
-    return line;
 }
 
 // Command lines, each with what its usage error names.
