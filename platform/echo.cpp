@@ -100,9 +100,24 @@ std::string QuotedShort(std::string_view text, char quote, size_t limit, WholeSi
     return Cut(text, std::string_view(&quote, 1), std::string_view(&quote, 1), limit, size);
 }
 
-std::string UnquotedShort(std::string_view text) {
-    return text.find_first_not_of(kBlanks) == std::string_view::npos ? QuotedShort(text) : CutShort(text);
+namespace {
+// Whether none of a text would be seen: each of its characters is a space (Unicode's White_Space, the
+// blanks among them) or of no width (U+200B-U+200D, U+2060). A byte that is no UTF-8 is seen escaped.
+bool ShowsAsNothing(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const Utf8Sequence sequence = DecodeUtf8(text.substr(i));
+        const char32_t c = sequence.code;
+        const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+                           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+        const bool noWidth = (c >= 0x200B && c <= 0x200D) || c == 0x2060;
+        if (!sequence.valid || !(space || noWidth)) return false;
+        i += sequence.length;
+    }
+    return true;
 }
+}  // namespace
+
+std::string UnquotedShort(std::string_view text) { return ShowsAsNothing(text) ? QuotedShort(text) : CutShort(text); }
 
 std::string QuotingMessage(std::string_view message, size_t at, size_t length, char quote) {
     const std::string_view input = message.substr(at, length);

@@ -32,8 +32,10 @@ std::string CutShort(std::string_view text, size_t limit = kShownBytes, WholeSiz
 std::string QuotedShort(std::string_view text, char quote = '\'', size_t limit = kShownBytes, WholeSize size = WholeSize::Known);
 
 // A text a message shows without quotes (a path, an argument not expected), cut short as CutShort does;
-// one that is empty or blanks alone (kBlanks) would show as nothing, and is shown in quotes as
-// QuotedShort does ('', ' ').
+// one none of which would be seen is shown in quotes as QuotedShort does ('', ' ', '\x09'): it is empty,
+// or made only of blanks, Unicode's space characters (White_Space: U+0009-U+000D, U+0020, U+0085,
+// U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F, U+3000) and the zero-width characters
+// U+200B-U+200D and U+2060. A byte that is no UTF-8, or any other character, is seen.
 std::string UnquotedShort(std::string_view text);
 
 // Another library's message (a parser's, the loader's): shown whole and escaped, for only a line's

@@ -130,16 +130,18 @@ private:
     pid_t pid_;
 };
 
-// Runs ddhost with the given arguments; `env` entries override the inherited environment. Standard
-// output goes to `output` when one is named (and is not read back). The address space is limited to
-// `addressSpaceKb` kilobytes when a limit is given.
-inline Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                      const fs::path& output = {}, std::optional<rlim_t> addressSpaceKb = {}) {
+// Runs ddhost with the given arguments in the working folder `folder` (this program's own when empty);
+// `env` entries override the inherited environment. Standard output goes to `output` when one is named
+// (and is not read back). The address space is limited to `addressSpaceKb` kilobytes when a limit is
+// given. Its output's files are opened before it changes folder; the tool's path (Tool()) is absolute.
+inline Outcome DdhostIn(const fs::path& folder, const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                        const fs::path& output = {}, std::optional<rlim_t> addressSpaceKb = {}) {
     const fs::path outFile = output.empty() ? TempDir() / "stdout.txt" : output, errFile = TempDir() / "stderr.txt";
     pid_t pid = fork();
     if (pid == 0) {
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
         ExecTool(args, addressSpaceKb);
     }
     Outcome r;
@@ -147,6 +149,12 @@ inline Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::
     if (output.empty()) r.out = ReadFile(outFile);
     r.err = ReadFile(errFile);
     return r;
+}
+
+// Runs ddhost as DdhostIn does, in this program's working folder.
+inline Outcome Ddhost(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                      const fs::path& output = {}, std::optional<rlim_t> addressSpaceKb = {}) {
+    return DdhostIn({}, args, env, output, addressSpaceKb);
 }
 
 inline std::vector<std::string> Lines(const std::string& text) {

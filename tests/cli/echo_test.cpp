@@ -1,5 +1,6 @@
 // Echoes through the tool: messages from elsewhere (the store's parser, the loader) and the inputs they
-// quote, lines of several echoes, and every direction control, each checked as the whole line on stderr.
+// quote, lines of several echoes, every direction control, and texts none of which would be seen, each
+// checked as the whole line on stderr.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -298,6 +299,90 @@ TEST_F(CliTest, EveryDirectionControlIsEscaped) {
         "\\xE2\\x80\\xAE" "\\xE2\\x81\\xA6" "\\xE2\\x81\\xA7" "\\xE2\\x81\\xA8" "\\xE2\\x81\\xA9";
     ExpectErrorLine(Ddhost({"run", "a" + controls + "b"}), 1,
                     "ddhost: error 0x80070057 (ddhost): no item named 'a" + shown + "b' of kind method\n");
+}
+
+
+// A folder of the tests' own, emptied, for a run whose relative paths name what it holds.
+fs::path EmptyFolder(const std::string& name) {
+    const fs::path folder = TempDir() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// An argument not expected and a library's path, shown without quotes, are shown in quotes when none
+// of them would be seen: spaces of other kinds and zero-width characters too. U+2061, next to the
+// zero-width U+2060, is seen, and shown as it is. Run in an empty folder, where no path names a file.
+TEST_F(CliTest, AnArgumentOrPathNoneOfWhichWouldBeSeenIsShownQuoted) {
+    const std::string notExpected = "ddhost: The following argument was not expected: ";
+    const std::string usage = " (run with --help for usage)\n";
+    const std::string cannotLoad = "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library ";
+    const std::string noFile = ": No such file or directory\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int code;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"U+00A0 not expected", {"info", "\xC2\xA0"}, 2, notExpected + "'\xC2\xA0'" + usage},
+        {"U+200B not expected", {"info", "\xE2\x80\x8B"}, 2, notExpected + "'\xE2\x80\x8B'" + usage},
+        {"U+3000 not expected", {"info", "\xE3\x80\x80"}, 2, notExpected + "'\xE3\x80\x80'" + usage},
+        {"U+2061 not expected", {"info", "\xE2\x81\xA1"}, 2, notExpected + "\xE2\x81\xA1" + usage},
+        {"--library U+3000", {"--library", "\xE3\x80\x80", "info"}, 1, cannotLoad + "'\xE3\x80\x80'" + noFile},
+        {"--library U+200B", {"--library", "\xE2\x80\x8B", "info"}, 1, cannotLoad + "'\xE2\x80\x8B'" + noFile},
+        {"--library U+2061", {"--library", "\xE2\x81\xA1", "info"}, 1, cannotLoad + "\xE2\x81\xA1" + noFile},
+    };
+    const fs::path folder = EmptyFolder("holding-nothing");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectErrorLine(DdhostIn(folder, c.args), c.code, c.line);
+    }
+}
+
+// A path given, and how a message shows it.
+struct PathCase {
+    const char* what;
+    std::string name;
+    std::string shown;
+};
+
+// A script's path none of which would be seen is shown in quotes where a line's error names it; one
+// that is seen is shown as given. The script lies in the tool's working folder, named by itself.
+TEST_F(CliTest, AScriptPathNoneOfWhichWouldBeSeenIsShownQuotedInALinesError) {
+    const std::vector<PathCase> cases = {
+        {"a space", " ", "' '"},
+        {"U+3000 and U+2060", "\xE3\x80\x80\xE2\x81\xA0", "'\xE3\x80\x80\xE2\x81\xA0'"},
+        {"U+2061", "\xE2\x81\xA1", "\xE2\x81\xA1"},
+    };
+    const fs::path folder = EmptyFolder("blank-scripts");
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder / c.name, std::ios::binary) << "bogus\n";
+        ExpectErrorLine(DdhostIn(folder, {"run", "zov_auto_zero", "--script", c.name}), 1,
+                        "ddhost: error 0x80070057 (ScriptedUser): " + c.shown +
+                            " line 1: unknown answer 'bogus' (ok, choose N, cancel, value X, abort or device ...)\n");
+    }
+}
+
+// A registration store's path none of which would be seen is shown in quotes where the store is found
+// damaged; one that is seen is shown as given. The damaged store is left as it was.
+TEST_F(CliTest, AStorePathNoneOfWhichWouldBeSeenIsShownQuotedWhenItIsDamaged) {
+    const std::vector<PathCase> cases = {
+        {"a space", " ", "' '"},
+        {"U+200B and U+00A0", "\xE2\x80\x8B\xC2\xA0", "'\xE2\x80\x8B\xC2\xA0'"},
+        {"U+2030", "\xE2\x80\xB0", "\xE2\x80\xB0"},
+    };
+    const std::string damaged = "{\"keys\":{},\"version\":2}";
+    const fs::path folder = EmptyFolder("blank-stores");
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder / c.name, std::ios::binary) << damaged;
+        ExpectErrorLine(DdhostIn(folder, {"register"}, {{"QZ_REGISTRY_FILE", c.name}}), 1,
+                        "ddhost: error 0x80004005 (RegistryStore): the registration store " + c.shown +
+                            " is damaged: its format version 2 is not 1\n");
+        EXPECT_EQ(ReadFile(folder / c.name), damaged);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The echo rule: what is escaped, at either side of each range's end; texts cut short between whole
-// characters; lines of echoes cut between whole escapes and size notes; another library's message
-// kept whole, but for the input it quotes.
+// characters; a text shown without quotes quoted when none of it would be seen; lines of echoes cut
+// between whole escapes and size notes; another library's message kept whole, but for the input it
+// quotes.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -118,6 +119,78 @@ TEST(Escaped, EscapesEachRangeUpToItsEndAndNothingBeyond) {
         const std::string shown = c.shown.empty() ? c.character : c.shown;
         EXPECT_EQ(Escaped("a" + c.character + "b"), "a" + shown + "b");
         EXPECT_EQ(Escaped("a" + shown + "b"), "a" + shown + "b") << "what is escaped already stays";
+    }
+}
+
+// A text shown without quotes is quoted when none of it would be seen: empty, or only spaces (Unicode's
+// White_Space) and zero-width characters, each range's ends beside the characters next to them, which
+// are seen; quoted or not, it is shown escaped and cut by the echo rule. A byte that is no UTF-8 is seen.
+TEST(UnquotedShort, QuotesATextNoneOfWhichWouldBeSeen) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"empty", "", "''"},
+        {"a space", " ", "' '"},
+        {"U+0021", "!", "!"},
+        {"a letter", "a", "a"},
+        {"a space and a letter", " a", " a"},
+        {"U+0008", "\b", "\\x08"},
+        {"U+0009", "\t", "'\\x09'"},
+        {"U+000A", "\n", "'\\x0A'"},
+        {"U+000B and U+000C", "\v\f", "'\\x0B\\x0C'"},
+        {"U+000D", "\r", "'\\x0D'"},
+        {"U+000E", "\x0E", "\\x0E"},
+        {"U+0084", "\xC2\x84", "\\xC2\\x84"},
+        {"U+0085", "\xC2\x85", "'\\xC2\\x85'"},
+        {"U+0086", "\xC2\x86", "\\xC2\\x86"},
+        {"U+009F", "\xC2\x9F", "\\xC2\\x9F"},
+        {"U+00A0", "\xC2\xA0", "'\xC2\xA0'"},
+        {"U+00A1", "\xC2\xA1", "\xC2\xA1"},
+        {"U+00A0 and a letter", "\xC2\xA0" "x", "\xC2\xA0" "x"},
+        {"U+167F", "\xE1\x99\xBF", "\xE1\x99\xBF"},
+        {"U+1680", "\xE1\x9A\x80", "'\xE1\x9A\x80'"},
+        {"U+1681", "\xE1\x9A\x81", "\xE1\x9A\x81"},
+        {"U+1FFF", "\xE1\xBF\xBF", "\xE1\xBF\xBF"},
+        {"U+2000", "\xE2\x80\x80", "'\xE2\x80\x80'"},
+        {"U+200A", "\xE2\x80\x8A", "'\xE2\x80\x8A'"},
+        {"U+200B", "\xE2\x80\x8B", "'\xE2\x80\x8B'"},
+        {"U+200C", "\xE2\x80\x8C", "'\xE2\x80\x8C'"},
+        {"U+200D", "\xE2\x80\x8D", "'\xE2\x80\x8D'"},
+        // A direction control is no space: it is shown escaped, and the escape is seen.
+        {"U+200E", "\xE2\x80\x8E", "\\xE2\\x80\\x8E"},
+        {"U+200F", "\xE2\x80\x8F", "\\xE2\\x80\\x8F"},
+        {"U+2027", "\xE2\x80\xA7", "\xE2\x80\xA7"},
+        {"U+2028", "\xE2\x80\xA8", "'\xE2\x80\xA8'"},
+        {"U+2029", "\xE2\x80\xA9", "'\xE2\x80\xA9'"},
+        {"U+202A", "\xE2\x80\xAA", "\\xE2\\x80\\xAA"},
+        {"U+202E", "\xE2\x80\xAE", "\\xE2\\x80\\xAE"},
+        {"U+202F", "\xE2\x80\xAF", "'\xE2\x80\xAF'"},
+        {"U+2030", "\xE2\x80\xB0", "\xE2\x80\xB0"},
+        {"U+205E", "\xE2\x81\x9E", "\xE2\x81\x9E"},
+        {"U+205F", "\xE2\x81\x9F", "'\xE2\x81\x9F'"},
+        {"U+2060", "\xE2\x81\xA0", "'\xE2\x81\xA0'"},
+        {"U+2061", "\xE2\x81\xA1", "\xE2\x81\xA1"},
+        {"U+2FFF", "\xE2\xBF\xBF", "\xE2\xBF\xBF"},
+        {"U+3000", "\xE3\x80\x80", "'\xE3\x80\x80'"},
+        {"U+3001", "\xE3\x80\x81", "\xE3\x80\x81"},
+        {"U+FEFF", "\xEF\xBB\xBF", "\\xEF\\xBB\\xBF"},
+        {"spaces of every kind", " \xC2\xA0\t\xE2\x80\x8B\xE3\x80\x80\xC2\x85\xE2\x81\xA0 ",
+         "' \xC2\xA0\\x09\xE2\x80\x8B\xE3\x80\x80\\xC2\\x85\xE2\x81\xA0 '"},
+        {"spaces and U+2061", " \xE2\x80\x8B\xE2\x81\xA1 ", " \xE2\x80\x8B\xE2\x81\xA1 "},
+        {"a stray byte", "\xC2", "\\xC2"},
+        {"a space and a stray byte", " \xC2", " \\xC2"},
+        {"a space written too long", "\xC0\xA0", "\\xC0\\xA0"},
+        {"U+00A0 without its last byte, then a space", "\xC2 ", "\\xC2 "},
+        // The whole text decides, not the start a cut keeps.
+        {"300 spaces", std::string(300, ' '), "'" + std::string(200, ' ') + "...' (300 bytes)"},
+        {"250 spaces and a letter", std::string(250, ' ') + "a", std::string(200, ' ') + "... (251 bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UnquotedShort(c.text), c.shown);
     }
 }
 
