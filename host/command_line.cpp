@@ -1,66 +1,62 @@
-// The command line as the command-line parser reads it, and the marks that show a value written after `=`.
+// The command line as the command-line parser reads it, and the marks on the two arguments it cannot show as written.
 #include "host/command_line.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 namespace qz::host {
 
 namespace {
 
-// A control character, which an argument seldom holds, and never a NUL, which would end the parser's
-// messages: written twice where an argument holds it, and followed by kMarkEnd in a mark.
-constexpr char kMarkByte = '\x01';
-constexpr char kMarkEnd = '\x02';
-constexpr std::string_view kMark = "\x01\x02";
+// The mark: a byte no argument can hold.
+constexpr char kMark = '\0';
 
-// Where `argument` is marked: right after the first `=` of `--NAME=...`; npos for any other argument.
+// Where `argument` is marked: right after the `=` of `--NAME=` or `--NAME={}`; npos for any other argument.
 size_t MarkAt(std::string_view argument) {
     const size_t equals = argument.find('=');
-    return argument.starts_with("--") && equals != std::string_view::npos ? equals + 1 : std::string_view::npos;
+    if (!argument.starts_with("--") || equals == std::string_view::npos) return std::string_view::npos;
+    const std::string_view value = argument.substr(equals + 1);
+    return value.empty() || value == "{}" ? equals + 1 : std::string_view::npos;
 }
 
 }  // namespace
 
-MarkedCommandLine::MarkedCommandLine(int argc, const char* const* argv) {
-    arguments_.reserve(argc > 1 ? size_t(argc - 1) : 0);
+std::vector<std::string> ArgumentsForTheParser(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    arguments.reserve(argc > 1 ? size_t(argc - 1) : 0);
     for (int i = argc - 1; i > 0; --i) {
-        const std::string_view given = argv[i];
-        const size_t markAt = MarkAt(given);
-        std::string& argument = arguments_.emplace_back();
-        argument.reserve(given.size() + kMark.size());
-        for (size_t at = 0; at <= given.size(); ++at) {
-            if (at == markAt) argument += kMark;
-            if (at == given.size()) break;
-            if (given[at] == kMarkByte) argument += kMarkByte;
-            argument += given[at];
-        }
+        std::string& argument = arguments.emplace_back(argv[i]);
+        if (const size_t at = MarkAt(argument); at != std::string::npos) argument.insert(at, 1, kMark);
     }
+    return arguments;
 }
 
-std::string MarkedCommandLine::Unmarked(std::string text) const {
-    size_t kept = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char next = text[at] == kMarkByte && at + 1 < text.size() ? text[at + 1] : 0;
-        if (next == kMarkEnd) {  // a mark
-            ++at;
-            continue;
-        }
-        if (next == kMarkByte) ++at;  // a U+0001 of the argument's
-        text[kept++] = text[at];
-    }
-    text.resize(kept);
+std::string Unmarked(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), kMark), text.end());
     return text;
 }
 
-std::vector<WrittenValue> MarkedCommandLine::WrittenValues(const CLI::Option& option) const {
-    std::vector<WrittenValue> values;
-    for (const std::string& result : option.results()) {
-        const bool afterEquals = result.starts_with(kMark);
-        values.push_back({Unmarked(afterEquals ? result.substr(kMark.size()) : result), afterEquals});
-    }
+// The parser's own callback for a text or texts, which sets what its help shows and how many values it
+// takes; it stores nothing.
+CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& help) {
+    return app.add_option_function<std::string>(name, [](const std::string&) {}, help);
+}
+
+CLI::Option* AddTexts(CLI::App& app, const std::string& name, const std::string& help) {
+    return app.add_option_function<std::vector<std::string>>(name, [](const std::vector<std::string>&) {}, help);
+}
+
+std::vector<std::string> Values(const CLI::Option& option) {
+    std::vector<std::string> values;
+    values.reserve(option.results().size());
+    for (const std::string& result : option.results()) values.push_back(Unmarked(result));
     return values;
+}
+
+std::string Value(const CLI::Option& option, const std::string& absent) {
+    return option.results().empty() ? absent : Unmarked(option.results().back());
 }
 
 }  // namespace qz::host

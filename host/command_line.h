@@ -1,41 +1,47 @@
-// The command line as the command-line parser reads it, with what its results cannot show alone: a
-// value written after `=` (`--NAME=` with nothing after it, a flag's value as written).
+// The command line as the command-line parser reads it: the arguments it is given, and every value the
+// tool reads, taken from the parser's results.
+//
+// The parser is given the arguments byte for byte as the user gave them, but for two it cannot show as
+// written: `--NAME=` with nothing after `=` (which it would read as a call for the next argument) and
+// `--NAME={}` (which a flag reads as given bare). Each of those two gets a mark, a NUL right after its
+// first `=`; no argument can hold a NUL, so a mark is never a byte the user gave, and the marked value
+// reads as the value written: `--kind=` as the empty value, refused by name, `--empty-frame={}` as the
+// text `{}`. The parser's names hold no NUL, so it sorts a marked argument as it would sort it unmarked.
+//
+// An option or positional is added with AddText or AddTexts and its values are read with Value or
+// Values, which take the marks out; none is bound to a variable, which would be filled mark and all.
+// An option added later must not use a check, transform or environment name of the parser's own
+// (`check`, `transform`, `each`, `envname`): they see a marked value with its mark; the tool's own check
+// of a value goes where the other values are refused before anything loads.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace CLI {
+class App;
 class Option;
 }  // namespace CLI
 
 namespace qz::host {
 
-// One value of an option as the parser read it.
-struct WrittenValue {
-    std::string text;  // as written
-    bool afterEquals;  // written after `=` in the option's own argument (`--NAME=text`)
-};
+// The arguments after the program's name (`argv[1]` to `argv[argc - 1]`), marked as above, in the
+// parser's order (the last one first), for the parser to take.
+std::vector<std::string> ArgumentsForTheParser(int argc, const char* const* argv);
 
-// The arguments after the program's name (`argv[1]` to `argv[argc - 1]`), each one that begins with
-// `--` and holds a `=` marked right after its first `=`. Every U+0001 an argument holds is written
-// twice and the mark is U+0001 U+0002, so no argument holds the mark; it tells where a value written
-// after `=` begins and nothing else: the parser sorts the arguments as it would unmarked, as no name it
-// knows holds either character.
-class MarkedCommandLine {
-public:
-    MarkedCommandLine(int argc, const char* const* argv);
+// `text` (a value, an argument or a message of the parser's) as the user wrote it: the marks taken out.
+std::string Unmarked(std::string text);
 
-    // The marked arguments in the parser's order (the last one first), for it to take.
-    std::vector<std::string>& ForTheParser() { return arguments_; }
+// Adds an option (`--NAME`) or a positional (`NAME`) of one text, or of any number of texts (AddTexts),
+// with the help the parser shows for a text; its values are read with Value or Values.
+CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& help);
+CLI::Option* AddTexts(CLI::App& app, const std::string& name, const std::string& help);
 
-    // `text` (a value, an argument or a message of the parser's) as the user wrote it: the marks taken out.
-    std::string Unmarked(std::string text) const;
+// The values the parser read into `option`, in order, as written; a flag used bare holds what the
+// parser gives it.
+std::vector<std::string> Values(const CLI::Option& option);
 
-    // The values the parser read into `option`, in order; a flag used bare holds what the parser gives it.
-    std::vector<WrittenValue> WrittenValues(const CLI::Option& option) const;
-
-private:
-    std::vector<std::string> arguments_;
-};
+// The value of an option of one text as written; `absent` when it was not given. (An empty value given
+// is refused before any value is read.)
+std::string Value(const CLI::Option& option, const std::string& absent = {});
 
 }  // namespace qz::host

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <map>
 #include <new>
@@ -95,39 +96,45 @@ std::vector<const CLI::App*> Apps(const CLI::App& app) {
     return apps;
 }
 
-// Why the command line is refused before anything is loaded, whatever else the parser found in it: the
-// first value refused, by the order of the help (the tool's options, then the subcommand's positionals,
-// then its options; of an option given more than once, the first value). A named option's value is
-// refused when it is empty, as it would read as not given; every value its check in `checks` refuses.
-// The help flags take what they are given.
-std::string Refusal(const CLI::App& app, const MarkedCommandLine& given, const std::map<const CLI::Option*, ValueRefusal>& checks) {
+// Why the command line is refused before anything is loaded, whatever else the parser found in it. First
+// the first value refused, by the order of the help (the tool's options, then the subcommand's
+// positionals, then its options; of an option given more than once, the first value): a named option's
+// value is refused when it is empty, as it would read as not given; every value its check in `checks`
+// refuses. Then the first option, by the same order, given more values than it takes. The flags take
+// what they are given but for their checks.
+std::string Refusal(const CLI::App& app, const std::map<const CLI::Option*, ValueRefusal>& checks) {
+    std::vector<const CLI::Option*> options;
     for (const CLI::App* from : Apps(app))
         for (const bool positionals : {true, false})
-            for (const CLI::Option* option : from->get_options()) {
-                if (option->get_positional() != positionals) continue;
-                const auto check = checks.find(option);
-                const bool takesValues = !positionals && option->get_items_expected_max() > 0;
-                if (check == checks.end() && !takesValues) continue;
-                for (const WrittenValue& value : given.WrittenValues(*option)) {
-                    std::string why = takesValues && value.text.empty() ? kEmptyValue : std::string();
-                    if (why.empty() && check != checks.end()) why = check->second(value.text);
-                    if (!why.empty()) return option->get_name() + ": " + why;
-                }
-            }
+            for (const CLI::Option* option : from->get_options())
+                if (option->get_positional() == positionals) options.push_back(option);
+    for (const CLI::Option* option : options) {
+        const auto check = checks.find(option);
+        const bool takesValues = !option->get_positional() && option->get_items_expected_max() > 0;
+        if (check == checks.end() && !takesValues) continue;
+        for (const std::string& value : Values(*option)) {
+            std::string why = takesValues && value.empty() ? kEmptyValue : std::string();
+            if (why.empty() && check != checks.end()) why = check->second(value);
+            if (!why.empty()) return option->get_name() + ": " + why;
+        }
+    }
+    for (const CLI::Option* option : options) {
+        const int takes = option->get_items_expected_max();
+        const size_t given = option->results().size();
+        if (takes > 0 && given > size_t(takes))
+            return option->get_name() + ": given " + std::to_string(given) + " times, it takes " + (takes == 1 ? "one value" : std::to_string(takes) + " values");
+    }
     return {};
 }
 
 // Whether a run starts with a frame that has read nothing: the last use of --empty-frame counts.
-bool EmptyFrame(const MarkedCommandLine& given, const CLI::Option& emptyFrame) {
-    const std::vector<WrittenValue> values = given.WrittenValues(emptyFrame);
-    return !values.empty() && FlagValue(values.back().text).value_or(false);
+bool EmptyFrame(const CLI::Option& emptyFrame) {
+    const std::vector<std::string> values = Values(emptyFrame);
+    return !values.empty() && FlagValue(values.back()).value_or(false);
 }
 
-// The kind named by the argument `argument` (the --kind option, or trace's KIND).
-int32_t ParseKind(const std::string& kind, const std::string& argument = "--kind") {
-    if (const std::string why = KindRefusal(kind); !why.empty()) throw CLI::ValidationError(argument, why);
-    return kKinds.at(kind);
-}
+// The kind code of a kind the command line gave (checked before anything loaded); -1 for none given.
+int32_t KindCode(const std::string& kind) { return kind.empty() ? -1 : kKinds.at(kind); }
 
 int Info(Host& host) {
     ComPtr<IKernelInformation> info = host.KernelInformation();
@@ -176,7 +183,7 @@ int Info(Host& host) {
 }
 
 int List(Host& host, const std::string& kind) {
-    int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
+    const int32_t wanted = KindCode(kind);
     host.RegisterAll();
     for (const Entry& e : host.Entries())
         if (wanted < 0 || e.kind == wanted) std::cout << ItemKindName(e.kind) << " " << ToUtf8(e.name) << "\n";
@@ -201,9 +208,8 @@ struct GivenValue {
 std::vector<GivenValue> ApplySets(Host& host, ValueCheck& check, const std::vector<std::string>& sets, GivenTo to) {
     std::vector<GivenValue> given;
     for (const std::string& s : sets) {
-        std::optional<std::pair<std::string, std::string>> split = NameAndValue(s);
-        if (!split) throw CLI::ValidationError("--set", SetRefusal(s));
-        GivenValue value{std::move(split->first), std::move(split->second)};
+        auto [name, text] = NameAndValue(s).value();  // its shape was checked before anything loaded
+        GivenValue value{std::move(name), std::move(text)};
         value.variable = &Named(host, value.name, ITEM_VARIABLE);
         check.GiveAsWritten(value.variable->name, value.text);
         given.push_back(std::move(value));
@@ -255,7 +261,7 @@ void ComputeNaming(Host& host, Entry& entry, std::vector<GivenValue>& given) {
 
 int Dump(Host& host, const std::vector<std::string>& names, const std::string& kind, const std::vector<std::string>& sets,
          const std::string& lang) {
-    int32_t wanted = kind.empty() ? -1 : ParseKind(kind);
+    const int32_t wanted = KindCode(kind);
     std::optional<Language> language = LanguageNamed(lang);
     host.RegisterAll();
     std::vector<GivenValue> given = ApplySets(host, sets);
@@ -304,9 +310,8 @@ int Dump(Host& host, const std::vector<std::string>& names, const std::string& k
 }
 
 int Trace(Host& host, const std::string& kind, const std::string& name, const std::vector<std::string>& sets) {
-    int32_t k = ParseKind(kind, "kind");
     host.RegisterAll();
-    Entry& e = Named(host, name, k);
+    Entry& e = Named(host, name, KindCode(kind));
     std::vector<GivenValue> given = ApplySets(host, sets);
     Recorder& recorder = host.CallRecorder();
     recorder.StartTrace(&std::cout);  // each call's line is written as the call is made
@@ -328,9 +333,9 @@ int Registration(bool add) {
 }
 
 // The arguments the parser did not expect, each as given and cut short, in the parser's own words.
-std::string NotExpected(const MarkedCommandLine& given, const std::vector<std::string>& arguments) {
+std::string NotExpected(const std::vector<std::string>& arguments) {
     std::string message = arguments.size() == 1 ? "The following argument was not expected:" : "The following arguments were not expected:";
-    for (const std::string& argument : arguments) message += " " + UnquotedShort(given.Unmarked(argument));
+    for (const std::string& argument : arguments) message += " " + UnquotedShort(Unmarked(argument));
     return message;
 }
 
@@ -367,92 +372,85 @@ int Run(int argc, char** argv) {
     CLI::App app{"ddhost: load the device-description component and inspect its items"};
     app.require_subcommand(1);
     app.fallthrough();  // the global options may also follow the subcommand
-    std::string library;
-    app.add_option("--library", library, "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
+    const CLI::Option& library = *AddText(app, "--library", "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)");
 
     auto* info = app.add_subcommand("info", "identity answers and item counts by kind");
-    std::string kind;
     auto* list = app.add_subcommand("list", "registered identifiers in registration order");
-    const CLI::Option* listKind = list->add_option("--kind", kind, "only this kind: " + KindNames());
-    std::vector<std::string> names, sets;
-    std::string lang;
+    const CLI::Option& listKind = *AddText(*list, "--kind", "only this kind: " + KindNames());
     const std::string setHelp = "current value of a variable, NAME=VALUE (repeatable)";
     auto* dump = app.add_subcommand("dump", "compute items and print them as JSON");
-    dump->add_option("names", names, "item identifiers (default: all)");
-    const CLI::Option* dumpKind = dump->add_option("--kind", kind, "only this kind: " + KindNames());
-    const CLI::Option* dumpLang = dump->add_option("--lang", lang, "show texts in this language (default: every language as stored)")
-        ->check(kLanguageCodesShown);
-    const CLI::Option* dumpSet = dump->add_option("--set", sets, setHelp)->allow_extra_args(false);
-    std::string traceKind, traceName;
+    const CLI::Option& dumpNames = *AddTexts(*dump, "names", "item identifiers (default: all)");
+    const CLI::Option& dumpKind = *AddText(*dump, "--kind", "only this kind: " + KindNames());
+    const CLI::Option& dumpLang =
+        *AddText(*dump, "--lang", "show texts in this language (default: every language as stored)")->check(kLanguageCodesShown);
+    const CLI::Option& dumpSet = *AddTexts(*dump, "--set", setHelp)->allow_extra_args(false);
     auto* trace = app.add_subcommand("trace", "frame calls of one compute request");
-    const CLI::Option* traceKindOption = trace->add_option("kind", traceKind, "item kind")->required();
-    trace->add_option("name", traceName, "item identifier")->required();
-    const CLI::Option* traceSet = trace->add_option("--set", sets, setHelp)->allow_extra_args(false);
-    RunOptions runOptions;
+    const CLI::Option& traceKind = *AddText(*trace, "kind", "item kind")->required();
+    const CLI::Option& traceName = *AddText(*trace, "name", "item identifier")->required();
+    const CLI::Option& traceSet = *AddTexts(*trace, "--set", setHelp)->allow_extra_args(false);
     auto* run = app.add_subcommand("run", "run a method against a simulated device and print what happens");
-    run->add_option("method", runOptions.method, "method identifier")->required();
-    run->add_option("--script", runOptions.script, "answers and device replies, one per line (default: read the terminal)");
-    const CLI::Option* runLang = run->add_option("--lang", runOptions.language, "language of the prompts")->check(kLanguageCodesShown);
-    const CLI::Option* runSet =
-        run->add_option("--set", sets, "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
-    // The tool reads the flag's values from the parser's results (EmptyFrame).
+    const CLI::Option& runMethod = *AddText(*run, "method", "method identifier")->required();
+    const CLI::Option& runScript = *AddText(*run, "--script", "answers and device replies, one per line (default: read the terminal)");
+    const CLI::Option& runLang = *AddText(*run, "--lang", "language of the prompts")->check(kLanguageCodesShown);
+    const CLI::Option& runSet =
+        *AddTexts(*run, "--set", "a value the frame and the device hold, NAME=VALUE (repeatable)")->allow_extra_args(false);
     const std::string emptyFrameHelp =
         "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or "
         "a whole number above 0; false, off, no, disable, f, n, - or one of 0 or below)";
-    const CLI::Option* emptyFrame = run->add_flag("--empty-frame", emptyFrameHelp);
+    const CLI::Option& emptyFrame = *run->add_flag("--empty-frame", emptyFrameHelp);
     auto* reg = app.add_subcommand("register", "register the component in the registration store");
     auto* unreg = app.add_subcommand("unregister", "remove the component's registration");
 
     // What no component is needed to refuse is refused first, whatever else the parser found, help included.
     const std::map<const CLI::Option*, ValueRefusal> checks = {
-        {listKind, KindRefusal},     {dumpKind, KindRefusal}, {traceKindOption, KindRefusal},
-        {dumpLang, LanguageRefusal}, {runLang, LanguageRefusal},
-        {dumpSet, SetRefusal},       {traceSet, SetRefusal},  {runSet, SetRefusal},
-        {emptyFrame, FlagValueRefusal}};
+        {&listKind, KindRefusal},     {&dumpKind, KindRefusal}, {&traceKind, KindRefusal},
+        {&dumpLang, LanguageRefusal}, {&runLang, LanguageRefusal},
+        {&dumpSet, SetRefusal},       {&traceSet, SetRefusal},  {&runSet, SetRefusal},
+        {&emptyFrame, FlagValueRefusal}};
     auto usageError = [](const std::string& message) {
         PrintLine(message + kUsageHint);
         return kUsageError;
     };
-    // The parser takes the marked arguments as a list; the help names the tool as the command line does.
+    // The help names the tool as the command line does.
     if (argc > 0 && argv[0]) app.name(argv[0]);
-    MarkedCommandLine given(argc, argv);
+    std::exception_ptr parseError;
     try {
-        app.parse(given.ForTheParser());
-    } catch (const CLI::ParseError& e) {
-        if (const std::string refused = Refusal(app, given, checks); !refused.empty()) return usageError(refused);
-        if (e.get_exit_code() == 0) return app.exit(e);  // --help
-        // Usage errors are one line; a word that is no subcommand is named as such.
-        std::vector<std::string> rest = app.remaining();
-        if (app.get_subcommands().empty() && !rest.empty())
-            return usageError("unknown subcommand " + QuotedShort(given.Unmarked(rest.front())));
-        if (dynamic_cast<const CLI::ExtrasError*>(&e)) return usageError(NotExpected(given, app.remaining(true)));
-        return usageError(given.Unmarked(e.what()));
+        app.parse(ArgumentsForTheParser(argc, argv));
+    } catch (const CLI::ParseError&) {
+        parseError = std::current_exception();
     }
-    if (const std::string refused = Refusal(app, given, checks); !refused.empty()) return usageError(refused);
-    // The values as given: a mark is left only in one written whole as another's value (`--script --kind=`).
-    for (std::string* value :
-         {&library, &kind, &lang, &traceKind, &traceName, &runOptions.method, &runOptions.script, &runOptions.language})
-        *value = given.Unmarked(std::move(*value));
-    for (std::vector<std::string>* values : {&names, &sets})
-        for (std::string& value : *values) value = given.Unmarked(std::move(value));
+    if (const std::string refused = Refusal(app, checks); !refused.empty()) return usageError(refused);
+    if (parseError) {
+        try {
+            std::rethrow_exception(parseError);
+        } catch (const CLI::ParseError& e) {
+            if (e.get_exit_code() == 0) return app.exit(e);  // --help
+            // Usage errors are one line; a word that is no subcommand is named as such.
+            std::vector<std::string> rest = app.remaining();
+            if (app.get_subcommands().empty() && !rest.empty()) return usageError("unknown subcommand " + QuotedShort(Unmarked(rest.front())));
+            if (dynamic_cast<const CLI::ExtrasError*>(&e)) return usageError(NotExpected(app.remaining(true)));
+            return usageError(e.what());
+        }
+    }
     try {
-        if (!library.empty()) setenv("QZ_COMPONENT_LIBRARY", library.c_str(), 1);
+        if (const std::string path = Value(library); !path.empty()) setenv("QZ_COMPONENT_LIBRARY", path.c_str(), 1);
         if (reg->parsed()) return Registration(true);
         if (unreg->parsed()) return Registration(false);
         Host host(Host::DefaultLibraryPath());
         if (info->parsed()) return Info(host);
-        if (list->parsed()) return List(host, kind);
-        if (dump->parsed()) return Dump(host, names, kind, sets, lang);
-        if (trace->parsed()) return Trace(host, traceKind, traceName, sets);
+        if (list->parsed()) return List(host, Value(listKind));
+        if (dump->parsed()) return Dump(host, Values(dumpNames), Value(dumpKind), Values(dumpSet), Value(dumpLang));
+        if (trace->parsed()) return Trace(host, Value(traceKind), Value(traceName), Values(traceSet));
         if (run->parsed()) {
-            runOptions.emptyFrame = EmptyFrame(given, *emptyFrame);
-            return RunMethodCommand(host, runOptions, sets);
+            RunOptions options;
+            options.method = Value(runMethod);
+            options.script = Value(runScript);
+            options.language = Value(runLang, options.language);
+            options.emptyFrame = EmptyFrame(emptyFrame);
+            return RunMethodCommand(host, options, Values(runSet));
         }
     } catch (const ComError& e) {
         return ReportError(e.Info());
-    } catch (const CLI::ValidationError& e) {
-        PrintLine(e.what() + std::string(kUsageHint));
-        return kUsageError;
     } catch (const std::bad_alloc&) {
         return ReportOutOfMemory();
     } catch (const std::exception& e) {

@@ -429,6 +429,20 @@ void ExpectUsageErrors(const UsageCases& cases, const std::map<std::string, std:
     }
 }
 
+// Each command line passes every check made before the load, and ends where the library `missing`
+// (which `env` names) cannot be loaded.
+void ExpectTheLoadToFail(const std::vector<std::vector<std::string>>& lines, const std::string& missing,
+                         const std::map<std::string, std::string>& env) {
+    for (const std::vector<std::string>& args : lines) {
+        SCOPED_TRACE(Joined(args));
+        const Outcome r = Ddhost(args, env);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + missing +
+                             ": No such file or directory\n");
+    }
+}
+
 // Every value whose rightness needs no component is a usage error found before anything is loaded,
 // read or written: whatever library is named, and with help beside it, before or after. The value
 // next to each refused one passes the check and goes on to the library, which cannot be loaded.
@@ -437,6 +451,9 @@ TEST_F(CliTest, EveryValueNeedingNoComponentIsRefusedBeforeAnythingLoads) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"list", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
         {{"list", "--kind=Variable"}, "--kind: unknown kind 'Variable' " + kKindList},
+        {{"list", "--kind", "var"}, "--kind: unknown kind 'var' " + kKindList},
+        {{"dump", "--kind=variabl", "tag"}, "--kind: unknown kind 'variabl' " + kKindList},
+        {{"trace", "m", "tag"}, "kind: unknown kind 'm' " + kKindList},
         {{"dump", "--kind", "relation", "tag"}, "--kind: unknown kind 'relation' " + kKindList},
         {{"trace", "bogus", "tag"}, "kind: unknown kind 'bogus' " + kKindList},
         {{"trace", "variables", "tag", "--set", "tag=a"}, "kind: unknown kind 'variables' " + kKindList},
@@ -474,14 +491,7 @@ TEST_F(CliTest, EveryValueNeedingNoComponentIsRefusedBeforeAnythingLoads) {
         {"dump", "--lang", "kt", "tag"},      {"run", "zov_auto_zero", "--lang=en"},    {"dump", "tag", "--set", "a="},
         {"dump", "tag", "--set=a=="},         {"run", "zov_auto_zero", "--set", "x=1"}, {"trace", "variable", "tag", "--set", "t= "},
         {"run", "zov_auto_zero", "--empty-frame=1"}};
-    for (const std::vector<std::string>& args : passed) {
-        SCOPED_TRACE(Joined(args));
-        const Outcome r = Ddhost(args, env);
-        EXPECT_EQ(r.code, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "ddhost: error 0x80070002 (ComponentLibrary): cannot load component library " + missing +
-                             ": No such file or directory\n");
-    }
+    ExpectTheLoadToFail(passed, missing, env);
 }
 
 // Of two refused values, the one named is the first in the help's order (the tool's own options, then
@@ -502,8 +512,121 @@ TEST_F(CliTest, OfTwoRefusedValuesTheFirstInTheHelpsOrderIsNamed) {
         {{"list", "--kind", "bogus", "extra"}, "--kind: unknown kind 'bogus' " + kKindList},
         {{"run", "--lang", "xx"}, "--lang: 'xx' not in {en,de,fr,kt}"},
         {{"info", "--bogus", "--library="}, "--library: the value is empty"},
+        // A refused value comes before an option given too often; of two such options, the first in the help's order.
+        {{"list", "--kind", "variable", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"--library", "a", "--library", "b", "list", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
+        {{"list", "--kind", "variable", "--kind", "method", "--library", "a", "--library", "b"}, "--library: given 2 times, it takes one value"},
+        {{"run", "--set", "x", "--script", "a", "--script", "b"}, "--set: expected NAME=VALUE, got 'x'"},
+        {{"run", "zov_auto_zero", "--lang", "de", "--script", "a", "--lang", "fr", "--script", "b"}, "--script: given 2 times, it takes one value"},
     };
     ExpectUsageErrors(cases, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/order.so"}});
+}
+
+// An option given more values than it takes is a usage error found before anything is loaded, read or
+// written, in the tool's own words whatever parser release reads the line, `--help` or `-h` beside it or
+// not and whatever else is missing. Given once it passes; so do the flags and the options of many values.
+TEST_F(CliTest, AnOptionGivenMoreOftenThanItTakesIsRefusedBeforeAnythingLoads) {
+    const std::string twice = ": given 2 times, it takes one value";
+    const UsageCases cases = {
+        {{"--library", "a", "--library", "b", "info"}, "--library" + twice},
+        {{"--library=a", "register", "--library", "b"}, "--library" + twice},
+        {{"list", "--kind", "variable", "--kind", "variable"}, "--kind" + twice},
+        {{"dump", "tag", "--kind", "variable", "--kind=variable"}, "--kind" + twice},
+        {{"dump", "--lang", "de", "--lang", "de"}, "--lang" + twice},
+        {{"run", "zov_auto_zero", "--lang=de", "--lang", "fr"}, "--lang" + twice},
+        {{"run", "zov_auto_zero", "--script", "s.txt", "--script", "s.txt"}, "--script" + twice},
+        {{"run", "--script", "s.txt", "--script", "s.txt"}, "--script" + twice},
+        {{"list", "--kind", "variable", "--kind", "variable", "--kind", "method"}, "--kind: given 3 times, it takes one value"},
+    };
+    const std::string missing = "/nonexistent/count.so";
+    const fs::path store = TempDir() / "count-store.json";
+    const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", missing}};
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ways = {
+        {{}, {}}, {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}};
+    for (const auto& [args, why] : cases)
+        for (const auto& [before, after] : ways) {
+            std::vector<std::string> line = before;
+            line.insert(line.end(), args.begin(), args.end());
+            line.insert(line.end(), after.begin(), after.end());
+            ExpectUsageErrors({{line, why}}, env);
+        }
+    EXPECT_FALSE(fs::exists(store));
+
+    const std::vector<std::vector<std::string>> passed = {
+        {"--library", missing, "info"},
+        {"list", "--kind", "variable"},
+        {"dump", "tag", "device_id", "--set", "tag=a", "--set", "tag=b", "--lang", "de"},
+        {"trace", "variable", "tag", "--set", "tag=a", "--set=tag=b"},
+        {"run", "zov_auto_zero", "--script", "s.txt", "--empty-frame", "--empty-frame=no", "--lang", "de", "--set", "a=1", "--set", "b=2"}};
+    ExpectTheLoadToFail(passed, missing, env);
+}
+
+// Every option reads its value alike whether it is written `--NAME=VALUE` or `--NAME VALUE`, and every
+// positional whether it stands among the options or after `--`: the whole output, errors and status are
+// the same, and the values took effect. Values the parser reads by what they hold (a list in brackets,
+// an escape in doubled brackets) read alike in both spellings too, whatever they end in.
+TEST_F(CliTest, EveryValueReadsAlikeInBothSpellings) {
+    const std::string library = Env("QZ_COMPONENT_LIBRARY");
+    const std::string script = WriteScript("spellings.txt", "ok\nok\nok\nok\nok\n");
+    const fs::path store = TempDir() / "spellings-store.json";
+    // A command line: its first words, each option with its value, its positionals, and the words after.
+    struct Line {
+        std::vector<std::string> words;
+        std::vector<std::pair<std::string, std::string>> options;
+        std::vector<std::string> positionals, after;
+    };
+    auto spelled = [](const Line& line, bool joined, bool apart) {
+        std::vector<std::string> args = line.words;
+        if (!apart) args.insert(args.end(), line.positionals.begin(), line.positionals.end());
+        for (const auto& [name, value] : line.options) {
+            if (joined) args.push_back(name + "=" + value);
+            else args.insert(args.end(), {name, value});
+        }
+        args.insert(args.end(), line.after.begin(), line.after.end());
+        if (apart && !line.positionals.empty()) {
+            args.push_back("--");
+            args.insert(args.end(), line.positionals.begin(), line.positionals.end());
+        }
+        return args;
+    };
+    struct Case {
+        Line line;
+        std::string shows;  // what the output holds when every value took effect; empty: any outcome
+    };
+    const Case cases[] = {
+        {{{}, {{"--library", library}}, {}, {"info"}}, "\"ServerName\""},
+        {{{"info"}, {{"--library", library}}, {}}, "\"ServerName\""},
+        {{{"list"}, {{"--kind", "edit_display"}}, {}}, "edit_display "},
+        {{{"dump"}, {{"--kind", "variable"}, {"--lang", "de"}, {"--set", "tag=abc"}}, {"tag"}}, "\"Instr.kennzeichen\""},
+        {{{"trace"}, {{"--set", "tag=x"}}, {"variable", "tag"}}, "IDDVariable.Label put"},
+        {{{"run"}, {{"--script", script}, {"--lang", "de"}, {"--set", "rt_zero=0.5"}}, {"zov_auto_zero"}}, "Nullpunkt:  0.50"},
+        {{{"register"}, {{"--library", library}}, {}}, "registered "},
+        {{{"dump"}, {{"--set", "[tag=a,descriptor=b]"}}, {"tag", "descriptor"}}, ""},
+        {{{"dump"}, {{"--kind", "[[vvaarriiaabbllee]]"}}, {"tag"}}, ""},
+        {{{"run"}, {{"--script", "[[zzeerroo..ttxxtt]]"}}, {"zov_auto_zero"}}, ""},
+        {{{"list"}, {{"--kind", "[[\x01\x02\x02]]"}}, {}}, ""},
+        {{{"run"}, {}, {"[[aa\x01\x02\x02" "bb]]"}}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Outcome> outcomes;
+        std::vector<std::string> lines;
+        for (const auto& [joined, apart] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            if (apart && c.line.positionals.empty()) continue;
+            lines.push_back(Joined(spelled(c.line, joined, apart)));
+            outcomes.push_back(Ddhost(spelled(c.line, joined, apart), {{"QZ_REGISTRY_FILE", store.string()}}));
+        }
+        SCOPED_TRACE(lines.front());
+        if (!c.shows.empty()) {
+            EXPECT_EQ(outcomes.front().code, 0) << outcomes.front().err;
+            EXPECT_NE(outcomes.front().out.find(c.shows), std::string::npos) << outcomes.front().out.substr(0, 2000);
+        }
+        for (size_t i = 1; i < outcomes.size(); ++i) {
+            SCOPED_TRACE(lines[i]);
+            EXPECT_EQ(outcomes[i].code, outcomes.front().code);
+            EXPECT_EQ(outcomes[i].err, outcomes.front().err);
+            EXPECT_TRUE(outcomes[i].out == outcomes.front().out) << "the same output";
+        }
+    }
 }
 
 // `--NAME=` written whole as the value of another option, or as a positional, is that argument as
@@ -603,6 +726,11 @@ TEST_F(CliTest, AnEmptyOrBlankArgumentIsShownQuoted) {
         {{"list", "", "x", "\t"}, "The following arguments were not expected: '' x '\\x09'"},
         {{"info", " a"}, "The following argument was not expected:  a"},
         {{""}, "unknown subcommand ''"},
+        {{"--kind=variable"}, "unknown subcommand '--kind=variable'"},
+        {{"--kind="}, "unknown subcommand '--kind='"},
+        {{"--kind={}"}, "unknown subcommand '--kind={}'"},
+        {{"info", "--kind="}, "The following argument was not expected: --kind="},
+        {{"run", "zov_auto_zero", "--bogus=", "--=", "--x={}", "a=b"}, "The following arguments were not expected: --bogus= --= --x={} a=b"},
         {{"run", "zov_auto_zero", "--empty-frame", ""}, "The following argument was not expected: ''"},
     };
     ExpectUsageErrors(cases);
@@ -649,8 +777,8 @@ TEST_F(CliTest, TheArgumentsAreReadInMemoryInStepWithTheirSize) {
                                " (run with --help for usage)\n");
 }
 
-// The help holds the tool's own words: each subcommand and option it names with what it is for,
-// however the command-line library lays out its lines.
+// The help holds the tool's own words: its usage line names the tool as it was run, and each subcommand
+// and option it names with what it is for, however the command-line library lays out its lines.
 TEST_F(CliTest, HelpNamesEachSubcommandAndOptionAndSucceeds) {
     struct Case {
         std::vector<std::string> args;
@@ -658,20 +786,20 @@ TEST_F(CliTest, HelpNamesEachSubcommandAndOptionAndSucceeds) {
     };
     const Case cases[] = {
         {{"--help"},
-         {"ddhost: load the device-description component and inspect its items", "--library",
+         {Tool() + " [OPTIONS] SUBCOMMAND", "ddhost: load the device-description component and inspect its items", "--library",
           "component library to load (default: QZ_COMPONENT_LIBRARY or the built one)", "info",
           "identity answers and item counts by kind", "list", "registered identifiers in registration order", "dump",
           "compute items and print them as JSON", "trace", "frame calls of one compute request", "run",
           "run a method against a simulated device and print what happens", "register",
           "register the component in the registration store", "unregister", "remove the component's registration"}},
         {{"dump", "--help"},
-         {"compute items and print them as JSON", "names", "item identifiers (default: all)", "--kind",
+         {Tool() + " dump [OPTIONS]", "compute items and print them as JSON", "names", "item identifiers (default: all)", "--kind",
           "only this kind: array, collection, command, edit_display, menu, method, refresh_relation, unit_relation, "
           "variable, write_as_one_relation",
           "--lang", "show texts in this language (default: every language as stored)", "--set",
           "current value of a variable, NAME=VALUE (repeatable)"}},
         {{"run", "--help"},
-         {"method", "method identifier", "--script", "answers and device replies, one per line (default: read the terminal)",
+         {Tool() + " run [OPTIONS] method", "method", "method identifier", "--script", "answers and device replies, one per line (default: read the terminal)",
           "--lang", "language of the prompts", "--set", "--empty-frame",
           "start with a frame that has read nothing from the device (=VALUE: true, on, yes, enable, t, y, + or a whole "
           "number above 0; false, off, no, disable, f, n, - or one of 0 or below)"}},
@@ -1100,6 +1228,8 @@ TEST_F(CliTest, RunTakesOnlyValuesTheDeviceCanHold) {
         {"tag", "tag_1", {{"type", "String"}, {"value", "TAG_1"}}},  // packed ASCII upper-cases
         {"tag", "123", {{"type", "String"}, {"value", "123"}}},      // a text variable's value is text
         {"tag", "1e3", {{"type", "String"}, {"value", "1E3"}}},      // as written, not as the number reads
+        {"tag", "a=b", {{"type", "String"}, {"value", "A=B"}}},      // the name ends at the first `=`
+        {"tag", "==", {{"type", "String"}, {"value", "=="}}},
     };
     for (const auto& [name, given, value] : taken) {
         SCOPED_TRACE(name + "=" + given);
