@@ -122,7 +122,7 @@ std::string Refusal(const CLI::App& app, const std::map<const CLI::Option*, Valu
         const int takes = option->get_items_expected_max();
         const size_t given = option->results().size();
         if (takes > 0 && given > size_t(takes))
-            return option->get_name() + ": given " + std::to_string(given) + " times, it takes " + (takes == 1 ? "one value" : std::to_string(takes) + " values");
+            return option->get_name() + ": given " + std::to_string(given) + " values, it takes " + std::to_string(takes);
     }
     return {};
 }

@@ -515,9 +515,9 @@ TEST_F(CliTest, OfTwoRefusedValuesTheFirstInTheHelpsOrderIsNamed) {
         // A refused value comes before an option given too often; of two such options, the first in the help's order.
         {{"list", "--kind", "variable", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
         {{"--library", "a", "--library", "b", "list", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
-        {{"list", "--kind", "variable", "--kind", "method", "--library", "a", "--library", "b"}, "--library: given 2 times, it takes one value"},
+        {{"list", "--kind", "variable", "--kind", "method", "--library", "a", "--library", "b"}, "--library: given 2 values, it takes 1"},
         {{"run", "--set", "x", "--script", "a", "--script", "b"}, "--set: expected NAME=VALUE, got 'x'"},
-        {{"run", "zov_auto_zero", "--lang", "de", "--script", "a", "--lang", "fr", "--script", "b"}, "--script: given 2 times, it takes one value"},
+        {{"run", "zov_auto_zero", "--lang", "de", "--script", "a", "--lang", "fr", "--script", "b"}, "--script: given 2 values, it takes 1"},
     };
     ExpectUsageErrors(cases, {{"QZ_COMPONENT_LIBRARY", "/nonexistent/order.so"}});
 }
@@ -526,9 +526,11 @@ TEST_F(CliTest, OfTwoRefusedValuesTheFirstInTheHelpsOrderIsNamed) {
 // written, in the tool's own words whatever parser release reads the line, `--help` or `-h` beside it or
 // not and whatever else is missing. Given once it passes; so do the flags and the options of many values.
 TEST_F(CliTest, AnOptionGivenMoreOftenThanItTakesIsRefusedBeforeAnythingLoads) {
-    const std::string twice = ": given 2 times, it takes one value";
+    const std::string twice = ": given 2 values, it takes 1";
     const UsageCases cases = {
         {{"--library", "a", "--library", "b", "info"}, "--library" + twice},
+        {{"--library", "a", "--library", "b"}, "--library" + twice},
+        {{"--library", "a", "--library", "b", "register"}, "--library" + twice},
         {{"--library=a", "register", "--library", "b"}, "--library" + twice},
         {{"list", "--kind", "variable", "--kind", "variable"}, "--kind" + twice},
         {{"dump", "tag", "--kind", "variable", "--kind=variable"}, "--kind" + twice},
@@ -536,7 +538,7 @@ TEST_F(CliTest, AnOptionGivenMoreOftenThanItTakesIsRefusedBeforeAnythingLoads) {
         {{"run", "zov_auto_zero", "--lang=de", "--lang", "fr"}, "--lang" + twice},
         {{"run", "zov_auto_zero", "--script", "s.txt", "--script", "s.txt"}, "--script" + twice},
         {{"run", "--script", "s.txt", "--script", "s.txt"}, "--script" + twice},
-        {{"list", "--kind", "variable", "--kind", "variable", "--kind", "method"}, "--kind: given 3 times, it takes one value"},
+        {{"list", "--kind", "variable", "--kind", "variable", "--kind", "method"}, "--kind: given 3 values, it takes 1"},
     };
     const std::string missing = "/nonexistent/count.so";
     const fs::path store = TempDir() / "count-store.json";
@@ -591,21 +593,23 @@ TEST_F(CliTest, EveryValueReadsAlikeInBothSpellings) {
     };
     struct Case {
         Line line;
-        std::string shows;  // what the output holds when every value took effect; empty: any outcome
+        std::vector<std::string> shows;  // what the output holds when every value took effect; none: any outcome
     };
     const Case cases[] = {
-        {{{}, {{"--library", library}}, {}, {"info"}}, "\"ServerName\""},
-        {{{"info"}, {{"--library", library}}, {}}, "\"ServerName\""},
-        {{{"list"}, {{"--kind", "edit_display"}}, {}}, "edit_display "},
-        {{{"dump"}, {{"--kind", "variable"}, {"--lang", "de"}, {"--set", "tag=abc"}}, {"tag"}}, "\"Instr.kennzeichen\""},
-        {{{"trace"}, {{"--set", "tag=x"}}, {"variable", "tag"}}, "IDDVariable.Label put"},
-        {{{"run"}, {{"--script", script}, {"--lang", "de"}, {"--set", "rt_zero=0.5"}}, {"zov_auto_zero"}}, "Nullpunkt:  0.50"},
-        {{{"register"}, {{"--library", library}}, {}}, "registered "},
-        {{{"dump"}, {{"--set", "[tag=a,descriptor=b]"}}, {"tag", "descriptor"}}, ""},
-        {{{"dump"}, {{"--kind", "[[vvaarriiaabbllee]]"}}, {"tag"}}, ""},
-        {{{"run"}, {{"--script", "[[zzeerroo..ttxxtt]]"}}, {"zov_auto_zero"}}, ""},
-        {{{"list"}, {{"--kind", "[[\x01\x02\x02]]"}}, {}}, ""},
-        {{{"run"}, {}, {"[[aa\x01\x02\x02" "bb]]"}}, ""},
+        {{{}, {{"--library", library}}, {}, {"info"}}, {"\"ServerName\""}},
+        {{{"info"}, {{"--library", library}}, {}}, {"\"ServerName\""}},
+        {{{"list"}, {{"--kind", "method"}}, {}}, {"method zov_auto_zero\n"}},
+        {{{"dump"}, {{"--kind", "variable"}, {"--lang", "de"}, {"--set", "tag=abc"}}, {"device_type", "tag"}},
+         {"\"Gerätetyp\"", "\"Instr.kennzeichen\"", "\"ABC\""}},
+        {{{"trace"}, {{"--set", "tag=x"}}, {"variable", "tag"}}, {"IDDVariable.Label put"}},
+        {{{"run"}, {{"--script", script}, {"--lang", "de"}, {"--set", "rt_zero=0.5"}}, {"zov_auto_zero"}}, {"Nullpunkt:  0.50"}},
+        {{{"register"}, {{"--library", library}}, {}}, {"registered "}},
+        {{{"unregister"}, {{"--library", library}}, {}}, {"unregistered "}},
+        {{{"dump"}, {{"--set", "[tag=a,descriptor=b]"}}, {"tag", "descriptor"}}, {}},
+        {{{"dump"}, {{"--kind", "[[vvaarriiaabbllee]]"}}, {"tag"}}, {}},
+        {{{"run"}, {{"--script", "[[zzeerroo..ttxxtt]]"}}, {"zov_auto_zero"}}, {}},
+        {{{"list"}, {{"--kind", "[[\x01\x02\x02]]"}}, {}}, {}},
+        {{{"run"}, {}, {"[[aa\x01\x02\x02" "bb]]"}}, {}},
     };
     for (const Case& c : cases) {
         std::vector<Outcome> outcomes;
@@ -618,8 +622,8 @@ TEST_F(CliTest, EveryValueReadsAlikeInBothSpellings) {
         SCOPED_TRACE(lines.front());
         if (!c.shows.empty()) {
             EXPECT_EQ(outcomes.front().code, 0) << outcomes.front().err;
-            EXPECT_NE(outcomes.front().out.find(c.shows), std::string::npos) << outcomes.front().out.substr(0, 2000);
         }
+        for (const std::string& shown : c.shows) EXPECT_NE(outcomes.front().out.find(shown), std::string::npos) << shown;
         for (size_t i = 1; i < outcomes.size(); ++i) {
             SCOPED_TRACE(lines[i]);
             EXPECT_EQ(outcomes[i].code, outcomes.front().code);
@@ -655,6 +659,8 @@ TEST_F(CliTest, AnEmptyEqualsValueTakenWholeByAnotherIsTheArgumentAsWritten) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> named = {
         {{"dump", "--", "--kind="}, noItem + "'--kind='"},
         {{"dump", "tag", "--set", "--kind="}, noItem + "'--kind' of kind variable"},
+        {{"trace", "variable", "tag", "--set", "--kind={}"}, noItem + "'--kind' of kind variable"},
+        {{"run", "--script", "--x={}", "--", "--lang={}"}, noItem + "'--lang={}' of kind method"},
         {{"trace", "variable", "--", "--set="}, noItem + "'--set=' of kind variable"},
         {{"run", "--", "--script="}, noItem + "'--script=' of kind method"},
         {{"run", "zov_auto_zero", "--set", "--lang="}, noItem + "'--lang' of kind variable"},
@@ -749,8 +755,8 @@ TEST_F(CliTest, AnEmptyOrBlankArgumentIsShownQuoted) {
 
 // Reading the arguments takes memory in step with their size, within the room `--help` needs and a few
 // megabytes more: 100,000 joined help flags print the help (the parser keeps a result for each
-// letter), and 10,000 uses of an option written with `=` beside a value of 100,000 U+0001 (the marks'
-// first character) end with the refusal of that value.
+// letter), and 10,000 uses of an option written with `=` beside a value of 100,000 U+0001 (once the
+// first character of a mark that grew with the arguments) end with the refusal of that value.
 TEST_F(CliTest, TheArgumentsAreReadInMemoryInStepWithTheirSize) {
 #if QZ_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves far more address space than any limit here";
@@ -768,9 +774,9 @@ TEST_F(CliTest, TheArgumentsAreReadInMemoryInStepWithTheirSize) {
     EXPECT_EQ(cluster.out, help.out);
     EXPECT_EQ(cluster.err, "");
 
-    std::vector<std::string> marked = {"list", "--kind=" + std::string(100000, '\x01')};
-    marked.insert(marked.end(), 10000, "--kind=x");
-    const Outcome refused = Ddhost(marked, {}, {}, limit);
+    std::vector<std::string> joined = {"list", "--kind=" + std::string(100000, '\x01')};
+    joined.insert(joined.end(), 10000, "--kind=x");
+    const Outcome refused = Ddhost(joined, {}, {}, limit);
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "ddhost: --kind: unknown kind '" + Repeated("\\x01", 200) + "...' (100000 bytes) " + kKindList +
