@@ -6,13 +6,17 @@
 // `--NAME={}` (which a flag reads as given bare). Each of those two gets a mark, a NUL right after its
 // first `=`; no argument can hold a NUL, so a mark is never a byte the user gave, and the marked value
 // reads as the value written: `--kind=` as the empty value, refused by name, `--empty-frame={}` as the
-// text `{}`. The parser's names hold no NUL, so it sorts a marked argument as it would sort it unmarked.
+// text `{}`. No name the parser knows holds a NUL, so a marked argument is what it is unmarked (that
+// option, another's value, a positional, an argument not expected), but for the one thing the mark
+// changes: the option is given the value written, where unmarked it would take the next argument or
+// read as the bare flag.
 //
 // An option or positional is added with AddText or AddTexts and its values are read with Value or
 // Values, which take the marks out; none is bound to a variable, which would be filled mark and all.
-// An option added later must not use a check, transform or environment name of the parser's own
-// (`check`, `transform`, `each`, `envname`): they see a marked value with its mark; the tool's own check
-// of a value goes where the other values are refused before anything loads.
+// An option added later must not use a check, transform or environment name of the parser's own that
+// reads the value (`check`, `transform`, `each`, `envname`): it would see a marked value with its mark
+// (a check that only describes the values in the help reads none). The tool's own check of a value
+// goes where the other values are refused before anything loads.
 #pragma once
 #include <string>
 #include <vector>
