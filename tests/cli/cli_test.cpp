@@ -597,19 +597,19 @@ TEST_F(CliTest, EveryValueReadsAlikeInBothSpellings) {
     };
     const Case cases[] = {
         {{{}, {{"--library", library}}, {}, {"info"}}, {"\"ServerName\""}},
-        {{{"info"}, {{"--library", library}}, {}}, {"\"ServerName\""}},
-        {{{"list"}, {{"--kind", "method"}}, {}}, {"method zov_auto_zero\n"}},
-        {{{"dump"}, {{"--kind", "variable"}, {"--lang", "de"}, {"--set", "tag=abc"}}, {"device_type", "tag"}},
+        {{{"info"}, {{"--library", library}}, {}, {}}, {"\"ServerName\""}},
+        {{{"list"}, {{"--kind", "method"}}, {}, {}}, {"method zov_auto_zero\n"}},
+        {{{"dump"}, {{"--kind", "variable"}, {"--lang", "de"}, {"--set", "tag=abc"}}, {"device_type", "tag"}, {}},
          {"\"Gerätetyp\"", "\"Instr.kennzeichen\"", "\"ABC\""}},
-        {{{"trace"}, {{"--set", "tag=x"}}, {"variable", "tag"}}, {"IDDVariable.Label put"}},
-        {{{"run"}, {{"--script", script}, {"--lang", "de"}, {"--set", "rt_zero=0.5"}}, {"zov_auto_zero"}}, {"Nullpunkt:  0.50"}},
-        {{{"register"}, {{"--library", library}}, {}}, {"registered "}},
-        {{{"unregister"}, {{"--library", library}}, {}}, {"unregistered "}},
-        {{{"dump"}, {{"--set", "[tag=a,descriptor=b]"}}, {"tag", "descriptor"}}, {}},
-        {{{"dump"}, {{"--kind", "[[vvaarriiaabbllee]]"}}, {"tag"}}, {}},
-        {{{"run"}, {{"--script", "[[zzeerroo..ttxxtt]]"}}, {"zov_auto_zero"}}, {}},
-        {{{"list"}, {{"--kind", "[[\x01\x02\x02]]"}}, {}}, {}},
-        {{{"run"}, {}, {"[[aa\x01\x02\x02" "bb]]"}}, {}},
+        {{{"trace"}, {{"--set", "tag=x"}}, {"variable", "tag"}, {}}, {"IDDVariable.Label put"}},
+        {{{"run"}, {{"--script", script}, {"--lang", "de"}, {"--set", "rt_zero=0.5"}}, {"zov_auto_zero"}, {}}, {"Nullpunkt:  0.50"}},
+        {{{"register"}, {{"--library", library}}, {}, {}}, {"registered "}},
+        {{{"unregister"}, {{"--library", library}}, {}, {}}, {"unregistered "}},
+        {{{"dump"}, {{"--set", "[tag=a,descriptor=b]"}}, {"tag", "descriptor"}, {}}, {}},
+        {{{"dump"}, {{"--kind", "[[vvaarriiaabbllee]]"}}, {"tag"}, {}}, {}},
+        {{{"run"}, {{"--script", "[[zzeerroo..ttxxtt]]"}}, {"zov_auto_zero"}, {}}, {}},
+        {{{"list"}, {{"--kind", "[[\x01\x02\x02]]"}}, {}, {}}, {}},
+        {{{"run"}, {}, {"[[aa\x01\x02\x02" "bb]]"}, {}}, {}},
     };
     for (const Case& c : cases) {
         std::vector<Outcome> outcomes;
