@@ -533,6 +533,7 @@ TEST_F(CliTest, AnOptionGivenMoreOftenThanItTakesIsRefusedBeforeAnythingLoads) {
         {{"--library", "a", "--library", "b", "register"}, "--library" + twice},
         {{"--library=a", "register", "--library", "b"}, "--library" + twice},
         {{"list", "--kind", "variable", "--kind", "variable"}, "--kind" + twice},
+        {{"dump", "tag", "--kind", "variable", "--kind", "variable"}, "--kind" + twice},
         {{"dump", "tag", "--kind", "variable", "--kind=variable"}, "--kind" + twice},
         {{"dump", "--lang", "de", "--lang", "de"}, "--lang" + twice},
         {{"run", "zov_auto_zero", "--lang=de", "--lang", "fr"}, "--lang" + twice},
