@@ -38,8 +38,8 @@ std::string Unmarked(std::string text) {
     return text;
 }
 
-// The parser's own callback for a text or texts, which sets what its help shows and how many values it
-// takes; it stores nothing.
+// The parser's callback for a text or texts sets what its help shows and how many values it takes; it
+// stores nothing, as every value is read from the results.
 CLI::Option* AddText(CLI::App& app, const std::string& name, const std::string& help) {
     return app.add_option_function<std::string>(name, [](const std::string&) {}, help);
 }

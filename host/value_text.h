@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/echo.h"
 #include "platform/variant.h"
 
 namespace qz::host {
+
+// The blanks that part the words of a script's line and part nothing around a value: space, tab,
+// vertical tab and form feed. A line end is none of them.
+inline constexpr std::string_view kBlanks = " \t\v\f";
 
 // The text without the blanks before and after it.
 std::string_view WithoutBlanksAround(std::string_view text);

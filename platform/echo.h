@@ -6,10 +6,6 @@
 
 namespace qz {
 
-// The blanks: space, tab, vertical tab and form feed (a line end is none of them). They part the words
-// of a script's line and nothing around a value, and a text of blanks alone shows as nothing.
-inline constexpr std::string_view kBlanks = " \t\v\f";
-
 // What a message shows at the most, in bytes, of one text it echoes.
 constexpr size_t kShownBytes = 200;
 

@@ -429,6 +429,22 @@ void ExpectUsageErrors(const UsageCases& cases, const std::map<std::string, std:
     }
 }
 
+// Ways to write a command line around what it holds: the arguments before it and after it.
+using Ways = std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>;
+
+// Each command line, written each way, ends as its usage error (ExpectUsageErrors).
+void ExpectUsageErrorsEveryWay(const UsageCases& cases, const Ways& ways, const std::map<std::string, std::string>& env) {
+    UsageCases lines;
+    for (const auto& [args, why] : cases)
+        for (const auto& [before, after] : ways) {
+            std::vector<std::string> line = before;
+            line.insert(line.end(), args.begin(), args.end());
+            line.insert(line.end(), after.begin(), after.end());
+            lines.emplace_back(line, why);
+        }
+    ExpectUsageErrors(lines, env);
+}
+
 // Each command line passes every check made before the load, and ends where the library `missing`
 // (which `env` names) cannot be loaded.
 void ExpectTheLoadToFail(const std::vector<std::vector<std::string>>& lines, const std::string& missing,
@@ -448,7 +464,7 @@ void ExpectTheLoadToFail(const std::vector<std::vector<std::string>>& lines, con
 // next to each refused one passes the check and goes on to the library, which cannot be loaded.
 TEST_F(CliTest, EveryValueNeedingNoComponentIsRefusedBeforeAnythingLoads) {
     const std::string notLanguage = " not in {en,de,fr,kt}";
-    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+    const UsageCases refused = {
         {{"list", "--kind", "bogus"}, "--kind: unknown kind 'bogus' " + kKindList},
         {{"list", "--kind=Variable"}, "--kind: unknown kind 'Variable' " + kKindList},
         {{"list", "--kind", "var"}, "--kind: unknown kind 'var' " + kKindList},
@@ -470,20 +486,9 @@ TEST_F(CliTest, EveryValueNeedingNoComponentIsRefusedBeforeAnythingLoads) {
     const std::string missing = "/nonexistent/usage.so";
     const fs::path store = TempDir() / "usage-store.json";
     const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", missing}};
-    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ways = {
-        {{}, {}}, {{}, {"--library", missing}}, {{"--library=" + missing}, {}},
-        {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}};
-    for (const auto& [args, why] : refused)
-        for (const auto& [before, after] : ways) {
-            std::vector<std::string> line = before;
-            line.insert(line.end(), args.begin(), args.end());
-            line.insert(line.end(), after.begin(), after.end());
-            SCOPED_TRACE(Joined(line));
-            const Outcome r = Ddhost(line, env);
-            EXPECT_EQ(r.code, 2);
-            EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, "ddhost: " + why + " (run with --help for usage)\n");
-        }
+    const Ways ways = {{{}, {}}, {{}, {"--library", missing}}, {{"--library=" + missing}, {}},
+                       {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}};
+    ExpectUsageErrorsEveryWay(refused, ways, env);
     EXPECT_FALSE(fs::exists(store));
 
     const std::vector<std::vector<std::string>> passed = {
@@ -544,15 +549,7 @@ TEST_F(CliTest, AnOptionGivenMoreOftenThanItTakesIsRefusedBeforeAnythingLoads) {
     const std::string missing = "/nonexistent/count.so";
     const fs::path store = TempDir() / "count-store.json";
     const std::map<std::string, std::string> env = {{"QZ_REGISTRY_FILE", store.string()}, {"QZ_COMPONENT_LIBRARY", missing}};
-    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> ways = {
-        {{}, {}}, {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}};
-    for (const auto& [args, why] : cases)
-        for (const auto& [before, after] : ways) {
-            std::vector<std::string> line = before;
-            line.insert(line.end(), args.begin(), args.end());
-            line.insert(line.end(), after.begin(), after.end());
-            ExpectUsageErrors({{line, why}}, env);
-        }
+    ExpectUsageErrorsEveryWay(cases, {{{}, {}}, {{}, {"--help"}}, {{}, {"-h"}}, {{"--help"}, {}}, {{"-h"}, {}}}, env);
     EXPECT_FALSE(fs::exists(store));
 
     const std::vector<std::vector<std::string>> passed = {

@@ -20,8 +20,6 @@ using qz::host::Unmarked;
 using qz::host::Value;
 using qz::host::Values;
 
-using namespace std::string_literals;
-
 // A command line as a shell would take it.
 std::string Joined(const std::vector<std::string>& arguments) {
     std::string line;
@@ -85,6 +83,7 @@ struct Table {
 // The parser is given every argument as it was given, in its order (the last first), but `--NAME=` with
 // nothing after `=` and `--NAME={}`, which are marked after their `=`; the marks out, each is as given.
 TEST(CommandLine, TheParserIsGivenEveryArgumentAsGivenButTheTwoItCannotShow) {
+    using namespace std::string_literals;
     const std::vector<std::string> kept = {
         "--kind=x", "--set=a=", "--a=={}", "--a={}x", "--a={} ", "--a= ", "--a=[a,b]", "--a=[[aabb]]", "--a=\x01",
         "--a=\x01\x02", "--a=\x02\x01\x01\x02", "-k=", "-k={}", "=", "{}", "a=", "-", "--", "++", "--a", "", "\x01", "x=\xff", "--x=="};
